@@ -1,0 +1,163 @@
+#include "platform/textfile.h"
+
+#include "platform/textcodec.h"
+
+#include <QFile>
+#include <QFileDevice>
+
+QStringList splitTextLines(const QString &text)
+{
+    QStringList lines;
+    QString current;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            lines.append(current);
+            current.clear();
+            if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+        } else {
+            current.append(c);
+        }
+    }
+    if (!current.isEmpty())
+        lines.append(current);
+    return lines;
+}
+
+bool readTextLines(const QString &path, QStringList &lines)
+{
+    lines.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    lines = splitTextLines(fromWindows1252(bytes));
+    return true;
+}
+
+void describeFileError(int qtFileError, const QString &qtErrorText, int &number, QString &text)
+{
+    switch (qtFileError) {
+    case QFileDevice::NoError:
+        number = FileErrorNone;
+        text.clear();
+        return;
+    case QFileDevice::PermissionsError:
+        number = FileErrorPermission;
+        text = QStringLiteral("Permission denied");
+        return;
+    case QFileDevice::ResourceError:
+        number = FileErrorDiskFull;
+        text = QStringLiteral("Disk full");
+        return;
+    default:
+        break;
+    }
+    const QString lower = qtErrorText.toLower();
+    if (lower.contains(QLatin1String("permission")) || lower.contains(QLatin1String("read-only"))) {
+        number = FileErrorPermission;
+        text = QStringLiteral("Permission denied");
+    } else if (lower.contains(QLatin1String("no such file")) || lower.contains(QLatin1String("not found"))) {
+        number = FileErrorPathNotFound;
+        text = QStringLiteral("Path not found");
+    } else if (lower.contains(QLatin1String("no space"))) {
+        number = FileErrorDiskFull;
+        text = QStringLiteral("Disk full");
+    } else {
+        number = FileErrorPathAccess;
+        text = qtErrorText.isEmpty() ? QStringLiteral("Path/File access error")
+                                     : QStringLiteral("Path/File access error (") + qtErrorText + QLatin1Char(')');
+    }
+}
+
+TextFileWriter::~TextFileWriter()
+{
+    discard();
+}
+
+void TextFileWriter::fail(int number, const QString &text)
+{
+    if (m_errorNumber == 0) {
+        m_errorNumber = number;
+        m_errorText = text;
+    }
+}
+
+bool TextFileWriter::open(const QString &path)
+{
+    discard();
+    m_path = path;
+    m_writeFailed = false;
+    m_errorNumber = 0;
+    m_errorText.clear();
+    if (path.isEmpty()) {
+        fail(FileErrorBadName, QStringLiteral("Bad file name or number"));
+        return false;
+    }
+    m_file = std::make_unique<QSaveFile>(path);
+    m_file->setDirectWriteFallback(false);
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        int number = 0;
+        QString text;
+        describeFileError(m_file->error(), m_file->errorString(), number, text);
+        fail(number, text);
+        m_file.reset();
+        return false;
+    }
+    return true;
+}
+
+bool TextFileWriter::isOpen() const
+{
+    return m_file != nullptr;
+}
+
+void TextFileWriter::write(const QString &text)
+{
+    if (!m_file || m_writeFailed)
+        return;
+    const QByteArray bytes = toWindows1252(text);
+    if (m_file->write(bytes) != bytes.size()) {
+        m_writeFailed = true;
+        int number = 0;
+        QString description;
+        describeFileError(m_file->error(), m_file->errorString(), number, description);
+        fail(number ? number : FileErrorDiskFull, description.isEmpty() ? QStringLiteral("Disk full") : description);
+    }
+}
+
+void TextFileWriter::writeLine(const QString &text)
+{
+    write(text + QStringLiteral("\r\n"));
+}
+
+bool TextFileWriter::commit()
+{
+    if (!m_file)
+        return false;
+    if (m_writeFailed) {
+        discard();
+        return false;
+    }
+    const bool ok = m_file->commit();
+    if (!ok) {
+        int number = 0;
+        QString text;
+        describeFileError(m_file->error(), m_file->errorString(), number, text);
+        fail(number ? number : FileErrorPathAccess, text);
+    }
+    m_file.reset();
+    return ok;
+}
+
+void TextFileWriter::discard()
+{
+    if (m_file) {
+        m_file->cancelWriting();
+        m_file.reset();
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Reading and writing text files line by line in Windows-1252.
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Splits text into lines: a line ends at CR or CR LF; a lone LF does not end
+// a line and stays in it. A text ending in a line end gives no empty last line.
+QStringList splitTextLines(const QString &text);
+
+// Reads a whole Windows-1252 file into lines (see splitTextLines).
+// Returns false when the file cannot be opened or read; lines is then empty.
+bool readTextLines(const QString &path, QStringList &lines);
+
+// Failure numbers of file operations, as the user sees them in messages.
+enum FileErrorNumber {
+    FileErrorNone = 0,
+    FileErrorBadName = 52,        // bad file name or number
+    FileErrorNotFound = 53,       // file not found
+    FileErrorAlreadyOpen = 55,    // file already open
+    FileErrorDiskFull = 61,       // disk full
+    FileErrorPermission = 70,     // permission denied
+    FileErrorPathAccess = 75,     // path/file access error
+    FileErrorPathNotFound = 76,   // path not found
+};
+
+// A text file written whole or not at all. Lines go to a temporary file in
+// the target's folder; only commit() of a complete file, with every write
+// checked, renames it over the target. Until then an existing target stays
+// untouched; a writer destroyed without commit() leaves no trace.
+class TextFileWriter {
+public:
+    TextFileWriter() = default;
+    ~TextFileWriter();
+    TextFileWriter(const TextFileWriter &) = delete;
+    TextFileWriter &operator=(const TextFileWriter &) = delete;
+
+    // Prepares the temporary file. False with errorNumber()/errorText() set on failure.
+    bool open(const QString &path);
+    bool isOpen() const;
+    QString path() const { return m_path; }
+
+    // Writes text followed by CR LF.
+    void writeLine(const QString &text);
+    // Writes text without a line end.
+    void write(const QString &text);
+
+    // Finishes the file: renames it over the target. False when any write failed
+    // or the rename did; the target is then as it was.
+    bool commit();
+    // Drops the temporary file; the target stays as it was.
+    void discard();
+
+    int errorNumber() const { return m_errorNumber; }
+    QString errorText() const { return m_errorText; }
+
+private:
+    void fail(int number, const QString &text);
+
+    std::unique_ptr<QSaveFile> m_file;
+    QString m_path;
+    bool m_writeFailed = false;
+    int m_errorNumber = 0;
+    QString m_errorText;
+};
+
+// Maps a Qt file error to the failure number and description shown to the user.
+void describeFileError(int qtFileError, const QString &qtErrorText, int &number, QString &text);

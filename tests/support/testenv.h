@@ -1,0 +1,15 @@
+#pragma once
+// Helpers shared by the tests.
+
+#include <QByteArray>
+#include <QString>
+
+// A folder that exists for the whole test program and is removed at its end.
+QString testScratchDir();
+
+// Reads a whole file as bytes ("" when it cannot be read).
+QByteArray readFileBytes(const QString &path);
+// Writes bytes to a file, creating its folder; false on failure.
+bool writeFileBytes(const QString &path, const QByteArray &bytes);
+// Path of a file under tests/data.
+QString testDataPath(const QString &relative);
