@@ -1,0 +1,83 @@
+#pragma once
+// The program's own settings: single keys of section "Prefs" of the
+// application currentProduct.settingsAppName.
+//
+// Keys are global ("exportCount"), per account (the account name followed
+// directly by the key: "Main" and "batchNum" give "MainbatchNum") or per
+// custom format (the format name followed directly by the key). Names and
+// keys are joined as they are, with no separator.
+
+#include "platform/settingsstore.h"
+
+#include <QList>
+#include <QString>
+
+#include <iosfwd>
+#include <optional>
+#include <type_traits>
+
+// A setting value: a Boolean, a text, or empty (the store could not be read).
+// Values given to savePref and getPref turn into text: a Boolean into "True"
+// or "False", a whole number into its plain decimal text.
+class PrefValue {
+public:
+    enum class Kind { Empty, Text, Boolean };
+
+    PrefValue() = default;
+    PrefValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
+    PrefValue(const char *text) : m_kind(Kind::Text), m_text(QString::fromUtf8(text)) {}
+    PrefValue(bool value) : m_kind(Kind::Boolean), m_bool(value) {}
+    template <typename T>
+        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+    PrefValue(T number) : m_kind(Kind::Text), m_text(QString::number(number))
+    {
+    }
+
+    Kind kind() const { return m_kind; }
+    bool isBoolean() const { return m_kind == Kind::Boolean; }
+    bool isText() const { return m_kind == Kind::Text; }
+
+    // The value as text: a Boolean as "True" or "False", empty as "".
+    QString toText() const;
+    // The value as a Boolean: a Boolean as it is; a text "True" or "False" in
+    // any letter case; a text that reads as a number is true when it is not 0;
+    // any other text and empty are false.
+    bool toBool() const;
+    // The value as a whole number: a text of digits with an optional sign,
+    // decimals and exponent (blanks around allowed), rounded half to even; True
+    // is -1, False and empty are 0. ok (when given) is false for a text that is
+    // no number or too large, which gives 0.
+    qint64 toWholeNumber(bool *ok = nullptr) const;
+
+    friend bool operator==(const PrefValue &a, const PrefValue &b)
+    {
+        if (a.m_kind != b.m_kind)
+            return false;
+        return a.m_kind == Kind::Boolean ? a.m_bool == b.m_bool : a.m_text == b.m_text;
+    }
+
+private:
+    Kind m_kind = Kind::Empty;
+    QString m_text;
+    bool m_bool = false;
+};
+
+// For test output: Empty, True/False or the text in quotes.
+std::ostream &operator<<(std::ostream &out, const PrefValue &value);
+
+// Writes value (as text) under key. False when the store reported an error;
+// the stored value is then as it was.
+bool savePref(const QString &key, const PrefValue &value);
+
+// Reads key; an absent key gives defaultValue as text (a key stored with ""
+// gives ""). The exact texts "True" and "False" then become Booleans. When
+// the store cannot be read the result is empty (kind Empty).
+PrefValue getPref(const QString &key, const PrefValue &defaultValue);
+
+// Deletes key; an absent key or a store error is ignored.
+void deletePref(const QString &key);
+
+// Every key of the section with its value, in the store's order; an empty
+// list when the section holds no key; no list only when the store cannot be
+// read.
+std::optional<QList<SettingPair>> listPrefs();

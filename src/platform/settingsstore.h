@@ -1,0 +1,74 @@
+#pragma once
+// The per-user settings store: text values addressed by application name,
+// section and key. The program keeps one INI file per application name in the
+// user's config folder (XDG_CONFIG_HOME when set); tests point that variable at
+// a folder of their own, or install a store of their own.
+//
+// Any key text is kept as it is: "/", "\\", "%", blanks and accented letters
+// are escaped in the file and never read as groups. Keys are case-sensitive.
+// Every write and delete is on disk when the call returns.
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The section of every setting of the program.
+inline const QString kPrefsSection = QStringLiteral("Prefs");
+// The application name shared by the maker's programs (the day of the last
+// builds-list download lives there).
+inline const QString kSharedSettingsAppName = QStringLiteral("QVN Shared");
+
+struct SettingPair {
+    QString key;
+    QString value;
+};
+
+inline bool operator==(const SettingPair &a, const SettingPair &b)
+{
+    return a.key == b.key && a.value == b.value;
+}
+
+enum class SettingRead {
+    Found,  // the key exists; value holds its text
+    Absent, // no such key
+    Failed, // the store could not be read
+};
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // Reads one value; value is set only when the key is found.
+    virtual SettingRead read(const QString &appName, const QString &section, const QString &key,
+                             QString &value) = 0;
+    // Writes one value (replacing an existing one). False when the store
+    // reported an error; the stored value is then as it was.
+    virtual bool write(const QString &appName, const QString &section, const QString &key,
+                       const QString &value) = 0;
+    // Deletes one key; deleting an absent key is no error. False on a store error.
+    virtual bool remove(const QString &appName, const QString &section, const QString &key) = 0;
+    // Every key of a section with its value, in the store's (stable) order; an
+    // empty list when the section holds no key; no list only when the store
+    // cannot be read.
+    virtual std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) = 0;
+};
+
+// The store on INI files.
+class IniSettingsStore : public SettingsStore {
+public:
+    SettingRead read(const QString &appName, const QString &section, const QString &key,
+                     QString &value) override;
+    bool write(const QString &appName, const QString &section, const QString &key,
+               const QString &value) override;
+    bool remove(const QString &appName, const QString &section, const QString &key) override;
+    std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) override;
+};
+
+// The file that holds the settings of one application name.
+QString settingsFilePath(const QString &appName);
+
+// The installed store; the INI store until another one is installed.
+SettingsStore &settingsStore();
+// Installs a store (nullptr restores the INI store). The caller keeps ownership.
+void setSettingsStore(SettingsStore *store);

@@ -1,0 +1,147 @@
+#include "platform/settingsstore.h"
+#include "testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kApp = QStringLiteral("QVN Test App");
+
+QStringList keysOf(const QList<SettingPair> &pairs)
+{
+    QStringList keys;
+    for (const SettingPair &p : pairs)
+        keys.append(p.key);
+    return keys;
+}
+
+} // namespace
+
+TEST(IniSettingsStore, AnyKeyAndValueTextRoundTripsAndListsExactlyTheWrittenKeys)
+{
+    const QStringList keys = {
+        QStringLiteral("Custom Format: Pay/roll"),
+        QStringLiteral("C:\\Users\\me\\out.txt"),
+        QStringLiteral("100% sure"),
+        QStringLiteral("%2F not a slash"),
+        QStringLiteral("a//b/"),
+        QStringLiteral("/leading"),
+        QStringLiteral(" blanks around "),
+        QStringLiteral("Caf\u00E9 M\u00FCller \u20AC"),
+        QStringLiteral("key=with;odd#chars[]"),
+        QStringLiteral("General"),
+        QStringLiteral("Key"),
+        QStringLiteral("key"), // keys are case-sensitive
+        QString(),
+    };
+    const QStringList values = {
+        QStringLiteral("Payroll"),
+        QStringLiteral("a, b, c"),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("line1\r\nline2\nline3"),
+        QStringLiteral("  padded  "),
+        QStringLiteral("@Variant(not one)"),
+        QStringLiteral("semi;colon # hash"),
+        QStringLiteral("\u00E9\u20AC\U0001F600"),
+        QStringLiteral("1,2"),
+        QStringLiteral("x=y"),
+        QStringLiteral("upper"),
+        QStringLiteral("lower"),
+        QString(),
+    };
+    ASSERT_EQ(keys.size(), values.size());
+
+    IniSettingsStore store;
+    for (int i = 0; i < keys.size(); ++i)
+        ASSERT_TRUE(store.write(kApp, kPrefsSection, keys[i], values[i])) << keys[i].toStdString();
+
+    for (int i = 0; i < keys.size(); ++i) {
+        QString value = QStringLiteral("unset");
+        EXPECT_EQ(store.read(kApp, kPrefsSection, keys[i], value), SettingRead::Found) << keys[i].toStdString();
+        EXPECT_EQ(value, values[i]) << keys[i].toStdString();
+    }
+
+    const auto listed = store.list(kApp, kPrefsSection);
+    ASSERT_TRUE(listed.has_value());
+    QStringList listedKeys = keysOf(*listed);
+    EXPECT_EQ(store.list(kApp, kPrefsSection)->size(), listed->size());
+    EXPECT_EQ(keysOf(*store.list(kApp, kPrefsSection)), listedKeys); // a stable order
+    for (const SettingPair &p : *listed)
+        EXPECT_EQ(p.value, values[keys.indexOf(p.key)]) << p.key.toStdString();
+    QStringList expected = keys;
+    std::sort(expected.begin(), expected.end());
+    std::sort(listedKeys.begin(), listedKeys.end());
+    EXPECT_EQ(listedKeys, expected);
+
+    // Nothing of it leaked into groups or other sections.
+    QString value;
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("Pay"), value), SettingRead::Absent);
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("KEY"), value), SettingRead::Absent);
+    EXPECT_EQ(store.list(kApp, QStringLiteral("Custom Format: Pay"))->size(), 0);
+}
+
+TEST(IniSettingsStore, KeepsOneFilePerApplicationInTheConfigFolderAndWritesAtOnce)
+{
+    IniSettingsStore store;
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("exportCount"), QStringLiteral("7")));
+    ASSERT_TRUE(store.write(kSharedSettingsAppName, kPrefsSection, QStringLiteral("exportCount"), QStringLiteral("9")));
+
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/QVN/QVN Test App.ini");
+    EXPECT_EQ(settingsFilePath(kApp), file);
+    EXPECT_TRUE(readFileBytes(file).contains("exportCount=7")); // on disk before the store is closed
+    EXPECT_TRUE(readFileBytes(settingsFilePath(kSharedSettingsAppName)).contains("exportCount=9"));
+
+    ASSERT_TRUE(store.remove(kApp, kPrefsSection, QStringLiteral("exportCount")));
+    EXPECT_FALSE(readFileBytes(file).contains("exportCount"));
+    EXPECT_TRUE(store.remove(kApp, kPrefsSection, QStringLiteral("never written")));
+
+    QString value;
+    EXPECT_EQ(store.read(kSharedSettingsAppName, kPrefsSection, QStringLiteral("exportCount"), value), SettingRead::Found);
+    EXPECT_EQ(value, QStringLiteral("9"));
+}
+
+TEST(IniSettingsStore, TellsAnEmptySectionFromAStoreThatCannotBeRead)
+{
+    IniSettingsStore store;
+    const auto none = store.list(kApp, kPrefsSection);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->isEmpty());
+
+    // A folder where the settings file should be: nothing can be read or written.
+    ASSERT_TRUE(QDir().mkpath(settingsFilePath(kApp)));
+    QString value = QStringLiteral("as it was");
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("k"), value), SettingRead::Failed);
+    EXPECT_EQ(value, QStringLiteral("as it was"));
+    EXPECT_FALSE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_FALSE(store.list(kApp, kPrefsSection).has_value());
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("k"), value), SettingRead::Failed);
+}
+
+TEST(IniSettingsStore, AFailedWriteLeavesTheStoredValueAsItWas)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop the superuser";
+    IniSettingsStore store;
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("old")));
+    const QString folder = QFileInfo(settingsFilePath(kApp)).absolutePath();
+    QFile::setPermissions(settingsFilePath(kApp), QFileDevice::ReadOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    EXPECT_FALSE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("new")));
+    QString value;
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("k"), value), SettingRead::Found);
+    EXPECT_EQ(value, QStringLiteral("old"));
+
+    // Once the disk takes writes again, the failed value does not come back.
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(settingsFilePath(kApp), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k2"), QStringLiteral("v2")));
+    EXPECT_TRUE(readFileBytes(settingsFilePath(kApp)).contains("k=old"));
+}
