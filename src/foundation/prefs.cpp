@@ -2,26 +2,10 @@
 
 #include "foundation/productinfo.h"
 #include "foundation/textutil.h"
-
-#include <QRegularExpression>
+#include "platform/regionalprofile.h"
 
 #include <cmath>
 #include <ostream>
-
-namespace {
-
-// A text of digits with an optional sign, decimals and exponent, blanks
-// around allowed; no "inf", "nan" or hexadecimal form.
-bool readDecimal(const QString &text, double &number)
-{
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString trimmed = trimBlanks(text);
-    bool ok = false;
-    number = decimal.match(trimmed).hasMatch() ? trimmed.toDouble(&ok) : 0.0;
-    return ok && std::isfinite(number);
-}
-
-} // namespace
 
 QString PrefValue::toText() const
 {
@@ -51,8 +35,8 @@ bool PrefValue::toBool() const
         return true;
     if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         return false;
-    double number = 0.0;
-    return readDecimal(text, number) && number != 0.0;
+    const std::optional<double> number = readNumber(text);
+    return number && *number != 0.0;
 }
 
 qint64 PrefValue::toWholeNumber(bool *ok) const
@@ -71,10 +55,9 @@ qint64 PrefValue::toWholeNumber(bool *ok) const
     const qint64 whole = trimBlanks(m_text).toLongLong(&isWhole);
     if (isWhole)
         return whole;
-    double number = 0.0;
-    const bool isNumber = readDecimal(m_text, number);
-    const double rounded = std::nearbyint(number); // the default rounding is half to even
-    if (!isNumber || std::fabs(rounded) >= 9.2e18) {
+    const std::optional<double> number = readNumber(m_text);
+    const double rounded = std::nearbyint(number.value_or(0.0)); // the default rounding is half to even
+    if (!number || std::fabs(rounded) >= 9.2e18) {
         if (ok)
             *ok = false;
         return 0;

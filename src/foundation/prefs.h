@@ -40,13 +40,13 @@ public:
     // The value as text: a Boolean as "True" or "False", empty as "".
     QString toText() const;
     // The value as a Boolean: a Boolean as it is; a text "True" or "False" in
-    // any letter case; a text that reads as a number is true when it is not 0;
-    // any other text and empty are false.
+    // any letter case; a text that reads as a number (regional profile) is true
+    // when it is not 0; any other text and empty are false.
     bool toBool() const;
-    // The value as a whole number: a text of digits with an optional sign,
-    // decimals and exponent (blanks around allowed), rounded half to even; True
-    // is -1, False and empty are 0. ok (when given) is false for a text that is
-    // no number or too large, which gives 0.
+    // The value as a whole number: a text that reads as a number (regional
+    // profile) rounded half to even; True is -1, False and empty are 0. ok
+    // (when given) is false for a text that is no number or too large, which
+    // gives 0.
     qint64 toWholeNumber(bool *ok = nullptr) const;
 
     friend bool operator==(const PrefValue &a, const PrefValue &b)

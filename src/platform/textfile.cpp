@@ -58,7 +58,8 @@ void describeFileError(int qtFileError, const QString &qtErrorText, int &number,
         break;
     }
     const QString lower = qtErrorText.toLower();
-    if (lower.contains(QLatin1String("permission")) || lower.contains(QLatin1String("read-only"))) {
+    if (lower.contains(QLatin1String("permission")) || lower.contains(QLatin1String("read-only"))
+        || lower.contains(QLatin1String("not writable"))) {
         number = FileErrorPermission;
         text = QStringLiteral("Permission denied");
     } else if (lower.contains(QLatin1String("no such file")) || lower.contains(QLatin1String("not found"))) {
@@ -77,6 +78,15 @@ void describeFileError(int qtFileError, const QString &qtErrorText, int &number,
 TextFileWriter::~TextFileWriter()
 {
     discard();
+}
+
+void TextFileWriter::writeFailed()
+{
+    m_writeFailed = true;
+    int number = 0;
+    QString description;
+    describeFileError(m_file->error(), m_file->errorString(), number, description);
+    fail(number ? number : FileErrorDiskFull, description.isEmpty() ? QStringLiteral("Disk full") : description);
 }
 
 void TextFileWriter::fail(int number, const QString &text)
@@ -121,13 +131,8 @@ void TextFileWriter::write(const QString &text)
     if (!m_file || m_writeFailed)
         return;
     const QByteArray bytes = toWindows1252(text);
-    if (m_file->write(bytes) != bytes.size()) {
-        m_writeFailed = true;
-        int number = 0;
-        QString description;
-        describeFileError(m_file->error(), m_file->errorString(), number, description);
-        fail(number ? number : FileErrorDiskFull, description.isEmpty() ? QStringLiteral("Disk full") : description);
-    }
+    if (m_file->write(bytes) != bytes.size())
+        writeFailed();
 }
 
 void TextFileWriter::writeLine(const QString &text)
@@ -139,6 +144,11 @@ bool TextFileWriter::commit()
 {
     if (!m_file)
         return false;
+    // QSaveFile::commit does not see a failure of the last flush of its
+    // buffer (a full disk): it would put a cut-off file in place. Flush here
+    // and check.
+    if (!m_writeFailed && (!m_file->flush() || m_file->error() != QFileDevice::NoError))
+        writeFailed();
     if (m_writeFailed) {
         discard();
         return false;

@@ -59,6 +59,7 @@ public:
 
 private:
     void fail(int number, const QString &text);
+    void writeFailed();
 
     std::unique_ptr<QSaveFile> m_file;
     QString m_path;

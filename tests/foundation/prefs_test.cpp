@@ -106,6 +106,7 @@ TEST(PrefValue, ConvertsToBooleanAndWholeNumberAsCallersReadThem)
         {"1e3", true, 1000, true},
         {"+.5e1", true, 5, true},
         {"0x10", false, 0, false},
+        {"1,000", true, 1000, true},
         {"inf", false, 0, false},
         {"99999999999999999999", true, 0, false},
     };

@@ -1,0 +1,90 @@
+#include "foundation/filepaths.h"
+
+#include "foundation/textutil.h"
+#include "platform/clock.h"
+#include "platform/regionalprofile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+qsizetype lastPathSeparator(const QString &path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
+QString getUserDocumentsFolder(QString &errorText)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        errorText = QStringLiteral("Error: getUserDocumentsFolder: Folder does not exist! Folder:") + folder;
+        return QString();
+    }
+    return QDir(folder).absolutePath();
+}
+
+QString getValidFilePath(const QString &name)
+{
+    const QString path = trimBlanks(name);
+    QString errorText;
+    const QString documents = getUserDocumentsFolder(errorText);
+
+    QString fileName = path;
+    const qsizetype cut = lastPathSeparator(path);
+    if (cut >= 0) {
+        const QString folder = path.left(cut);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return path;
+        fileName = path.mid(cut + 1);
+    }
+    if (!errorText.isEmpty())
+        return QDir::homePath() + QStringLiteral("/Documents/") + fileName;
+    return documents + QLatin1Char('/') + fileName;
+}
+
+QString getTempFolder()
+{
+    const QString system = QDir::tempPath();
+    if (!QFileInfo(system).isDir())
+        return QString();
+    const QString withSeparator = system.endsWith(QLatin1Char('/')) ? system : system + QLatin1Char('/');
+    const QString folder = withSeparator + QStringLiteral("QVN/");
+    if (!QFileInfo(folder).isDir())
+        QDir().mkdir(folder);
+    return QFileInfo(folder).isDir() ? folder : withSeparator;
+}
+
+QString getProgramFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
+QString makeTimeStampSuffix(const QDateTime &moment)
+{
+    const QTime time = moment.time();
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return QLatin1Char(' ') + formatDate(moment.date(), QStringLiteral("yyyy-MMM-dd")) + QLatin1Char(' ')
+        + twoDigits(hour12) + QLatin1Char('.') + twoDigits(time.minute()) + QLatin1Char('.')
+        + twoDigits(time.second()) + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
+QString addTimeStampToFileName(const QString &path, QString &timeStampSuffix)
+{
+    if (timeStampSuffix.isEmpty())
+        timeStampSuffix = makeTimeStampSuffix(currentDateTime());
+    const qsizetype cut = lastPathSeparator(path);
+    const QString folder = path.left(cut + 1);
+    QString fileName = path.mid(cut + 1);
+    if (fileName.isEmpty())
+        return path;
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        fileName += timeStampSuffix;
+    else
+        fileName.insert(dot, timeStampSuffix);
+    return folder + fileName;
+}

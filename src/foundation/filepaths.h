@@ -1,0 +1,46 @@
+#pragma once
+// Folders and file paths: the user's Documents folder, the program's
+// temporary and program folders, file names made usable, time stamps in
+// file names.
+//
+// Paths the program makes use "/". A path that came from outside (a settings
+// file made on Windows, a typed name) may use "\\" as well: both split a
+// folder from a file name here.
+
+#include <QDateTime>
+#include <QString>
+
+// Position of the last "/" or "\\" in path; -1 when it has none.
+qsizetype lastPathSeparator(const QString &path);
+
+// The user's Documents folder (full path, no separator at the end), or ""
+// when it does not exist; errorText is then set (and otherwise left as it was).
+QString getUserDocumentsFolder(QString &errorText);
+
+// A usable path for a name typed or remembered by the user: the name (blanks
+// trimmed) unchanged when its folder part names an existing folder; otherwise
+// its file part (after the last "/" or "\\", or the whole name) in the
+// Documents folder, or in the home folder's "Documents" when that cannot be
+// found. Never fails.
+QString getValidFilePath(const QString &name);
+
+// The program's temporary folder: the system temporary folder (TMPDIR)
+// followed by "QVN/", created when missing. The system folder followed by "/"
+// when "QVN" cannot be made; "" when the system folder does not exist. A
+// non-empty result ends in "/", so that a file name can be appended.
+QString getTempFolder();
+
+// The folder of the running program (no separator at the end).
+QString getProgramFolder();
+
+// The time stamp put into file names: a blank, then the moment as
+// "yyyy-MMM-dd hh.mm.ss AM" with the profile's month abbreviation and the
+// hour of a 12-hour clock in two digits (" 2024-Mar-05 01.07.09 PM").
+QString makeTimeStampSuffix(const QDateTime &moment);
+
+// Puts the time stamp into the file name of path, in front of its last "."
+// (or at its end when it has no "."); folder names are never touched. A path
+// with an empty file name comes back unchanged. When timeStampSuffix is "",
+// it is made from the current time first and handed back, so that the caller
+// can give several files of one run the same stamp.
+QString addTimeStampToFileName(const QString &path, QString &timeStampSuffix);
