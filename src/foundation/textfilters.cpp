@@ -96,12 +96,12 @@ bool isFilterDigit(QChar c)
     return u >= u'0' && u <= u'9';
 }
 
-QString cleanTextWithoutAccents(const QString &text, const QString &allowedChars, const QString &removeChars)
+QString cleanText(const QString &text, const QString &allowedChars, const QString &removeChars)
 {
-    const QString folded = removeAccents(trimBlanks(text));
+    const QString trimmedText = trimBlanks(text);
     QString kept;
-    kept.reserve(folded.size());
-    for (QChar c : folded) {
+    kept.reserve(trimmedText.size());
+    for (QChar c : trimmedText) {
         if (c == QLatin1Char(' ') || isFilterDigit(c) || isFilterLetter(c) || inList(c, allowedChars))
             kept.append(c);
     }
@@ -115,6 +115,13 @@ QString cleanTextWithoutAccents(const QString &text, const QString &allowedChars
             out.append(c);
     }
     return out;
+}
+
+QString cleanTextWithoutAccents(const QString &text, const QString &allowedChars, const QString &removeChars)
+{
+    // Folding turns no character into a blank and no blank into anything
+    // else, so folding before or after the trimming is the same.
+    return cleanText(removeAccents(text), allowedChars, removeChars);
 }
 
 QString lettersAndSpacesOnly(const QString &text)

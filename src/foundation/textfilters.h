@@ -11,9 +11,14 @@ QString getAccentReplacement(const QString &character);
 // Every character replaced by its accent replacement where it has one.
 QString removeAccents(const QString &text);
 
-// Folds accents of the trimmed text, keeps letters, digits, blanks and the
-// characters of allowedChars; then, when removeChars is not empty, trims and
-// drops the characters of removeChars.
+// Keeps, of the trimmed text, letters A-Z and a-z, digits, blanks and the
+// characters of allowedChars (accented letters only when listed there); then,
+// when removeChars is not empty, trims and drops the characters of
+// removeChars. Blanks left at an end by the dropping stay when removeChars is
+// empty.
+QString cleanText(const QString &text, const QString &allowedChars, const QString &removeChars);
+
+// cleanText of the text with its accents folded first.
 QString cleanTextWithoutAccents(const QString &text, const QString &allowedChars, const QString &removeChars);
 
 // Folded letters and blanks only, case kept.

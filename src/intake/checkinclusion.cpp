@@ -1,0 +1,265 @@
+#include "intake/checkinclusion.h"
+
+#include "foundation/textfilters.h"
+#include "foundation/textutil.h"
+#include "intake/writerfields.h"
+#include "platform/regionalprofile.h"
+
+bool alphaNumericChecksAllowed = false;
+
+namespace {
+
+const QChar kComma = QLatin1Char(',');
+const QChar kBar = QLatin1Char('|');
+const QString kPrior = QStringLiteral("Prior:");
+
+// Every run of commas made one comma.
+QString collapseCommas(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == kComma && !out.isEmpty() && out.back() == kComma)
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
+bool isValidCheckNumber(const QString &cell)
+{
+    const QString number = trimBlanks(cell);
+    if (number.isEmpty())
+        return false;
+    if (readsAsNumber(number))
+        return true;
+    return alphaNumericChecksAllowed && !digitsOnly(number, QString()).isEmpty();
+}
+
+bool isInside(const ReportTable &table, int row, int column)
+{
+    return row >= 1 && row <= table.rowCount() && column >= 1 && column <= table.columnCount();
+}
+
+// The batch number with at least three digits ("007", "1234", "-005").
+QString zeroFilledBatch(int batchNum)
+{
+    const QString digits = QString::number(qAbs(qint64(batchNum))).rightJustified(3, QLatin1Char('0'));
+    return batchNum < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+} // namespace
+
+// ---- ExportHistory ----
+
+ExportHistory::ExportHistory(const QString &storedText) : m_storedText(storedText)
+{
+    qsizetype start = 0;
+    while (start <= m_storedText.size()) {
+        qsizetype end = m_storedText.indexOf(kComma, start);
+        if (end < 0)
+            end = m_storedText.size();
+        if (end > start)
+            index(m_storedText.mid(start, end - start));
+        start = end + 1;
+    }
+}
+
+void ExportHistory::index(const QString &segment)
+{
+    const qsizetype bar = segment.indexOf(kBar);
+    if (bar < 0)
+        return; // an entry without "|" matches no key
+    m_byFirstPart[segment.left(bar)].append(segment.mid(bar + 1));
+}
+
+void ExportHistory::unindex(const QString &segment)
+{
+    const qsizetype bar = segment.indexOf(kBar);
+    if (bar < 0)
+        return;
+    const auto it = m_byFirstPart.find(segment.left(bar));
+    if (it == m_byFirstPart.end())
+        return;
+    it->removeOne(segment.mid(bar + 1));
+    if (it->isEmpty())
+        m_byFirstPart.erase(it);
+}
+
+bool ExportHistory::contains(const QString &key) const
+{
+    // The stored form of a key holds no comma, so key + "|" can only match
+    // at the start of one entry.
+    const qsizetype bar = key.indexOf(kBar);
+    if (bar < 0)
+        return m_byFirstPart.contains(key);
+    const auto it = m_byFirstPart.constFind(key.left(bar));
+    if (it == m_byFirstPart.constEnd())
+        return false;
+    const QString restOfKey = key.mid(bar + 1) + kBar;
+    for (const QString &rest : *it) {
+        if (rest.startsWith(restOfKey))
+            return true;
+    }
+    return false;
+}
+
+void ExportHistory::add(int row, const QString &entry)
+{
+    withdraw(row);
+    m_addedByRow.insert(row, m_added.size());
+    m_added.append(entry);
+    ++m_liveAdded;
+    index(entry);
+}
+
+void ExportHistory::withdraw(int row)
+{
+    const auto it = m_addedByRow.find(row);
+    if (it == m_addedByRow.end())
+        return;
+    QString &entry = m_added[*it];
+    unindex(entry);
+    entry.clear();
+    --m_liveAdded;
+    m_addedByRow.erase(it);
+}
+
+QString ExportHistory::text() const
+{
+    if (m_liveAdded == 0)
+        return m_storedText;
+    QString joined;
+    qsizetype size = m_storedText.size();
+    for (const QString &entry : m_added)
+        size += entry.size() + 1;
+    joined.reserve(size);
+    for (auto it = m_added.crbegin(); it != m_added.crend(); ++it) {
+        if (it->isEmpty())
+            continue;
+        joined.append(*it);
+        joined.append(kComma);
+    }
+    joined.append(m_storedText);
+    return collapseCommas(joined);
+}
+
+// ---- RunCheckList ----
+
+QString RunCheckList::text() const
+{
+    QString out;
+    for (const Item &item : m_items)
+        out.append(item.text);
+    return out;
+}
+
+void RunCheckList::addSent(int row, const QString &key)
+{
+    m_sentByRow[row].append(m_items.size());
+    m_items.append({kComma + key, true});
+}
+
+void RunCheckList::addPrior(const QString &key)
+{
+    m_items.append({kComma + kPrior + key, false});
+}
+
+void RunCheckList::withdraw(int row)
+{
+    const auto it = m_sentByRow.find(row);
+    if (it == m_sentByRow.end())
+        return;
+    for (qsizetype index : *it)
+        m_items[index].text.clear();
+    m_sentByRow.erase(it);
+}
+
+void withdrawCheck(int row, ExportHistory &exportedTransactions, RunCheckList &runCheckList)
+{
+    exportedTransactions.withdraw(row);
+    runCheckList.withdraw(row);
+}
+
+// ---- The decision ----
+
+QString historyKey(const QString &checkNumberCell)
+{
+    QString key = checkNumberCell;
+    key.replace(kComma, QLatin1Char(' '));
+    return key;
+}
+
+QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
+                         const QString &nameCell)
+{
+    return historyKey(checkNumberCell) + kBar + zeroFilledBatch(batchNum) + kBar
+        + formatDate(checkDate, QStringLiteral("MM/dd/yyyy")) + kBar + historyKey(nameCell);
+}
+
+bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumberColumn, int clearedColumn,
+                     int amountColumn, int descriptionColumn, bool unclearedOnly, bool includeAll,
+                     bool includeVoids, bool &isVoid, bool skipPriorChecks, bool &previouslySent,
+                     ExportHistory &exportedTransactions, int dateColumn, int nameColumn, int batchNum,
+                     bool noHistory, RunCheckList &runCheckList)
+{
+    bool included = false;
+    isVoid = false;
+    previouslySent = false;
+
+    const QString &checkNumberCell = reportTable.cell(row, documentNumberColumn);
+    const QString &clearedCell = reportTable.cell(row, clearedColumn);
+    const QString &memo = reportTable.cell(row, descriptionColumn);
+    const std::optional<double> amount = readNumber(reportTable.cell(row, amountColumn));
+    const bool numberReadable = isInside(reportTable, row, documentNumberColumn);
+
+    // Check number and cleared status.
+    if (numberReadable && isValidCheckNumber(checkNumberCell)) {
+        if (includeAll) {
+            included = true;
+        } else if (unclearedOnly) {
+            if (clearedCell.isEmpty() || clearedCell == QLatin1String("Uncleared"))
+                included = true;
+            else if (memo.left(4).toUpper() == QLatin1String("VOID") && amount == 0.0 && includeVoids)
+                included = true; // a cleared void of amount 0 still goes to a format that takes voids
+        }
+    }
+
+    // Void mark: the first word of the memo as it stands (a memo that starts
+    // with a blank has an empty first word).
+    const QString normalized = normalizeVoidMark(memo);
+    const qsizetype blank = normalized.indexOf(QLatin1Char(' '));
+    if (isVoidWord(blank < 0 ? normalized : normalized.left(blank))) {
+        if (!includeVoids)
+            included = false;
+        isVoid = true;
+    }
+
+    // Money coming in (a deposit, a customer payment) is no issued check:
+    // nothing about it is recorded.
+    if (amount && *amount > 0)
+        return false;
+
+    if (!amount || (!isVoid && *amount == 0))
+        included = false;
+    if (!readsAsDate(reportTable.cell(row, dateColumn)))
+        included = false;
+
+    const QString key = historyKey(checkNumberCell);
+    previouslySent = !numberReadable || exportedTransactions.contains(key);
+    if (skipPriorChecks && previouslySent)
+        included = false;
+
+    if (included && !previouslySent && !noHistory) {
+        const QDate checkDate = readDate(reportTable.cell(row, dateColumn)).value_or(QDate());
+        exportedTransactions.add(row, makeHistoryEntry(checkNumberCell, batchNum, checkDate,
+                                                       reportTable.cell(row, nameColumn)));
+    }
+
+    if (included)
+        runCheckList.addSent(row, checkNumberCell);
+    else if (skipPriorChecks && previouslySent)
+        runCheckList.addPrior(checkNumberCell);
+
+    return included;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// Which report rows go into a bank file, and the bookkeeping that goes with
+// each accepted check: the account's export history and the run's sent list.
+//
+// How a bank writer uses it, for every report row from 2 to the last row:
+//
+//   bool isVoid = false, previouslySent = false;
+//   if (isCheckIncluded(reportTable, row, numberCol, clearedCol, amountCol,
+//                       descriptionCol, true, false, includeVoids, isVoid,
+//                       skipPriorChecks, previouslySent, exportedTransactions,
+//                       dateCol, nameCol, batchNum, false, runCheckList)) {
+//       if (the writer cannot write the check after all) {
+//           withdrawCheck(row, exportedTransactions, runCheckList);
+//           ... count it, or recordExclusionReason(...) with the writer's reason
+//           continue;
+//       }
+//       ... write the record
+//   } else {
+//       ... count the exclusion, or recordExclusionReason(...)
+//   }
+//
+// The export run builds both lists before calling the writer,
+//   ExportHistory exportedTransactions(storedHistoryText);
+//   RunCheckList runCheckList;
+// and afterwards stores exportedTransactions.text() (only when the bank file
+// was created) and writes the review file from runCheckList.text().
+
+#include "intake/reporttable.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The current account's "includeAlphaNumericChecks" option: check numbers
+// such as "A1234" count by their digits.
+extern bool alphaNumericChecksAllowed;
+
+// The export history of one account ("exportedTransactions"): entries newest
+// first, each followed by one comma. An entry is four parts joined by "|":
+// the check number (commas as blanks), the batch number zero-filled to three
+// digits, the check date as mm/dd/yyyy and the payee name (commas as blanks),
+// for instance "501|007|01/05/2024|Acme  Inc,".
+//
+// Built once per run from the stored text; answers the previously-sent test
+// from a lookup instead of searching the text, and puts new entries in front
+// without copying the text for each one.
+class ExportHistory {
+public:
+    ExportHistory() = default;
+    explicit ExportHistory(const QString &storedText);
+
+    // The history as it is stored: the stored text unchanged when no entry
+    // was added, else the added entries (newest first, each followed by a
+    // comma) in front of it, with every run of commas made one comma.
+    QString text() const;
+
+    // True when key followed by "|" starts an entry: key is an entry's whole
+    // first part, so "12" is not found in an entry for "112" or "120". key is
+    // in its stored form (commas as blanks). Exact and case-sensitive.
+    bool contains(const QString &key) const;
+
+    // Puts entry in front of the history for the check of report row row.
+    void add(int row, const QString &entry);
+    // Takes back the entry added for row in this run; entries that were in
+    // the stored text stay.
+    void withdraw(int row);
+
+private:
+    void index(const QString &segment);
+    void unindex(const QString &segment);
+
+    QString m_storedText;
+    QStringList m_added;      // oldest first; "" once withdrawn
+    QHash<int, qsizetype> m_addedByRow;
+    qsizetype m_liveAdded = 0;
+    // First part of every entry -> the rest of each such entry after its
+    // first "|".
+    QHash<QString, QStringList> m_byFirstPart;
+};
+
+// The sent list of one export run ("runCheckList"): "," and the check number
+// for every accepted check, "," "Prior:" and the check number for every check
+// skipped as previously sent, in report row order (",501,Prior:502,503").
+// Check numbers are the "Document Number" cells unchanged.
+class RunCheckList {
+public:
+    QString text() const;
+
+    void addSent(int row, const QString &key);
+    void addPrior(const QString &key);
+    // Takes back every sent item of row ("Prior:" items stay).
+    void withdraw(int row);
+
+private:
+    struct Item {
+        QString text; // "" once withdrawn
+        bool sent;
+    };
+    QVector<Item> m_items;
+    QHash<int, QVector<qsizetype>> m_sentByRow;
+};
+
+// For a check the writer drops after isCheckIncluded accepted it (no payee, no
+// address, an amount too large for its field, any reason of its own): removes
+// the check's history entry and its sent-list item, so the check leaves no
+// trace and is offered again next time. Harmless for a row that was not
+// accepted.
+void withdrawCheck(int row, ExportHistory &exportedTransactions, RunCheckList &runCheckList);
+
+// One history entry: the four parts joined by "|" (see ExportHistory).
+QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
+                         const QString &nameCell);
+
+// The check number as the history holds it: the cell unchanged, every comma a
+// blank.
+QString historyKey(const QString &checkNumberCell);
+
+// Decides whether report row row is a check that goes into the bank file.
+//
+// A check goes in when all of these hold:
+// - its "Document Number", without surrounding blanks, is not empty and reads
+//   as a number, or (alphaNumericChecksAllowed) holds at least one digit;
+// - includeAll is set, or unclearedOnly is set and its "Cleared" cell is empty
+//   or exactly "Uncleared" (a cleared void of amount 0 counts as uncleared in
+//   a format that takes voids);
+// - it is no void, or includeVoids is set; a void is a "Description" whose
+//   first word is VOID, VOIDED or VOID: in any case, after "VOIDED -",
+//   "VOID -", "VOIDED :", "VOID :" and "VOIDED:" were read as "VOID:";
+// - its "Amount" reads as a number below 0, or is 0 for a void (a positive
+//   amount is money coming in: no check, and nothing is recorded for it);
+// - its "Date" reads as a date;
+// - it is not in the history, or skipPriorChecks is off.
+//
+// isVoid and previouslySent are set on every call. A newly accepted check that
+// is not in the history yet is put in front of exportedTransactions, unless
+// noHistory is set (a writer's first pass that only totals the checks). An
+// accepted check is added to runCheckList; a check skipped because it was sent
+// before is added as "Prior:".
+bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumberColumn, int clearedColumn,
+                     int amountColumn, int descriptionColumn, bool unclearedOnly, bool includeAll,
+                     bool includeVoids, bool &isVoid, bool skipPriorChecks, bool &previouslySent,
+                     ExportHistory &exportedTransactions, int dateColumn, int nameColumn, int batchNum,
+                     bool noHistory, RunCheckList &runCheckList);

@@ -1,0 +1,50 @@
+#pragma once
+// Small helpers that bank writers share to turn report cells into field
+// values.
+
+#include "intake/reporttable.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The payee's print name when the report carries one, else the name itself.
+// The first report row whose "Name" equals nameCell (exact) decides: its
+// "Custom Print Name As" (or, without that column, "Custom Print Vendor Name
+// As"), then its "Custom Print Customer Name As"; when both are empty the
+// result is nameCell without surrounding blanks. A print name is returned
+// unchanged.
+QString getPayeeName(const QString &nameCell, const ReportTable &reportTable);
+
+// Trimmed, upper-cased, then only the letters A-Z and blanks kept.
+QString upperCaseLettersAndSpaces(const QString &text);
+
+// The amount of a voided check as its memo states it after the void mark
+// ("VOID: 1,250.00" gives 1250, "Voided - (75.10)" gives 75.1): the word after
+// the mark must read as a number with exactly two decimals once "-", "(" and
+// ")" are dropped. Never negative; 0 for any memo it cannot read.
+double getVoidedAmount(const QString &memo);
+
+// The memo with every run of blanks made one blank and the void-mark spellings
+// "VOIDED -", "VOID -", "VOIDED :", "VOID :" and "VOIDED:" (any case) written
+// "VOID:". Not trimmed.
+QString normalizeVoidMark(const QString &memo);
+// True for a first word of a normalised memo that marks a void: "VOID",
+// "VOIDED" or "VOID:" in any case.
+bool isVoidWord(const QString &word);
+
+// The last day of the month of dateValue, with the same time of day.
+QDate lastDayOfMonth(const QDate &dateValue);
+QDateTime lastDayOfMonth(const QDateTime &dateValue);
+
+// 1 for 1 January up to 365 or 366 for 31 December. A time of day counts as a
+// fraction of a day and the difference is rounded half to even, so a time
+// after noon gives the next day's number.
+int dayOfYear(const QDate &dateValue);
+int dayOfYear(const QDateTime &dateValue);
+
+// The next file control number: the global setting "lastFCN" (default the
+// last width characters of "1234") plus 1, or today's serial day number when
+// the stored value is no number; cut to its last width characters, stored
+// back and returned. Not zero-filled.
+QString makeFileControlNumber(int width);

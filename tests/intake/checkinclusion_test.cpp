@@ -1,0 +1,338 @@
+#include "checkreport.h"
+#include "intake/checkinclusion.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+namespace {
+
+struct Options {
+    bool unclearedOnly = true;
+    bool includeAll = false;
+    bool includeVoids = true;
+    bool skipPriorChecks = true;
+    bool noHistory = false;
+    int batchNum = 7;
+};
+
+struct Outcome {
+    bool included = false;
+    bool isVoid = false;
+    bool previouslySent = false;
+};
+
+Outcome decide(const ReportTable &report, int row, ExportHistory &history, RunCheckList &sent,
+               const Options &o = Options())
+{
+    Outcome out;
+    // Stale values from an earlier row must not survive the call.
+    out.isVoid = out.previouslySent = true;
+    out.included = isCheckIncluded(report, row, NumberCol, ClearedCol, AmountCol, DescriptionCol, o.unclearedOnly,
+                                   o.includeAll, o.includeVoids, out.isVoid, o.skipPriorChecks, out.previouslySent,
+                                   history, DateCol, NameCol, o.batchNum, o.noHistory, sent);
+    return out;
+}
+
+// Every row of the report in order, as a writer's pass does it.
+QVector<bool> decideAll(const ReportTable &report, ExportHistory &history, RunCheckList &sent,
+                        const Options &o = Options())
+{
+    QVector<bool> included;
+    for (int row = 2; row <= report.rowCount(); ++row)
+        included.append(decide(report, row, history, sent, o).included);
+    return included;
+}
+
+class CheckInclusion : public ::testing::Test {
+protected:
+    void TearDown() override { alphaNumericChecksAllowed = false; }
+};
+
+} // namespace
+
+TEST_F(CheckInclusion, NumberClearedVoidAmountAndDateRules)
+{
+    Options voidsTaken;
+    Options noVoids;
+    noVoids.includeVoids = false;
+    Options includeAll;
+    includeAll.includeAll = true;
+    includeAll.unclearedOnly = false;
+    Options neither;
+    neither.unclearedOnly = false;
+
+    const struct {
+        const char *what;
+        CheckLine line;
+        Options options;
+        bool alphaNumeric;
+        bool included;
+        bool isVoid;
+    } cases[] = {
+        {"plain check", {"501"}, voidsTaken, false, true, false},
+        {"number with blanks around", {" 501 "}, voidsTaken, false, true, false},
+        {"number with thousands separator", {"1,234"}, voidsTaken, false, true, false},
+        {"empty number", {""}, voidsTaken, false, false, false},
+        {"blanks only", {"   "}, voidsTaken, true, false, false},
+        {"A123 without the option", {"A123"}, voidsTaken, false, false, false},
+        {"A123 with the option", {"A123"}, voidsTaken, true, true, false},
+        {"123-B with the option", {"123-B"}, voidsTaken, true, true, false},
+        {"ABC with the option", {"ABC"}, voidsTaken, true, false, false},
+        {"Cleared", {"501", "Cleared"}, voidsTaken, false, false, false},
+        {"Reconciled", {"501", "Reconciled"}, voidsTaken, false, false, false},
+        {"Uncleared", {"501", "Uncleared"}, voidsTaken, false, true, false},
+        {"uncleared in lower case", {"501", "uncleared"}, voidsTaken, false, false, false},
+        {"includeAll takes cleared checks", {"501", "Reconciled"}, includeAll, false, true, false},
+        {"no flag takes nothing", {"501"}, neither, false, false, false},
+        {"cleared void of 0 with voids", {"501", "Reconciled", "0.00", "Void"}, voidsTaken, false, true, true},
+        {"cleared void of 0 without voids", {"501", "Reconciled", "0.00", "Void"}, noVoids, false, false, true},
+        {"cleared VOIDX of 0 is no void", {"501", "Reconciled", "0.00", "VOIDX"}, voidsTaken, false, false, false},
+        {"uncleared void of 0 with voids", {"501", "", "0.00", "VOID: 250.00"}, voidsTaken, false, true, true},
+        {"void without voids", {"501", "", "0.00", "VOIDED - 250.00"}, noVoids, false, false, true},
+        {"Voided - ", {"501", "", "0", "Voided - 125.00"}, voidsTaken, false, true, true},
+        {"VOID - ", {"501", "", "0", "VOID - 125.00"}, voidsTaken, false, true, true},
+        {"voided : ", {"501", "", "0", "voided : 125.00"}, voidsTaken, false, true, true},
+        {"Void : ", {"501", "", "0", "Void :  125.00"}, voidsTaken, false, true, true},
+        {"VOIDED: with a blank", {"501", "", "0", "VOIDED: 125.00"}, voidsTaken, false, true, true},
+        {"VOIDED:125.00 is no void", {"501", "", "0", "VOIDED:125.00"}, voidsTaken, false, false, false},
+        {"Void check 501", {"501", "", "0", "Void check 501"}, voidsTaken, false, true, true},
+        {"memo starting with a blank", {"501", "", "0", " VOID"}, voidsTaken, false, false, false},
+        {"voidance is no void", {"501", "", "0", "voidance"}, voidsTaken, false, false, false},
+        {"void with a written amount", {"501", "", "-75.10", "Void"}, voidsTaken, false, true, true},
+        {"zero amount", {"501", "", "0.00"}, voidsTaken, false, false, false},
+        {"amount not a number", {"501", "", "abc"}, voidsTaken, false, false, false},
+        {"void with amount not a number", {"501", "", "abc", "VOID"}, voidsTaken, false, false, true},
+        {"positive amount", {"501", "", "10.00"}, voidsTaken, false, false, false},
+        {"empty date", {"501", "", "-10.00", "", ""}, voidsTaken, false, false, false},
+        {"date that is no date", {"501", "", "-10.00", "", "13/45/2024"}, voidsTaken, false, false, false},
+    };
+    for (const auto &c : cases) {
+        alphaNumericChecksAllowed = c.alphaNumeric;
+        const ReportTable report = makeCheckReport({c.line});
+        ExportHistory history;
+        RunCheckList sent;
+        const Outcome out = decide(report, 2, history, sent, c.options);
+        EXPECT_EQ(out.included, c.included) << c.what;
+        EXPECT_EQ(out.isVoid, c.isVoid) << c.what;
+        EXPECT_FALSE(out.previouslySent) << c.what;
+        // Only an included check leaves a trace.
+        EXPECT_EQ(history.text().isEmpty(), !c.included) << c.what;
+        EXPECT_EQ(sent.text(), c.included ? QLatin1Char(',') + c.line.number : QString()) << c.what;
+    }
+}
+
+TEST_F(CheckInclusion, HistoryEntriesAreAddedNewestFirstInTheirStoredForm)
+{
+    const ReportTable report = makeCheckReport({
+        {"501", "", "-10.00", "", "1/5/2024", "Acme, Inc"},
+        {"502", "", "-20.00", "", "1/5/2024", "Bolt Co"},
+    });
+    ExportHistory history;
+    RunCheckList sent;
+    EXPECT_EQ(decideAll(report, history, sent), (QVector<bool>{true, true}));
+    EXPECT_EQ(history.text(), QStringLiteral("502|007|01/05/2024|Bolt Co,501|007|01/05/2024|Acme  Inc,"));
+    EXPECT_EQ(sent.text(), QStringLiteral(",501,502"));
+
+    const struct {
+        CheckLine line;
+        int batchNum;
+        QString entry;
+    } entries[] = {
+        {{"1,234", "", "-1", "", "12/31/2023", "Zed"}, 1234, "1 234|1234|12/31/2023|Zed,"},
+        {{" 501 ", "", "-1", "", "2/29/2024", " Pad "}, 42, " 501 |042|02/29/2024| Pad ,"},
+        {{"77", "", "-1", "", "7/4/2024", "A,B,C"}, 0, "77|000|07/04/2024|A B C,"},
+    };
+    for (const auto &e : entries) {
+        ExportHistory one;
+        RunCheckList list;
+        Options o;
+        o.batchNum = e.batchNum;
+        EXPECT_TRUE(decide(makeCheckReport({e.line}), 2, one, list, o).included) << e.entry.toStdString();
+        EXPECT_EQ(one.text(), e.entry);
+    }
+}
+
+TEST_F(CheckInclusion, StoredHistoryIsKeptAndEmptyEntriesAreDroppedOnInsert)
+{
+    const QString stored = QStringLiteral(",,400|001|01/01/2024|Old,,, ,401|001|01/01/2024|Older");
+    const ReportTable report = makeCheckReport({{"501"}});
+
+    ExportHistory untouched(stored);
+    RunCheckList sent;
+    Options noHistory;
+    noHistory.noHistory = true;
+    EXPECT_TRUE(decide(report, 2, untouched, sent, noHistory).included);
+    EXPECT_EQ(untouched.text(), stored); // no entry added: not even normalised
+    EXPECT_EQ(sent.text(), QStringLiteral(",501"));
+
+    ExportHistory grown(stored);
+    EXPECT_TRUE(decide(report, 2, grown, sent).included);
+    EXPECT_EQ(grown.text(),
+              QStringLiteral("501|007|01/05/2024|Acme Supply,400|001|01/01/2024|Old, ,401|001|01/01/2024|Older"));
+
+    ExportHistory fromEmpty(QStringLiteral(","));
+    EXPECT_TRUE(decide(report, 2, fromEmpty, sent).included);
+    EXPECT_EQ(fromEmpty.text(), QStringLiteral("501|007|01/05/2024|Acme Supply,"));
+}
+
+TEST_F(CheckInclusion, PreviouslySentMeansTheWholeFirstPartOfAnEntry)
+{
+    const QString stored = QStringLiteral("501|003|01/05/2024|Acme Supply,112|003|01/05/2024|X,120|003|01/05/2024|Y,"
+                                          " 7 |003|01/05/2024|Z,1 234|003|01/05/2024|W,");
+    const struct {
+        QString number;
+        bool found;
+    } cases[] = {
+        {"501", true}, {"50", false},    {"01", false},  {"5011", false}, {"12", false},
+        {"112", true}, {" 7 ", true},    {"7", false},   {"1,234", true}, {"1 234", true},
+        {"", false},   {"501|003", true}, {"501|00", false},
+    };
+    for (const auto &c : cases) {
+        ExportHistory history(stored);
+        EXPECT_EQ(history.contains(historyKey(c.number)), c.found) << c.number.toStdString();
+    }
+
+    // Through the decision: with the option on the check is skipped and
+    // listed as "Prior:", also when it is cleared; the history is unchanged.
+    const ReportTable report = makeCheckReport({{"501"}, {"502"}, {"503"}, {"112", "Reconciled"}});
+    ExportHistory history(stored + QStringLiteral("502|004|01/06/2024|B,"));
+    RunCheckList sent;
+    EXPECT_EQ(decideAll(report, history, sent), (QVector<bool>{false, false, true, false}));
+    EXPECT_EQ(sent.text(), QStringLiteral(",Prior:501,Prior:502,503,Prior:112"));
+    EXPECT_TRUE(history.text().startsWith(QStringLiteral("503|007|01/05/2024|Acme Supply,501|003|")));
+    EXPECT_TRUE(history.text().endsWith(QStringLiteral(",502|004|01/06/2024|B,")));
+
+    // With the option off the check goes in again, without a second entry.
+    Options again;
+    again.skipPriorChecks = false;
+    ExportHistory kept(stored);
+    RunCheckList sentAgain;
+    const Outcome out = decide(makeCheckReport({{"501"}}), 2, kept, sentAgain, again);
+    EXPECT_TRUE(out.included);
+    EXPECT_TRUE(out.previouslySent);
+    EXPECT_EQ(kept.text(), stored);
+    EXPECT_EQ(sentAgain.text(), QStringLiteral(",501"));
+}
+
+TEST_F(CheckInclusion, ACheckNumberRepeatedInOneReportIsSentOnce)
+{
+    const ReportTable report = makeCheckReport({{"1,234"}, {"1,234"}});
+    ExportHistory history;
+    RunCheckList sent;
+    EXPECT_EQ(decideAll(report, history, sent), (QVector<bool>{true, false}));
+    EXPECT_EQ(sent.text(), QStringLiteral(",1,234,Prior:1,234"));
+    EXPECT_EQ(history.text(), QStringLiteral("1 234|007|01/05/2024|Acme Supply,"));
+}
+
+TEST_F(CheckInclusion, ADepositRecordsNothingEvenWhenItsNumberWasSent)
+{
+    const ReportTable report = makeCheckReport({{"501", "", "125.00"}});
+    const QString stored = QStringLiteral("501|003|01/05/2024|Acme Supply,");
+    ExportHistory history(stored);
+    RunCheckList sent;
+    const Outcome out = decide(report, 2, history, sent);
+    EXPECT_FALSE(out.included);
+    EXPECT_FALSE(out.previouslySent);
+    EXPECT_EQ(sent.text(), QString());
+    EXPECT_EQ(history.text(), stored);
+}
+
+TEST_F(CheckInclusion, AWithdrawnCheckLeavesNoTrace)
+{
+    const QString stored = QStringLiteral("400|001|01/01/2024|Old,");
+    const ReportTable report = makeCheckReport({{"501"}, {"502"}, {"400"}, {"501"}});
+    ExportHistory history(stored);
+    RunCheckList sent;
+
+    // A two-pass writer: a first pass that only totals, then the writing pass.
+    Options firstPass;
+    firstPass.noHistory = true;
+    decideAll(report, history, sent, firstPass);
+    for (int row = 2; row <= report.rowCount(); ++row) {
+        const bool included = decide(report, row, history, sent).included;
+        if (row == 2) {
+            ASSERT_TRUE(included);
+            withdrawCheck(row, history, sent); // dropped by the writer in both passes
+            withdrawCheck(row, history, sent); // a second call changes nothing
+        }
+    }
+    // The repeated 501 on row 5 is not previously sent: row 2 left no entry.
+    EXPECT_EQ(history.text(), QStringLiteral("501|007|01/05/2024|Acme Supply,502|007|01/05/2024|Acme Supply,") + stored);
+    EXPECT_EQ(sent.text(), QStringLiteral(",502,Prior:400,501,502,Prior:400,501"));
+
+    // Withdrawing every accepted check gives back the stored text unchanged.
+    const QString odd = QStringLiteral(",,400|001|01/01/2024|Old");
+    ExportHistory all(odd);
+    RunCheckList list;
+    const ReportTable two = makeCheckReport({{"601"}, {"602"}});
+    decideAll(two, all, list);
+    withdrawCheck(2, all, list);
+    withdrawCheck(3, all, list);
+    EXPECT_FALSE(all.contains(QStringLiteral("601")));
+    EXPECT_EQ(all.text(), odd);
+    EXPECT_EQ(list.text(), QString());
+    withdrawCheck(9, all, list); // a row never accepted
+    EXPECT_EQ(all.text(), odd);
+}
+
+TEST_F(CheckInclusion, TheLookupAnswersAsASearchOfTheText)
+{
+    // Random histories with empty entries, repeated and look-alike numbers,
+    // bars in names and blanks; every key is checked against the plain search
+    // of the text, also after entries were added and withdrawn.
+    QRandomGenerator random(20240105);
+    const QStringList pieces = {"1", "12", "112", "|", " ", "A", "", "0"};
+    auto randomText = [&](int parts) {
+        QString text;
+        for (int i = 0; i < parts; ++i)
+            text += pieces.at(random.bounded(int(pieces.size())));
+        return text;
+    };
+    for (int round = 0; round < 200; ++round) {
+        QString stored;
+        for (int e = random.bounded(6); e > 0; --e)
+            stored += randomText(random.bounded(6)) + (random.bounded(4) ? "," : ",,");
+        ExportHistory history(stored);
+        for (int row = 0; row < 3; ++row)
+            history.add(row, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
+        history.withdraw(random.bounded(3));
+        const QString text = QLatin1Char(',') + history.text();
+        for (int k = 0; k < 40; ++k) {
+            const QString key = historyKey(randomText(random.bounded(5)));
+            EXPECT_EQ(history.contains(key), text.contains(QLatin1Char(',') + key + QLatin1Char('|')))
+                << "history " << history.text().toStdString() << " key '" << key.toStdString() << "'";
+        }
+    }
+}
+
+TEST_F(CheckInclusion, ALargeHistoryAndReportTakeLinearTime)
+{
+    const int count = 100000;
+    QString stored;
+    for (int i = count; i >= 1; --i)
+        stored += QString::number(1000000 + i) + QStringLiteral("|003|01/05/2024|Payee ") + QString::number(i)
+            + QLatin1Char(',');
+    QVector<CheckLine> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append({QString::number(2000000 + i)}); // every check new
+    lines[0].number = QStringLiteral("1000001");   // one sent before
+    const ReportTable report = makeCheckReport(lines);
+
+    QElapsedTimer timer;
+    timer.start();
+    ExportHistory history(stored);
+    RunCheckList sent;
+    const QVector<bool> included = decideAll(report, history, sent);
+    const QString text = history.text();
+    const qint64 elapsed = timer.elapsed();
+
+    EXPECT_FALSE(included.first());
+    EXPECT_EQ(included.count(true), count - 1);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("2100000|007|01/05/2024|Acme Supply,2099999|")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral(",1000001|003|01/05/2024|Payee 1,")));
+    EXPECT_EQ(text.count(QLatin1Char(',')), 2 * count - 1);
+    // A search of the text per row takes minutes here; the lookup well under one.
+    EXPECT_LT(elapsed, 30000);
+}
