@@ -10,3 +10,15 @@ QString trimBlanks(const QString &text)
         --end;
     return text.mid(start, end - start);
 }
+
+QString collapseRuns(const QString &text, QChar c)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar x : text) {
+        if (x == c && !out.isEmpty() && out.back() == c)
+            continue;
+        out.append(x);
+    }
+    return out;
+}

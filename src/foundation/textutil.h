@@ -6,3 +6,7 @@
 // Removes leading and trailing blanks (the space character) only; tabs and
 // other white space stay.
 QString trimBlanks(const QString &text);
+
+// Every run of c made one c ("a,,,b" gives "a,b" for the comma), as
+// replacing the doubled character by one again and again would.
+QString collapseRuns(const QString &text, QChar c);

@@ -13,19 +13,6 @@ const QChar kComma = QLatin1Char(',');
 const QChar kBar = QLatin1Char('|');
 const QString kPrior = QStringLiteral("Prior:");
 
-// Every run of commas made one comma.
-QString collapseCommas(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == kComma && !out.isEmpty() && out.back() == kComma)
-            continue;
-        out.append(c);
-    }
-    return out;
-}
-
 bool isValidCheckNumber(const QString &cell)
 {
     const QString number = trimBlanks(cell);
@@ -141,7 +128,7 @@ QString ExportHistory::text() const
         joined.append(kComma);
     }
     joined.append(m_storedText);
-    return collapseCommas(joined);
+    return collapseRuns(joined, kComma);
 }
 
 // ---- RunCheckList ----

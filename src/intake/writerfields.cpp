@@ -12,19 +12,6 @@ namespace {
 
 const QChar kBlank = QLatin1Char(' ');
 
-// Every run of blanks made one blank.
-QString collapseBlanks(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (c == kBlank && !out.isEmpty() && out.back() == kBlank)
-            continue;
-        out.append(c);
-    }
-    return out;
-}
-
 // The print-name cell of the first row whose "Name" equals nameCell; "" when
 // a column is missing or no row has that name.
 QString firstPrintName(const QString &nameCell, const ReportTable &reportTable, int printNameColumn,
@@ -79,7 +66,7 @@ QString upperCaseLettersAndSpaces(const QString &text)
 
 QString normalizeVoidMark(const QString &memo)
 {
-    QString normalized = collapseBlanks(memo);
+    QString normalized = collapseRuns(memo, kBlank);
     for (const char *spelling : {"VOIDED -", "VOID -", "VOIDED :", "VOID :", "VOIDED:"})
         normalized.replace(QLatin1String(spelling), QLatin1String("VOID:"), Qt::CaseInsensitive);
     return normalized;

@@ -316,7 +316,7 @@ TEST_F(CheckInclusion, ALargeHistoryAndReportTakeLinearTime)
             + QLatin1Char(',');
     QVector<CheckLine> lines;
     for (int i = 1; i <= count; ++i)
-        lines.append({QString::number(2000000 + i)}); // every check new
+        lines.append(CheckLine(QString::number(2000000 + i))); // every check new
     lines[0].number = QStringLiteral("1000001");   // one sent before
     const ReportTable report = makeCheckReport(lines);
 

@@ -10,12 +10,18 @@
 enum CheckReportColumn { NumberCol = 1, ClearedCol, AmountCol, DescriptionCol, DateCol, NameCol };
 
 struct CheckLine {
+    CheckLine(QString number = QString(), QString cleared = QString(), QString amount = QStringLiteral("-10.00"),
+              QString memo = QString(), QString date = QStringLiteral("1/5/2024"),
+              QString name = QStringLiteral("Acme Supply"))
+        : number(number), cleared(cleared), amount(amount), memo(memo), date(date), name(name)
+    {
+    }
     QString number;
     QString cleared;
-    QString amount = QStringLiteral("-10.00");
+    QString amount;
     QString memo;
-    QString date = QStringLiteral("1/5/2024");
-    QString name = QStringLiteral("Acme Supply");
+    QString date;
+    QString name;
 };
 
 // Row 1 holds the titles; check i is on row i + 2.

@@ -132,8 +132,9 @@ TEST(ExclusionReasons, TheFirstReasonThatAppliesIsStoredAndCounted)
         if (c.reason) {
             EXPECT_EQ(entry.reportRow, 3) << c.what;
             EXPECT_EQ(entry.reason, QString::fromUtf8(c.reason)) << c.what;
-            if (c.comment)
+            if (c.comment) {
                 EXPECT_EQ(entry.comment, QString::fromUtf8(c.comment)) << c.what;
+            }
         } else {
             EXPECT_EQ(entry.reportRow, 0) << c.what;
             EXPECT_TRUE(entry.reason.isEmpty() && entry.comment.isEmpty()) << c.what;
