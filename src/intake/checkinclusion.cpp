@@ -136,20 +136,20 @@ QString ExportHistory::text() const
 QString RunCheckList::text() const
 {
     QString out;
-    for (const Item &item : m_items)
-        out.append(item.text);
+    for (const QString &item : m_items)
+        out.append(item);
     return out;
 }
 
 void RunCheckList::addSent(int row, const QString &key)
 {
     m_sentByRow[row].append(m_items.size());
-    m_items.append({kComma + key, true});
+    m_items.append(kComma + key);
 }
 
 void RunCheckList::addPrior(const QString &key)
 {
-    m_items.append({kComma + kPrior + key, false});
+    m_items.append(kComma + kPrior + key);
 }
 
 void RunCheckList::withdraw(int row)
@@ -158,7 +158,7 @@ void RunCheckList::withdraw(int row)
     if (it == m_sentByRow.end())
         return;
     for (qsizetype index : *it)
-        m_items[index].text.clear();
+        m_items[index].clear();
     m_sentByRow.erase(it);
 }
 

@@ -61,10 +61,11 @@ public:
     // in its stored form (commas as blanks). Exact and case-sensitive.
     bool contains(const QString &key) const;
 
-    // Puts entry in front of the history for the check of report row row.
+    // isCheckIncluded adds; writers take a check back with withdrawCheck.
+    // add puts entry in front of the history for the check of report row row;
+    // withdraw takes back the entry added for row in this run (entries of the
+    // stored text stay).
     void add(int row, const QString &entry);
-    // Takes back the entry added for row in this run; entries that were in
-    // the stored text stay.
     void withdraw(int row);
 
 private:
@@ -88,17 +89,14 @@ class RunCheckList {
 public:
     QString text() const;
 
+    // isCheckIncluded adds; writers take a check back with withdrawCheck,
+    // which removes every sent item of the row ("Prior:" items stay).
     void addSent(int row, const QString &key);
     void addPrior(const QString &key);
-    // Takes back every sent item of row ("Prior:" items stay).
     void withdraw(int row);
 
 private:
-    struct Item {
-        QString text; // "" once withdrawn
-        bool sent;
-    };
-    QVector<Item> m_items;
+    QStringList m_items; // "" once withdrawn
     QHash<int, QVector<qsizetype>> m_sentByRow;
 };
 
