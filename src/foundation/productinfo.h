@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class DelimitedTable;
+
 // The maker's web site (scheme and host), fixed when the program is built.
 inline const QString kMakerSiteAddress = QStringLiteral("https://www.qvn-software.example");
 
@@ -26,3 +28,17 @@ struct ProductInfo {
 // The record the main window and the export run use. It holds the fixed
 // identity from the start; getProductInfo adds the newest build.
 extern ProductInfo currentProduct;
+
+// A new record: the fixed identity and the newest build of this edition
+// named by the stored builds list ("" when the list is missing or names none).
+ProductInfo getProductInfo();
+
+// Sets productInfo.latestBuild from the builds list: the third field of the
+// last row whose first two fields are productCode and productSubCode
+// (exactly). False, with latestBuild unchanged, when the list cannot be read.
+bool getLatestBuildInfo(ProductInfo &productInfo);
+
+// Reads the stored builds list, "currentbuilds.qvn" in the temporary folder
+// (tab-separated, no title row). False when the file does not exist or
+// cannot be read.
+bool readCurrentBuildsFile(DelimitedTable &table);
