@@ -6,4 +6,6 @@ dir=$1; shift
 # ccache shares compiled objects between checkouts of the same tree.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+# Ninja starts no new job while the load is above the core count, so that
+# several builds on one machine do not starve each other.
+cmake --build "$dir" --parallel "$(nproc)" -- -l "$(nproc)"
