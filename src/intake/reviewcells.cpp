@@ -1,0 +1,25 @@
+#include "intake/reviewcells.h"
+
+#include "platform/regionalprofile.h"
+
+QString reviewCell(const QString &text)
+{
+    QString cell = text;
+    for (QChar &c : cell) {
+        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',')
+            c = u' ';
+    }
+    return cell;
+}
+
+QString reviewReportCell(const QString &text)
+{
+    const QString cell = reviewCell(text);
+    if (cell.isEmpty())
+        return cell;
+    const QChar first = cell.front();
+    const bool formulaStart = first == u'=' || first == u'+' || first == u'-' || first == u'@';
+    if (formulaStart && !readsAsNumber(cell))
+        return QLatin1Char('\'') + cell;
+    return cell;
+}
