@@ -28,13 +28,22 @@ QStringList splitTextLines(const QString &text)
 
 bool readTextLines(const QString &path, QStringList &lines)
 {
+    int errorNumber = 0;
+    QString errorText;
+    return readTextLines(path, lines, errorNumber, errorText);
+}
+
+bool readTextLines(const QString &path, QStringList &lines, int &errorNumber, QString &errorText)
+{
     lines.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        describeFileError(file.error(), file.errorString(), errorNumber, errorText);
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
+    }
     lines = splitTextLines(fromWindows1252(bytes));
     return true;
 }

@@ -14,6 +14,9 @@ QStringList splitTextLines(const QString &text);
 // Reads a whole Windows-1252 file into lines (see splitTextLines).
 // Returns false when the file cannot be opened or read; lines is then empty.
 bool readTextLines(const QString &path, QStringList &lines);
+// The same; on failure errorNumber and errorText tell why (a FileErrorNumber
+// and its description), as describeFileError gives them.
+bool readTextLines(const QString &path, QStringList &lines, int &errorNumber, QString &errorText);
 
 // Failure numbers of file operations, as the user sees them in messages.
 enum FileErrorNumber {

@@ -1,6 +1,7 @@
 #include "foundation/outputfile.h"
 #include "foundation/productinfo.h"
 #include "fakemessagesink.h"
+#include "filesizelimit.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -27,24 +25,6 @@ QString message(const QString &firstWords, const QString &path, const QString &e
     return firstWords + path + QStringLiteral("\r\n\r\nError: ") + error
         + QStringLiteral("\r\n\r\nA positive pay file will not be created.");
 }
-
-// Lets this process write files of at most `bytes` bytes while it lives, so
-// that a longer file fails as on a full disk (also for the superuser).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-
-private:
-    rlimit m_saved{};
-};
 
 } // namespace
 

@@ -1,0 +1,224 @@
+#include "foundation/settingsfile.h"
+
+#include "foundation/filepaths.h"
+#include "foundation/prefs.h"
+#include "foundation/productinfo.h"
+#include "platform/messagesink.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kTitleKey = QStringLiteral("QVN Settings File");
+const QString kVersionKey = QStringLiteral("Product Ver");
+
+// The escapes of a value, in the order they are applied on writing and undone
+// on reading.
+const struct {
+    QChar character;
+    QLatin1String text;
+} kEscapes[] = {
+    {QLatin1Char('\n'), QLatin1String("Chr(10)")},
+    {QLatin1Char('\r'), QLatin1String("Chr(13)")},
+    {QLatin1Char('"'), QLatin1String("Chr(34)")},
+};
+
+QString escapeValue(QString value)
+{
+    for (const auto &escape : kEscapes)
+        value.replace(escape.character, escape.text);
+    return value;
+}
+
+QString unescapeValue(QString value)
+{
+    for (const auto &escape : kEscapes)
+        value.replace(escape.text, escape.character);
+    return value;
+}
+
+// A key as the file holds it: without double quotes, carriage returns and line
+// feeds, which would break its record (an import drops them from every key).
+QString plainKey(QString key)
+{
+    key.remove(QLatin1Char('"'));
+    key.remove(QLatin1Char('\r'));
+    key.remove(QLatin1Char('\n'));
+    return key;
+}
+
+QString quotedRecord(const QString &first, const QString &second)
+{
+    return QLatin1Char('"') + first + QStringLiteral("\",\"") + second + QLatin1Char('"');
+}
+
+// The folder part of a path, up to and including its last "/" or "\\"
+// (empty when it has none).
+QString folderPart(const QString &path)
+{
+    return path.left(lastPathSeparator(path) + 1);
+}
+
+// One record of a line: blanks, a quoted text, blanks, a comma, blanks, a
+// quoted text, blanks, and nothing else. False for any other line.
+bool parseRecord(const QString &line, QString &first, QString &second)
+{
+    qsizetype pos = 0;
+    const auto skipBlanks = [&] {
+        while (pos < line.size() && (line.at(pos) == QLatin1Char(' ') || line.at(pos) == QLatin1Char('\t')))
+            ++pos;
+    };
+    const auto quoted = [&](QString &text) {
+        skipBlanks();
+        if (pos >= line.size() || line.at(pos) != QLatin1Char('"'))
+            return false;
+        const qsizetype end = line.indexOf(QLatin1Char('"'), pos + 1);
+        if (end < 0)
+            return false;
+        text = line.mid(pos + 1, end - pos - 1);
+        pos = end + 1;
+        skipBlanks();
+        return true;
+    };
+    if (!quoted(first) || pos >= line.size() || line.at(pos) != QLatin1Char(','))
+        return false;
+    ++pos;
+    return quoted(second) && pos == line.size();
+}
+
+void showFileError(const QString &firstLine, int number, const QString &description)
+{
+    showMessage(firstLine + QStringLiteral("\r\n\r\nError: ") + QString::number(number ? number : FileErrorPathAccess)
+                    + QLatin1Char(' ')
+                    + (description.isEmpty() ? QStringLiteral("Path/File access error") : description),
+                currentProduct.productTitle, MessageIcon::Critical);
+}
+
+// Imported keys that are never stored: the file's own version, the version
+// note of older programs, and the folder of the settings file (which is that
+// of the file just imported).
+bool isSkippedOnImport(const QString &key)
+{
+    return key.isEmpty() || key == kVersionKey || key == QLatin1String("lastVer")
+        || key == kDefaultSettingsFileFolderKey;
+}
+
+} // namespace
+
+QString getDefaultSettingsFilePath()
+{
+    // getValidFilePath of an empty name is the Documents folder and "/".
+    const QString defaultFolder = getValidFilePath(QString());
+    const QString defaultName = currentProduct.productTitle + QStringLiteral(" Settings.DAT");
+    QString folder = getPref(kDefaultSettingsFileFolderKey, defaultFolder).toText();
+    QString name = getPref(kDefaultSettingsFileNameKey, defaultName).toText();
+    if (folder.isEmpty())
+        folder = defaultFolder;
+    if (name.isEmpty())
+        name = defaultName;
+    return folder + name;
+}
+
+void exportSettings(const QString &path)
+{
+    const QString folder = folderPart(path);
+    savePref(kDefaultSettingsFileFolderKey, folder);
+    savePref(kDefaultSettingsFileNameKey, path.mid(folder.size()));
+
+    const bool replacing = !path.isEmpty() && QFileInfo::exists(path);
+    const QString failureLine = replacing ? QStringLiteral("Unable to replace existing file.")
+                                          : QStringLiteral("Unable to create file.");
+    TextFileWriter file;
+    if (!file.open(path)) {
+        showFileError(failureLine, file.errorNumber(), file.errorText());
+        return;
+    }
+    file.writeLine(quotedRecord(kTitleKey, currentProduct.productTitle));
+    file.writeLine(quotedRecord(kVersionKey, currentProduct.buildVersion));
+
+    const std::optional<QList<SettingPair>> settings = listPrefs();
+    if (!settings) {
+        // A file without the settings would pass for a backup: none is made.
+        file.discard();
+        showMessage(QStringLiteral("GetAllSettings function call failed, which is a rights or system issue!\r\n\r\n"
+                                   "As a result, settings are not available for export/backup.\r\n\r\n"
+                                   "Settings section: ")
+                        + currentProduct.settingsAppName,
+                    QStringLiteral("System Issue"), MessageIcon::Critical);
+        return;
+    }
+    for (const SettingPair &setting : *settings) {
+        const QString key = plainKey(setting.key);
+        if (!key.isEmpty())
+            file.writeLine(quotedRecord(key, escapeValue(setting.value)));
+    }
+    if (!file.commit()) {
+        showFileError(failureLine, file.errorNumber(), file.errorText());
+        return;
+    }
+    showMessage(QStringLiteral("Finished Exporting settings to ") + path, currentProduct.productTitle,
+                MessageIcon::Information);
+}
+
+QString importSettings(const QString &path)
+{
+    const QString &title = currentProduct.productTitle;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        showMessage(QStringLiteral("Settings file, ") + path
+                        + QStringLiteral(" does not appear to exist. Import will not continue."),
+                    title, MessageIcon::Critical);
+        return QStringLiteral("Settings file not found.");
+    }
+    savePref(kDefaultSettingsFileFolderKey, folderPart(path));
+
+    QStringList lines;
+    int errorNumber = 0;
+    QString errorText;
+    if (!readTextLines(path, lines, errorNumber, errorText)) {
+        showFileError(QStringLiteral("Unable to open settings file! Import will not continue."), errorNumber,
+                      errorText);
+        return QStringLiteral("Settings open error.");
+    }
+
+    QString key;
+    QString value;
+    if (lines.isEmpty() || !parseRecord(lines.first(), key, value) || plainKey(key) != kTitleKey
+        || value != title) {
+        showMessage(QStringLiteral("This is not a settings file for the ") + title
+                        + QStringLiteral("!  Import will not continue."),
+                    title, MessageIcon::Critical);
+        return QStringLiteral("This is not a value settings file for the ") + title;
+    }
+
+    int failed = 0;
+    int stored = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        // A damaged line is passed over on its own; the lines after it keep
+        // their keys and values.
+        if (!parseRecord(lines.at(i), key, value))
+            continue;
+        key = plainKey(key);
+        if (isSkippedOnImport(key))
+            continue;
+        value = unescapeValue(value);
+        // An output file remembered on another computer may name a folder
+        // that does not exist here: it moves into the Documents folder.
+        if (key.endsWith(QLatin1String("fileName")))
+            value = getValidFilePath(value);
+        if (savePref(key, value))
+            ++stored;
+        else
+            ++failed;
+    }
+
+    if (failed > 0) {
+        showMessage(QStringLiteral("Unable to store all settings! ") + QString::number(failed) + QStringLiteral(" of ")
+                        + QString::number(failed + stored) + QStringLiteral(" settings were not imported."),
+                    title, MessageIcon::Critical);
+        return QStringLiteral("Settings store error.");
+    }
+    showMessage(QStringLiteral("Finished Importing settings!"), title, MessageIcon::Information);
+    return QStringLiteral("OK");
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The settings file: a backup of every setting of the program (section
+// "Prefs" of currentProduct.settingsAppName), written to a text file and
+// merged back into the settings store, on this or another computer.
+//
+// The file is Windows-1252 with CR LF line ends. Every line is one record of
+// two quoted texts separated by one comma:
+//     "QVN Settings File","QVN Vorlith - QB Online"
+//     "Product Ver","2.52"
+//     "key","value"                       one line per setting, in store order
+// Inside a value, line feed, carriage return and double quote are written as
+// the texts "Chr(10)", "Chr(13)" and "Chr(34)"; reading turns those texts back.
+//
+// Every outcome is shown to the user (MessageSink) by the functions here.
+
+#include <QString>
+
+// The settings ("Prefs" keys) that remember the last settings file: its folder
+// (ending with a separator) and its file name.
+inline const QString kDefaultSettingsFileFolderKey = QStringLiteral("defaultSettingsFileFolder");
+inline const QString kDefaultSettingsFileNameKey = QStringLiteral("defaultSettingsFileName");
+
+// The path the backup dialog proposes: the remembered folder directly followed
+// by the remembered file name. A folder missing or stored empty gives the
+// Documents folder and "/"; a name missing or stored empty gives productTitle
+// followed by " Settings.DAT". Never fails.
+QString getDefaultSettingsFilePath();
+
+// Writes every setting to the settings file at path, whole or not at all: an
+// existing file stays as it was until the new one is complete. Remembers the
+// path's folder and file name first, whatever follows. Ends with "Finished
+// Exporting settings to " and the path, or with a critical message when the
+// settings cannot be listed or the file cannot be written. The caller has
+// already asked before replacing an existing file.
+void exportSettings(const QString &path);
+
+// Merges the settings of the file at path into the store: keys of the file
+// overwrite stored values, keys it does not hold stay, nothing is deleted.
+// The file's own "Product Ver", "lastVer" and "defaultSettingsFileFolder"
+// records are never stored; a value whose key ends in "fileName" passes
+// through getValidFilePath. A line that is not a pair of quoted texts is
+// skipped on its own. Remembers the path's folder first, whatever follows.
+// Shows every outcome and returns a status text:
+//     "OK"
+//     "Settings file not found."
+//     "Settings open error."
+//     "This is not a value settings file for the " followed by productTitle
+//     "Settings store error."   (some settings could not be stored)
+QString importSettings(const QString &path);

@@ -1,0 +1,355 @@
+#include "foundation/settingsfile.h"
+
+#include "foundation/filepaths.h"
+#include "foundation/prefs.h"
+#include "foundation/productinfo.h"
+#include "fakemessagesink.h"
+#include "filesizelimit.h"
+#include "testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <optional>
+
+namespace {
+
+QString folderFor(const char *name)
+{
+    const QString folder = testScratchDir() + QLatin1Char('/') + QLatin1String(name);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString documentsFolder()
+{
+    QString errorText;
+    return getUserDocumentsFolder(errorText);
+}
+
+// Every stored setting as a map from key to value.
+QMap<QString, QString> storedSettings()
+{
+    QMap<QString, QString> settings;
+    const QList<SettingPair> pairs = listPrefs().value();
+    for (const SettingPair &pair : pairs)
+        settings.insert(pair.key, pair.value);
+    return settings;
+}
+
+void clearStore()
+{
+    const QList<SettingPair> pairs = listPrefs().value();
+    for (const SettingPair &pair : pairs)
+        deletePref(pair.key);
+}
+
+const QByteArray kTitleLine = "\"QVN Settings File\",\"QVN Vorlith - QB Online\"\r\n";
+
+// Writes a settings file with the title line followed by body; its path.
+QString settingsFileWith(const char *name, const QByteArray &body)
+{
+    const QString path = folderFor("import") + QLatin1Char('/') + QLatin1String(name);
+    EXPECT_TRUE(writeFileBytes(path, kTitleLine + "\"Product Ver\",\"9.99\"\r\n" + body));
+    return path;
+}
+
+void expectOnlyMessage(const FakeMessageSink &messages, const QString &text, const QString &title, MessageIcon icon)
+{
+    ASSERT_EQ(messages.count(), 1) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(messages.last().text, text);
+    EXPECT_EQ(messages.last().title, title);
+    EXPECT_EQ(messages.last().icon, icon);
+    EXPECT_EQ(messages.last().buttons, MessageButtons::OK);
+}
+
+} // namespace
+
+TEST(ExportSettings, WritesTheTitleVersionAndEverySettingInStoreOrderAsQuotedPairs)
+{
+    FakeMessageSink messages;
+    ASSERT_TRUE(savePref(QStringLiteral("exportCount"), 7));
+    ASSERT_TRUE(savePref(QStringLiteral("MainaccountID"), QStringLiteral("")));
+    ASSERT_TRUE(savePref(QStringLiteral("Mainmemo"), QStringLiteral("say \"hi\",\r\nJos\u00E9\nend\r")));
+    const QString folder = folderFor("export");
+    const QString path = folder + QStringLiteral("/backup.DAT");
+
+    exportSettings(path);
+
+    const QByteArray expected = kTitleLine + "\"Product Ver\",\"" + currentProduct.buildVersion.toLatin1() + "\"\r\n"
+        "\"MainaccountID\",\"\"\r\n"
+        "\"Mainmemo\",\"say Chr(34)hiChr(34),Chr(13)Chr(10)Jos\xE9" "Chr(10)endChr(13)\"\r\n"
+        "\"defaultSettingsFileFolder\",\"" + folder.toUtf8() + "/\"\r\n"
+        "\"defaultSettingsFileName\",\"backup.DAT\"\r\n"
+        "\"exportCount\",\"7\"\r\n";
+    EXPECT_EQ(readFileBytes(path).toStdString(), expected.toStdString());
+    expectOnlyMessage(messages, QStringLiteral("Finished Exporting settings to ") + path, currentProduct.productTitle,
+                      MessageIcon::Information);
+}
+
+TEST(ExportSettings, AnEmptySectionStillGivesTitleAndVersionWithTheRememberedPath)
+{
+    FakeMessageSink messages;
+    // A path without any separator: no folder, the whole path is the name.
+    const QString path = QStringLiteral("relative.DAT");
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folderFor("relative"));
+    exportSettings(path);
+    const QByteArray written = readFileBytes(path);
+    QDir::setCurrent(cwd);
+
+    EXPECT_TRUE(written.startsWith(kTitleLine + "\"Product Ver\","));
+    EXPECT_TRUE(written.contains("\"defaultSettingsFileFolder\",\"\"\r\n\"defaultSettingsFileName\",\"relative.DAT\"\r\n"));
+    EXPECT_EQ(getPref(kDefaultSettingsFileFolderKey, "x"), PrefValue(""));
+    EXPECT_EQ(getPref(kDefaultSettingsFileNameKey, "x"), PrefValue("relative.DAT"));
+    // The empty folder falls back to Documents.
+    EXPECT_EQ(getDefaultSettingsFilePath(), documentsFolder() + QStringLiteral("/relative.DAT"));
+    EXPECT_EQ(messages.count(), 1);
+}
+
+TEST(ExportSettings, AFileThatCannotBeWrittenIsReportedAndNeverReplacesTheOldOne)
+{
+    const QString folder = folderFor("failures");
+    const QString existing = folder + QStringLiteral("/existing.DAT");
+    const QString missingFolder = folder + QStringLiteral("/no such folder/new.DAT");
+    // Enough settings that the file outgrows the size limit below.
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(savePref(QStringLiteral("key%1").arg(i), QStringLiteral("a value of some length")));
+
+    const struct {
+        QString path;
+        QByteArray old; // empty: no file before
+        bool fullDisk;
+        QString firstLine;
+    } cases[] = {
+        {missingFolder, "", false, QStringLiteral("Unable to create file.")},
+        {existing, "old backup", true, QStringLiteral("Unable to replace existing file.")},
+        {folder + QStringLiteral("/new.DAT"), "", true, QStringLiteral("Unable to create file.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        FakeMessageSink messages;
+        if (!c.old.isEmpty()) {
+            ASSERT_TRUE(writeFileBytes(c.path, c.old));
+        }
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.fullDisk)
+                limit.emplace(600);
+            exportSettings(c.path);
+        }
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(c.firstLine + QStringLiteral("\r\n\r\nError: ")))
+            << messages.last().text.toStdString();
+        EXPECT_GT(messages.last().text.size(), c.firstLine.size() + 12); // a number and a description
+        EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
+        EXPECT_EQ(messages.last().title, currentProduct.productTitle);
+        EXPECT_EQ(QFileInfo::exists(c.path), !c.old.isEmpty());
+        EXPECT_EQ(readFileBytes(c.path), c.old);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"existing.DAT"});
+}
+
+TEST(ExportSettings, AStoreThatCannotBeListedMakesNoFile)
+{
+    FakeMessageSink messages;
+    const QString path = folderFor("unlisted") + QStringLiteral("/backup.DAT");
+    ASSERT_TRUE(writeFileBytes(path, "old backup"));
+    ASSERT_TRUE(QDir().mkpath(settingsFilePath(currentProduct.settingsAppName)));
+
+    exportSettings(path);
+
+    expectOnlyMessage(messages,
+                      QStringLiteral("GetAllSettings function call failed, which is a rights or system issue!\r\n\r\n"
+                                     "As a result, settings are not available for export/backup.\r\n\r\n"
+                                     "Settings section: QVN Vorlith QBO"),
+                      QStringLiteral("System Issue"), MessageIcon::Critical);
+    EXPECT_EQ(readFileBytes(path), QByteArray("old backup"));
+}
+
+TEST(SettingsFile, AwkwardValuesAndKeysSurviveExportAndImport)
+{
+    const QMap<QString, QString> settings = {
+        {QStringLiteral("crlf"), QStringLiteral("line 1\r\nline 2")},
+        {QStringLiteral("lone breaks"), QStringLiteral("\na\rb\n")},
+        {QStringLiteral("quotes"), QStringLiteral("\"quoted\" and \"\"")},
+        {QStringLiteral("commas"), QStringLiteral(",a,,b,")},
+        {QStringLiteral("accents"), QStringLiteral("Fran\u00E7ois M\u00FCller \u20AC")},
+        {QStringLiteral("empty"), QString()},
+        {QStringLiteral("blanks"), QStringLiteral("  padded\t ")},
+        {QStringLiteral("Acme/West\\1%batchNum"), QStringLiteral("12")},
+        {QStringLiteral("Custom Format: Caf\u00E9, Inc."), QStringLiteral("Caf\u00E9, Inc.")},
+        {QStringLiteral("Main fileName"), QStringLiteral("C:\\nowhere\\out.txt")},
+        {QStringLiteral("True flag"), QStringLiteral("True")},
+    };
+    for (auto it = settings.begin(); it != settings.end(); ++it)
+        ASSERT_TRUE(savePref(it.key(), it.value()));
+    const QString path = folderFor("roundtrip") + QStringLiteral("/all.DAT");
+    {
+        FakeMessageSink messages;
+        exportSettings(path);
+        ASSERT_EQ(messages.count(), 1);
+    }
+    clearStore();
+    ASSERT_TRUE(savePref(QStringLiteral("kept"), QStringLiteral("not in the file")));
+    ASSERT_TRUE(savePref(QStringLiteral("crlf"), QStringLiteral("overwritten")));
+
+    FakeMessageSink messages;
+    EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+
+    expectOnlyMessage(messages, QStringLiteral("Finished Importing settings!"), currentProduct.productTitle,
+                      MessageIcon::Information);
+    QMap<QString, QString> expected = settings;
+    expected.insert(QStringLiteral("Main fileName"), documentsFolder() + QStringLiteral("/out.txt"));
+    expected.insert(QStringLiteral("kept"), QStringLiteral("not in the file"));
+    expected.insert(kDefaultSettingsFileFolderKey, QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    expected.insert(kDefaultSettingsFileNameKey, QStringLiteral("all.DAT"));
+    EXPECT_EQ(storedSettings(), expected);
+}
+
+TEST(ImportSettings, SkipsItsOwnRecordsAndMovesForeignOutputFilesIntoDocuments)
+{
+    const QString existingFolder = folderFor("existing folder");
+    const QString path = settingsFileWith(
+        "skips.DAT",
+        "\"lastVer\",\"1.00\"\r\n"
+        "\"defaultSettingsFileFolder\",\"C:\\Users\\me\\Documents\\\"\r\n"
+        "\"defaultSettingsFileName\",\"old.DAT\"\r\n"
+        "\"\",\"no key\"\r\n"
+        "\"Product Ver\",\"1.00\"\r\n"
+        "\"MainfileName\",\"C:\\Users\\me\\Desktop\\out.txt\"\r\n"
+        "\"HerefileName\",\"" + existingFolder.toUtf8() + "/here.csv\"\r\n"
+        "\"EmptyfileName\",\"\"\r\n"
+        "\"MainreportFileName\",\"C:\\Users\\me\\report.xlsx\"\r\n"
+        "\"Mainmemo\",\"a Chr(34)quoteChr(34) Chr(13)Chr(10)Chr(9)\"\r\n");
+
+    FakeMessageSink messages;
+    EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+
+    const QString documents = documentsFolder();
+    const QMap<QString, QString> expected = {
+        {kDefaultSettingsFileFolderKey, folderFor("import") + QLatin1Char('/')},
+        {kDefaultSettingsFileNameKey, QStringLiteral("old.DAT")},
+        {QStringLiteral("MainfileName"), documents + QStringLiteral("/out.txt")},
+        {QStringLiteral("HerefileName"), existingFolder + QStringLiteral("/here.csv")},
+        {QStringLiteral("EmptyfileName"), documents + QLatin1Char('/')},
+        {QStringLiteral("MainreportFileName"), QStringLiteral("C:\\Users\\me\\report.xlsx")},
+        {QStringLiteral("Mainmemo"), QStringLiteral("a \"quote\" \r\nChr(9)")},
+    };
+    EXPECT_EQ(storedSettings(), expected);
+    EXPECT_EQ(messages.count(), 1);
+}
+
+TEST(ImportSettings, ADamagedLineIsSkippedWithoutShiftingTheLinesAfterIt)
+{
+    const QString path = settingsFileWith("damaged.DAT",
+                                          "\"first\",\"1\"\r\n"
+                                          "\"alone\"\r\n"
+                                          "\"open\",\"no closing quote\r\n"
+                                          "unquoted,pair\r\n"
+                                          "\"three\",\"fields\",\"here\"\r\n"
+                                          "\"trailing\",\"text\" x\r\n"
+                                          "\r\n"
+                                          "\"a\"\"b\",\"c\"\r\n"
+                                          "\"two\",\"lines\nin one\"\r\n" // a lone LF ends no line
+                                          "  \"spaced\" , \"out\"  \r\n"
+                                          "\"last\",\"2\"");
+
+    FakeMessageSink messages;
+    EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+
+    QMap<QString, QString> stored = storedSettings();
+    stored.remove(kDefaultSettingsFileFolderKey);
+    const QMap<QString, QString> expected = {
+        {QStringLiteral("first"), QStringLiteral("1")},
+        {QStringLiteral("two"), QStringLiteral("lines\nin one")},
+        {QStringLiteral("spaced"), QStringLiteral("out")},
+        {QStringLiteral("last"), QStringLiteral("2")},
+    };
+    EXPECT_EQ(stored, expected);
+    expectOnlyMessage(messages, QStringLiteral("Finished Importing settings!"), currentProduct.productTitle,
+                      MessageIcon::Information);
+}
+
+TEST(ImportSettings, AFileWithoutThisProductsTitleLineChangesNothingButTheFolder)
+{
+    const QByteArray rest = "\"Product Ver\",\"1.00\"\r\n\"exportCount\",\"99\"\r\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty.DAT", ""},
+        {"other product.DAT", "\"QVN Settings File\",\"QVN Vorlith - QB Desktop\"\r\n" + rest},
+        {"other first field.DAT", "\"QVN Setting File\",\"QVN Vorlith - QB Online\"\r\n" + rest},
+        {"case.DAT", "\"QVN Settings File\",\"qvn vorlith - qb online\"\r\n" + rest},
+        {"unquoted.DAT", "QVN Settings File,QVN Vorlith - QB Online\r\n" + rest},
+        {"title later.DAT", "\r\n" + kTitleLine + rest},
+        {"line feeds only.DAT", "\"QVN Settings File\",\"QVN Vorlith - QB Online\"\n\"exportCount\",\"99\"\n"},
+        {"binary.DAT", QByteArray("\x00\x01\xFF\"\r\n", 6) + rest},
+    };
+    const QString folder = folderFor("not settings");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QLatin1Char('/') + QLatin1String(c.name);
+        ASSERT_TRUE(writeFileBytes(path, c.bytes));
+        clearStore();
+        FakeMessageSink messages;
+
+        EXPECT_EQ(importSettings(path), QStringLiteral("This is not a value settings file for the QVN Vorlith - QB Online"));
+
+        expectOnlyMessage(messages,
+                          QStringLiteral("This is not a settings file for the QVN Vorlith - QB Online!  Import will not continue."),
+                          currentProduct.productTitle, MessageIcon::Critical);
+        EXPECT_EQ(storedSettings(), (QMap<QString, QString>{{kDefaultSettingsFileFolderKey, folder + QLatin1Char('/')}}));
+    }
+}
+
+TEST(ImportSettings, AMissingFileIsReportedAndChangesNothing)
+{
+    const QString folder = folderFor("missing");
+    for (const QString &path : {QString(), folder + QStringLiteral("/none.DAT"), folder}) {
+        FakeMessageSink messages;
+        EXPECT_EQ(importSettings(path), QStringLiteral("Settings file not found."));
+        expectOnlyMessage(messages,
+                          QStringLiteral("Settings file, ") + path
+                              + QStringLiteral(" does not appear to exist. Import will not continue."),
+                          currentProduct.productTitle, MessageIcon::Critical);
+    }
+    EXPECT_TRUE(storedSettings().isEmpty());
+}
+
+TEST(ImportSettings, SettingsTheStoreRefusesAreReportedInsteadOfFinishing)
+{
+    const QString path = settingsFileWith("refused.DAT", "\"one\",\"1\"\r\n\"two\",\"2\"\r\n");
+    ASSERT_TRUE(QDir().mkpath(settingsFilePath(currentProduct.settingsAppName)));
+    FakeMessageSink messages;
+
+    EXPECT_EQ(importSettings(path), QStringLiteral("Settings store error."));
+
+    expectOnlyMessage(messages, QStringLiteral("Unable to store all settings! 2 of 2 settings were not imported."),
+                      currentProduct.productTitle, MessageIcon::Critical);
+}
+
+TEST(GetDefaultSettingsFilePath, RemembersTheLastFileAndFallsBackForEmptyParts)
+{
+    const QString documents = documentsFolder();
+    const QString defaultName = QStringLiteral("QVN Vorlith - QB Online Settings.DAT");
+    EXPECT_EQ(getDefaultSettingsFilePath(), documents + QLatin1Char('/') + defaultName);
+
+    ASSERT_TRUE(savePref(kDefaultSettingsFileFolderKey, QStringLiteral("/backups/")));
+    ASSERT_TRUE(savePref(kDefaultSettingsFileNameKey, QStringLiteral("mine.DAT")));
+    EXPECT_EQ(getDefaultSettingsFilePath(), QStringLiteral("/backups/mine.DAT"));
+
+    ASSERT_TRUE(savePref(kDefaultSettingsFileFolderKey, QString()));
+    ASSERT_TRUE(savePref(kDefaultSettingsFileNameKey, QString()));
+    EXPECT_EQ(getDefaultSettingsFilePath(), documents + QLatin1Char('/') + defaultName);
+
+    // An import remembers its folder, not its name.
+    FakeMessageSink messages;
+    importSettings(settingsFileWith("remembered.DAT", ""));
+    EXPECT_EQ(getDefaultSettingsFilePath(), folderFor("import") + QLatin1Char('/') + defaultName);
+}
