@@ -1,0 +1,122 @@
+#include "platform/gui/formcombobox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+FormComboBox::FormComboBox(QWidget *parent) : QWidget(parent), m_combo(new QComboBox(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_combo);
+    setFocusProxy(m_combo);
+
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setCompleter(nullptr);
+    m_combo->setDuplicatesEnabled(true);
+    m_combo->setMaxVisibleItems(16);
+
+    connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, &FormComboBox::userTyped);
+    connect(m_combo, &QComboBox::activated, this, &FormComboBox::userPicked);
+}
+
+void FormComboBox::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_index = -1;
+    showState();
+    emit changed();
+}
+
+void FormComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= listCount() || index == m_index)
+        return;
+    m_index = index;
+    if (index >= 0)
+        m_text = m_items.at(index);
+    showState();
+    emit clicked();
+}
+
+void FormComboBox::addItem(const QString &item)
+{
+    m_items.append(item);
+    const QSignalBlocker block(m_combo);
+    m_combo->addItem(item);
+    showState();
+}
+
+void FormComboBox::removeItem(int index)
+{
+    if (index < 0 || index >= listCount())
+        return;
+    m_items.removeAt(index);
+    if (m_index == index)
+        m_index = -1;
+    else if (m_index > index)
+        --m_index;
+    const QSignalBlocker block(m_combo);
+    m_combo->removeItem(index);
+    showState();
+}
+
+void FormComboBox::clearItems()
+{
+    for (int i = listCount() - 1; i >= 0; --i)
+        removeItem(i);
+}
+
+int FormComboBox::findExact(const QString &text) const
+{
+    return int(m_items.indexOf(text));
+}
+
+bool FormComboBox::selectEntryMatchingText()
+{
+    const int index = findExact(m_text);
+    if (index < 0)
+        return false;
+    setListIndex(index);
+    return true;
+}
+
+void FormComboBox::showState()
+{
+    // The Qt control follows this box's state; it never decides it.
+    const QSignalBlocker block(m_combo);
+    const QSignalBlocker blockEdit(m_combo->lineEdit());
+    m_combo->setCurrentIndex(m_index);
+    if (m_combo->lineEdit()->text() != m_text) {
+        m_combo->setEditText(m_text);
+        m_combo->lineEdit()->setCursorPosition(0);
+    }
+}
+
+void FormComboBox::userTyped(const QString &text)
+{
+    if (text == m_text)
+        return;
+    // The Qt control already shows the typed text with the caret in place.
+    m_text = text;
+    m_index = -1;
+    emit changed();
+}
+
+void FormComboBox::userPicked(int index)
+{
+    if (index < 0 || index >= listCount())
+        return;
+    if (index == m_index) {
+        showState();
+        return;
+    }
+    m_index = index;
+    m_text = m_items.at(index);
+    showState();
+    emit clicked();
+}
