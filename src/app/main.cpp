@@ -9,7 +9,10 @@ int main(int argc, char *argv[])
     QtMessageSink messages;
     setMessageSink(&messages);
 
-    ExportWindow window;
+    // The dialogs and services join here; until then their commands do nothing.
+    NullDialogServices services;
+    ExportWindow window(&services);
+    window.Form_Load();
     window.show();
     const int rc = app.exec();
     setMessageSink(nullptr);

@@ -1,6 +1,649 @@
 #include "ui/exportwindow.h"
 
-ExportWindow::ExportWindow(QWidget *parent) : QMainWindow(parent)
+#include "foundation/bankformats.h"
+#include "foundation/filepaths.h"
+#include "foundation/prefs.h"
+#include "foundation/productinfo.h"
+#include "foundation/textutil.h"
+#include "platform/gui/formcombobox.h"
+#include "platform/gui/formgeometry.h"
+#include "platform/regionalprofile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace {
+
+// Size of the window's client area (below the menu bar), in twips.
+constexpr int kClientWidth = 8760;
+constexpr int kClientHeight = 7800;
+
+// Rows of the window, in twips from the top of the client area.
+constexpr int kAccountRow = 1200;
+constexpr int kHintRow = 1650;
+constexpr int kReportRow = 1950;
+constexpr int kBankRow = 2700;
+constexpr int kAlphaNumericRow = 5040;
+constexpr int kSkipRow = 5400;
+constexpr int kOutputRow = 5895;
+constexpr int kReviewRow = 6375;
+constexpr int kLineRow = 6900;
+constexpr int kButtonRow = 7140;
+
+// Columns: captions of the rows, their boxes, the buttons right of the boxes.
+constexpr int kCaptionLeft = 255;
+constexpr int kCaptionWidth = 1100;
+constexpr int kBoxLeft = 1380;
+constexpr int kBoxWidth = 5800;
+constexpr int kBoxHeight = 315;
+constexpr int kSideButtonLeft = 7305;
+constexpr int kSideButtonWidth = 1215;
+constexpr int kButtonHeight = 345;
+
+const QString kInstructionsDocument = QStringLiteral("Morvessa Instructions.doc");
+
+QPixmap productLogo(const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF badge(1, 1, size.height() - 2, size.height() - 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1f, 0x5f, 0x8b));
+    p.drawRoundedRect(badge, badge.width() / 5, badge.width() / 5);
+    // A check mark on the badge.
+    QPen tick(Qt::white, badge.width() / 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(tick);
+    QPainterPath path;
+    path.moveTo(badge.left() + badge.width() * 0.25, badge.top() + badge.height() * 0.52);
+    path.lineTo(badge.left() + badge.width() * 0.43, badge.top() + badge.height() * 0.70);
+    path.lineTo(badge.left() + badge.width() * 0.76, badge.top() + badge.height() * 0.32);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    if (size.width() > size.height() * 2) {
+        const QRectF textArea(badge.right() + size.height() / 6.0, 0,
+                              size.width() - badge.right() - size.height() / 6.0, size.height());
+        QFont title = QApplication::font();
+        title.setBold(true);
+        title.setPixelSize(int(size.height() * 0.42));
+        p.setFont(title);
+        p.setPen(QColor(0x1f, 0x5f, 0x8b));
+        p.drawText(textArea.adjusted(0, 0, 0, -size.height() * 0.38), Qt::AlignLeft | Qt::AlignBottom,
+                   QStringLiteral("Vorlith"));
+        const QString subtitle = QStringLiteral("Positive Pay for QuickBooks Online");
+        QFont sub = QApplication::font();
+        int pixels = int(size.height() * 0.2);
+        do {
+            sub.setPixelSize(pixels--);
+        } while (pixels > 6 && QFontMetricsF(sub).horizontalAdvance(subtitle) > textArea.width());
+        p.setFont(sub);
+        p.setPen(QColor(0x55, 0x55, 0x55));
+        p.drawText(textArea.adjusted(0, size.height() * 0.66, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                   subtitle);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+ExportWindow::ExportWindow(DialogServices *services, QWidget *parent)
+    : QMainWindow(parent),
+      m_ownServices(services ? nullptr : std::make_unique<NullDialogServices>()),
+      m_services(services ? services : m_ownServices.get())
 {
     setObjectName(QStringLiteral("Export"));
+    // Fixed size: no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Export"));
+    setWindowIcon(QIcon(productLogo(QSize(32, 32))));
+    // The window's design font size; every control inherits it.
+    QFont designFont = font();
+    designFont.setPointSize(8);
+    setFont(designFont);
+
+    buildControls();
+    buildMenus();
+    connectHandlers();
+
+    adjustSize();
+    setFixedSize(size());
 }
+
+ExportWindow::~ExportWindow() = default;
+
+// ---------------------------------------------------------------- controls --
+
+void ExportWindow::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette white = client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    client->setPalette(white);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    client->setFixedSize(twipsToPixels(kClientWidth, client->logicalDpiX()),
+                         twipsToPixels(kClientHeight, client->logicalDpiY()));
+
+    auto place = [](QWidget *control, const char *name, const TwipsRect &rect) {
+        control->setObjectName(QString::fromLatin1(name));
+        setTwipsGeometry(control, rect);
+    };
+    auto label = [&](const char *name, const QString &text, const TwipsRect &rect, bool bold = false) {
+        auto *l = new QLabel(client);
+        // Labels may show stored or downloaded text: never rich text.
+        l->setTextFormat(Qt::PlainText);
+        l->setText(text);
+        if (bold) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        place(l, name, rect);
+        return l;
+    };
+    auto button = [&](const char *name, const QString &text, const TwipsRect &rect) {
+        auto *b = new QPushButton(text, client);
+        b->setAutoDefault(false);
+        place(b, name, rect);
+        return b;
+    };
+    auto textBox = [&](const char *name, const TwipsRect &rect) {
+        auto *e = new QLineEdit(client);
+        place(e, name, rect);
+        return e;
+    };
+    auto combo = [&](const char *name, const QString &text, const TwipsRect &rect) {
+        auto *c = new FormComboBox(client);
+        c->setText(text);
+        place(c, name, rect);
+        return c;
+    };
+    auto checkBox = [&](const char *name, const QString &text, const TwipsRect &rect) {
+        auto *c = new QCheckBox(text, client);
+        place(c, name, rect);
+        return c;
+    };
+    auto captionOf = [](int row) { return TwipsRect{kCaptionLeft, row + 60, kCaptionWidth, 255}; };
+    auto boxIn = [](int row) { return TwipsRect{kBoxLeft, row, kBoxWidth, kBoxHeight}; };
+    auto sideButtonIn = [](int row) {
+        return TwipsRect{kSideButtonLeft, row - 15, kSideButtonWidth, kButtonHeight};
+    };
+
+    // Logo and status lines.
+    Image1 = label("Image1", QString(), {kCaptionLeft, 150, 3600, 870});
+    Image1->setPixmap(productLogo(Image1->size()));
+    statusLine1 = label("statusLine1", QString(), {4020, 240, 4500, 255});
+    statusLine2 = label("statusLine2", QString(), {4020, 510, 4500, 510});
+    statusLine2->setWordWrap(true);
+    statusLine2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette alert = statusLine1->palette();
+    alert.setColor(QPalette::WindowText, QColor(0xc0, 0x00, 0x00));
+    statusLine1->setPalette(alert);
+    statusLine2->setPalette(alert);
+    QFont alertFont = statusLine1->font();
+    alertFont.setBold(true);
+    statusLine1->setFont(alertFont);
+
+    // Account.
+    Label6 = label("Label6", QStringLiteral("Account"), captionOf(kAccountRow), true);
+    myAccount = combo("myAccount", QString(), boxIn(kAccountRow));
+    acctDelete = button("acctDelete", QString(QChar(0x2612)), {kSideButtonLeft, kAccountRow - 15, 375, kButtonHeight});
+    QFont symbol = acctDelete->font();
+    symbol.setPointSizeF(12);
+    acctDelete->setFont(symbol);
+    helpAdmonition = label("helpAdmonition",
+                           QStringLiteral("Click Instructions (above) for steps to create and export the "
+                                          "report from QuickBooks!"),
+                           {kCaptionLeft, kHintRow, 8265, 255});
+    QPalette hint = helpAdmonition->palette();
+    hint.setColor(QPalette::WindowText, QColor(0x1f, 0x5f, 0x8b));
+    helpAdmonition->setPalette(hint);
+
+    // Report.
+    reportFileNameLabel = label("reportFileNameLabel", QStringLiteral("Report"), captionOf(kReportRow), true);
+    reportFileName = textBox("reportFileName", boxIn(kReportRow));
+    selectReport = button("selectReport", QStringLiteral("Browse"), sideButtonIn(kReportRow));
+
+    // Bank format.
+    Label7 = label("Label7", QStringLiteral("Bank"), captionOf(kBankRow), true);
+    bankList = combo("bankList", kPickBankPlaceholder, boxIn(kBankRow));
+    editFormat = button("editFormat", QStringLiteral("Edit"), sideButtonIn(kBankRow));
+
+    // Per-format fields, hidden until a format shows them; placed as the
+    // neutral layout places them.
+    auto field = [&](const char *name, const TwipsRect &rect) {
+        QLineEdit *e = textBox(name, rect);
+        e->hide();
+        return e;
+    };
+    auto fieldLabel = [&](const char *name, const QString &text, const TwipsRect &rect) {
+        QLabel *l = label(name, text, rect);
+        l->hide();
+        return l;
+    };
+    auto mark = [&](const char *name, const QString &text, const TwipsRect &rect) {
+        QLabel *l = fieldLabel(name, text, rect);
+        QFont f = l->font();
+        f.setPointSize(12);
+        l->setFont(f);
+        return l;
+    };
+    remoteIDLabel = fieldLabel("remoteIDLabel", QStringLiteral("Remote ID"), {255, 3480, 1425, 315});
+    remoteID = field("remoteID", {1380, 3420, 1700, 320});
+    remoteIDLabel2 = mark("remoteIDLabel2", QStringLiteral("**"), {3130, 3420, 180, 315});
+    batchIDLabel = fieldLabel("batchIDLabel", QStringLiteral("Batch ID"), {255, 3900, 1425, 315});
+    batchID = field("batchID", {1380, 3840, 1700, 320});
+    batchIDLabel2 = mark("batchIDLabel2", QStringLiteral("**"), {3130, 3840, 180, 315});
+    bankIDLabel = fieldLabel("bankIDLabel", QStringLiteral("BankID"), {3615, 3480, 1425, 315});
+    bankID = field("bankID", {5040, 3420, 1700, 320});
+    bankIDLabel2 = mark("bankIDLabel2", QStringLiteral("*"), {6790, 3420, 180, 315});
+    accountIDLabel = fieldLabel("accountIDLabel", QStringLiteral("Account Number"), {3615, 3900, 1425, 315});
+    accountID = field("accountID", {5040, 3840, 1700, 320});
+    accountIDLabel2 = mark("accountIDLabel2", QStringLiteral("*"), {6790, 3840, 180, 315});
+    accountNumberLabel = fieldLabel("accountNumberLabel", QStringLiteral("Account Number"), {3615, 4740, 1425, 315});
+    accountNumber = field("accountNumber", {5040, 4680, 1700, 320});
+    bankCodeLabel = fieldLabel("bankCodeLabel", QStringLiteral("Bank Code"), {255, 4740, 1425, 255});
+    bankCode = combo("bankCode", QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315});
+    bankCode->hide();
+    providedByLabel = fieldLabel("providedByLabel", QStringLiteral("* Values provided by your bank"),
+                                 {1380, 4260, 6250, 315});
+    loadCoInfoSettings = button("loadCoInfoSettings", QStringLiteral("Company Address"), {1380, 4260, 1685, 320});
+    loadCoInfoSettings->hide();
+    loadCoInfoSettingsLabel = fieldLabel("loadCoInfoSettingsLabel",
+                                         QStringLiteral("This bank format requires the company address"),
+                                         {3165, 4320, 3345, 255});
+    additionalReports = button("additionalReports", QStringLiteral("Select Reports"), {1380, 4680, 1685, 320});
+    additionalReports->hide();
+    additionalReportsLabel = fieldLabel("additionalReportsLabel",
+                                        QStringLiteral("This bank format requires additional report(s)"),
+                                        {3165, 4740, 3345, 255});
+
+    // Options of the run.
+    includeAlphaNumericChecks = checkBox(
+        "includeAlphaNumericChecks",
+        QStringLiteral("Include checks with alpha-numeric check numbers - numeric portion only"),
+        {kBoxLeft, kAlphaNumericRow, 7140, 255});
+    includeAlphaNumericChecks->setToolTip(
+        QStringLiteral("Select to include checks with numbers like \"A1234\" or \"DD1000\", but not \"ACH\" "
+                       "because it contains no numbers."));
+    skipPriorChecks = checkBox("skipPriorChecks", QStringLiteral("Skip checks included in prior exports"),
+                               {kBoxLeft, kSkipRow, 4800, 255});
+    skipPriorChecks->setToolTip(QStringLiteral("Select if you export overlapping dates over time or want to "
+                                               "make sure to never send the same checks more than once."));
+    loadSkipExportSettings = button("loadSkipExportSettings", QStringLiteral("History"),
+                                    {kSideButtonLeft, kSkipRow - 45, kSideButtonWidth, kButtonHeight});
+
+    // Output file.
+    Label4 = label("Label4", QStringLiteral("Output File"), captionOf(kOutputRow), true);
+    fileName = textBox("fileName", boxIn(kOutputRow));
+    Select = button("Select", QStringLiteral("Browse"), sideButtonIn(kOutputRow));
+    createReviewFile = checkBox(
+        "createReviewFile",
+        QStringLiteral("Create a review file named 'PositivePay Summary Review.csv' for my records."),
+        {kBoxLeft, kReviewRow, 7140, 255});
+    createReviewFile->setToolTip(QStringLiteral("Be sure to NOT send this file to your bank!"));
+
+    // Command buttons under a grey line.
+    Line1 = new QFrame(client);
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    QPalette grey = Line1->palette();
+    grey.setColor(QPalette::WindowText, QColor(0xa0, 0xa0, 0xa0));
+    Line1->setPalette(grey);
+    place(Line1, "Line1", {120, kLineRow, kClientWidth - 240, 15});
+    openDoc = button("openDoc", QStringLiteral("Read Instructions"), {kCaptionLeft, kButtonRow, 1800, 420});
+    openDoc->hide();
+    saveSettings = button("saveSettings", QStringLiteral("Save"), {3165, kButtonRow, 1215, 420});
+    Command1 = button("Command1", QStringLiteral("Close"), {4500, kButtonRow, 1215, 420});
+    myCreate = button("myCreate", QStringLiteral("Create PositivePay File"), {5835, kButtonRow, 2685, 420});
+    QFont bold = myCreate->font();
+    bold.setBold(true);
+    myCreate->setFont(bold);
+
+    // Enter presses the Create button, Esc the Select Reports button, as the
+    // window's default and cancel buttons.
+    auto pressIfUsable = [](QPushButton *b) {
+        if (b->isVisible() && b->isEnabled())
+            b->click();
+    };
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                [this, pressIfUsable] { pressIfUsable(myCreate); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this, pressIfUsable] { pressIfUsable(additionalReports); });
+}
+
+void ExportWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    auto action = [this](QWidget *owner, const char *name, const QString &caption) {
+        auto *a = new QAction(caption, this);
+        a->setObjectName(QString::fromLatin1(name));
+        owner->addAction(a);
+        return a;
+    };
+    // A doubled ampersand shows as one "&"; no caption has an access key.
+    Options = action(bar, "Options", QStringLiteral("Options"));
+    AboutMe = action(bar, "AboutMe", QStringLiteral("About && Purchase"));
+    Backup = bar->addMenu(QStringLiteral("Backup"));
+    Backup->setObjectName(QStringLiteral("Backup"));
+    Export = action(Backup, "Export", QStringLiteral("Export Settings"));
+    Import = action(Backup, "Import", QStringLiteral("Import Settings"));
+    Helpx = bar->addMenu(QStringLiteral("Help && Support"));
+    Helpx->setObjectName(QStringLiteral("Helpx"));
+    viewUpdates = action(Helpx, "viewUpdates", QStringLiteral("Updates"));
+    supportRequest = action(Helpx, "supportRequest", QStringLiteral("Support Request"));
+    openHelp = action(bar, "openHelp", QStringLiteral("Instructions"));
+}
+
+void ExportWindow::connectHandlers()
+{
+    auto onClick = [this](QPushButton *b, void (ExportWindow::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    auto onMenu = [this](QAction *a, void (ExportWindow::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    connect(myAccount, &FormComboBox::changed, this, &ExportWindow::myAccount_Change);
+    connect(myAccount, &FormComboBox::clicked, this, &ExportWindow::myAccount_Click);
+    connect(bankList, &FormComboBox::changed, this, &ExportWindow::bankList_Change);
+    connect(bankList, &FormComboBox::clicked, this, &ExportWindow::bankList_Click);
+
+    onClick(acctDelete, &ExportWindow::acctDelete_Click);
+    onClick(selectReport, &ExportWindow::selectReport_Click);
+    onClick(editFormat, &ExportWindow::editFormat_Click);
+    onClick(loadCoInfoSettings, &ExportWindow::loadCoInfoSettings_Click);
+    onClick(additionalReports, &ExportWindow::additionalReports_Click);
+    onClick(loadSkipExportSettings, &ExportWindow::loadSkipExportSettings_Click);
+    onClick(Select, &ExportWindow::Select_Click);
+    onClick(openDoc, &ExportWindow::openDoc_Click);
+    onClick(saveSettings, &ExportWindow::saveSettings_Click);
+    onClick(Command1, &ExportWindow::Command1_Click);
+    onClick(myCreate, &ExportWindow::myCreate_Click);
+
+    onMenu(Options, &ExportWindow::Options_Click);
+    onMenu(AboutMe, &ExportWindow::AboutMe_Click);
+    onMenu(Export, &ExportWindow::Export_Click);
+    onMenu(Import, &ExportWindow::Import_Click);
+    onMenu(viewUpdates, &ExportWindow::viewUpdates_Click);
+    onMenu(supportRequest, &ExportWindow::supportRequest_Click);
+    onMenu(openHelp, &ExportWindow::openHelp_Click);
+}
+
+void ExportWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen *s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+// ---------------------------------------------------------------- start-up --
+
+void ExportWindow::Form_Load()
+{
+    formLoading = true;
+    m_services->downloadCurrentBuildsFile();
+    currentProduct = getProductInfo();
+    setWindowTitle(currentProduct.productTitle + QStringLiteral(" - build ") +
+                   makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
+    getAccountList();
+    updateStatusMessagingAndActionButton();
+    manageBankList();
+    getUserSettings();
+
+    dlgOpenReport.title = QStringLiteral("Pick your QuickBooks Online Report");
+    dlgOpenReport.filter = QStringLiteral("XLSX Files (*.xlsx)|*.xlsx;");
+    dlgOpenReport.filterIndex = 1;
+    dlgOpenReport.cancelError = true;
+    dlgOpenReport.fileName = reportFileName->text();
+
+    dlgOpenFile.title = QStringLiteral("Enter a file name");
+    dlgOpenFile.filter = QStringLiteral("TXT Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv;");
+    dlgOpenFile.filterIndex = 1;
+    dlgOpenFile.cancelError = true;
+
+    dlgBackup.title = QStringLiteral("Enter a file name");
+    dlgBackup.filter = QStringLiteral("DAT Files (*.dat)|*.dat;");
+    dlgBackup.filterIndex = 1;
+    dlgBackup.cancelError = true;
+    dlgBackup.fileName = m_services->getDefaultSettingsFilePath();
+
+    bool isNumber = false;
+    const qint64 exportCount = getPref(QStringLiteral("exportCount"), 0).toWholeNumber(&isNumber);
+    if (isNumber && exportCount > 5)
+        helpAdmonition->hide();
+    formLoading = false;
+}
+
+void ExportWindow::updateStatusMessagingAndActionButton()
+{
+    myCreate->setEnabled(true);
+    const std::optional<double> build = readNumber(currentProduct.buildVersion);
+    const std::optional<double> latest = readNumber(currentProduct.latestBuild);
+    if (build && latest && *build < *latest) {
+        statusLine1->setText(QStringLiteral("- ALERT! There is a new build available!"));
+        // The menu's caption shows its doubled ampersand as one "&".
+        statusLine2->setText(QStringLiteral("- Pick Updates from the Help & Support menu to get the new build, ") +
+                             currentProduct.latestBuild + QStringLiteral("."));
+    }
+    update();
+}
+
+// ------------------------------------------------------------ bank formats --
+
+void ExportWindow::manageBankList()
+{
+    const QString remembered = bankList->text();
+    bankList->clearItems();
+    if (const auto pairs = listPrefs()) {
+        for (const SettingPair &pair : *pairs) {
+            if (isCustomFormatEntry(pair.key))
+                bankList->addItem(customFormatEntry(pair.value));
+        }
+    }
+    for (const QString &name : builtInBankFormatNames())
+        bankList->addItem(name);
+    bankList->setText(remembered);
+}
+
+void ExportWindow::fillBankCodeList()
+{
+    bankCode->clearItems();
+    const BankCodeList list = bankCodeListOf(bankList->text());
+    if (!list.entries.isEmpty()) {
+        bankCode->addItem(list.placeholder);
+        for (const QString &entry : list.entries)
+            bankCode->addItem(entry);
+        bankCode->setText(list.placeholder);
+    }
+    bankCode->selectEntryMatchingText();
+}
+
+QString ExportWindow::getBankFileExtension() const
+{
+    return bankFileExtensionOf(bankList->text());
+}
+
+void ExportWindow::setExportFileName(bool alterExtension)
+{
+    const QString extension = getBankFileExtension();
+    if (fileName->text().isEmpty()) {
+        fileName->setText(getValidFilePath(QStringLiteral("PositivePay Export.txt")));
+        fileName->setFocus();
+        fileName->end(false);
+    }
+    fileName->setText(trimBlanks(fileName->text()));
+    fileName->setText(getValidFilePath(fileName->text()));
+    if (alterExtension) {
+        const QString text = fileName->text();
+        const QString ending = text.right(4).toUpper();
+        if ((extension == QLatin1String("TXT") && ending == QLatin1String(".CSV")) ||
+            (extension == QLatin1String("CSV") && ending == QLatin1String(".TXT"))) {
+            fileName->setText(text.left(text.size() - 3) + extension.toLower());
+        }
+    }
+    if (QFileInfo(fileName->text()).isFile())
+        dlgOpenFile.fileName = fileName->text();
+}
+
+void ExportWindow::migrateBankName(const QString &accountKey, const QString &bankName)
+{
+    const QString current = currentNameOfRetiredFormat(bankName);
+    if (current.isEmpty())
+        return;
+    savePref(accountKey + QStringLiteral("bankList"), current);
+    // The new name re-lays the per-format fields, which refills the bank code
+    // list and puts its placeholder in the text; the account's stored bank
+    // code is put back so that it stays chosen.
+    const QString storedBankCode = bankCode->text();
+    bankList->setText(current);
+    bankCode->setText(storedBankCode);
+    bankCode->selectEntryMatchingText();
+}
+
+void ExportWindow::bankList_Change()
+{
+    // A typed or set text selects its entry; the selection runs this
+    // procedure once more, nested, through the Click handler.
+    if (bankList->listIndex() < 0)
+        bankList->selectEntryMatchingText();
+    const QString format = bankList->text();
+    if (isCustomFormatEntry(format)) {
+        editFormat->setText(QStringLiteral("Edit"));
+    } else {
+        editFormat->setText(QStringLiteral("Add"));
+        setExportFileName(true);
+    }
+    // The per-format fields are laid out here; a format with a bank code
+    // pick list gets its list.
+    if (!bankCodeListOf(format).entries.isEmpty())
+        fillBankCodeList();
+}
+
+void ExportWindow::bankList_Click()
+{
+    bankList_Change();
+}
+
+// ------------------------------------------- accounts and per-account values --
+
+void ExportWindow::getAccountList() {}
+
+void ExportWindow::getUserSettings() {}
+
+void ExportWindow::saveUserSettings() {}
+
+void ExportWindow::myAccount_Change() {}
+
+void ExportWindow::myAccount_Click() {}
+
+void ExportWindow::acctDelete_Click() {}
+
+// ----------------------------------------------- file pickers and backup --
+
+void ExportWindow::selectReport_Click() {}
+
+void ExportWindow::Select_Click() {}
+
+void ExportWindow::Export_Click() {}
+
+void ExportWindow::Import_Click() {}
+
+// ---------------------------------------------------------------- commands --
+
+void ExportWindow::Options_Click()
+{
+    m_services->showGeneralOptions(trimBlanks(myAccount->text()));
+}
+
+void ExportWindow::AboutMe_Click()
+{
+    m_services->showAbout();
+}
+
+void ExportWindow::viewUpdates_Click()
+{
+    m_services->viewReleaseNotes();
+}
+
+void ExportWindow::supportRequest_Click()
+{
+    m_services->openSupportRequest(currentProduct);
+}
+
+void ExportWindow::openHelp_Click()
+{
+    instructionsAction();
+}
+
+void ExportWindow::openDoc_Click()
+{
+    instructionsAction();
+}
+
+void ExportWindow::instructionsAction()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    openDoc->setEnabled(false);
+    m_services->showWordDoc(kInstructionsDocument);
+    openDoc->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void ExportWindow::editFormat_Click()
+{
+    const QString caption = editFormat->text();
+    if (caption == QLatin1String("Add"))
+        m_services->showCustomFormat(*this, QString());
+    else if (caption == QLatin1String("Edit"))
+        m_services->showCustomFormat(*this, trimBlanks(bankList->text().mid(kCustomFormatPrefix.size())));
+}
+
+void ExportWindow::loadCoInfoSettings_Click()
+{
+    m_services->showCompanyInfo(myAccount->text());
+}
+
+void ExportWindow::additionalReports_Click()
+{
+    m_services->showAdditionalReportFiles(myAccount->text());
+}
+
+void ExportWindow::loadSkipExportSettings_Click()
+{
+    m_services->showPriorExport(myAccount->text(), QStringLiteral("exportedTransactions"));
+}
+
+void ExportWindow::saveSettings_Click()
+{
+    saveUserSettings();
+}
+
+void ExportWindow::Command1_Click()
+{
+    saveUserSettings();
+    close();
+}
+
+void ExportWindow::myCreate_Click() {}

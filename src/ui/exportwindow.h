@@ -1,10 +1,190 @@
 #pragma once
-// The main window of the program (the form `Export`).
+// The main window of the program (the form `Export`): its controls, menus and
+// commands, the start-up, the bank format list, the bank code pick lists, the
+// output file name and the migration of retired format names.
+//
+// Controls are public and named as the design names them, so that the parts
+// of the window that lay out the per-format fields, keep the accounts and run
+// the export work on them directly. Combo boxes follow the event model of
+// FormComboBox: code that sets a text or a selection raises the handlers.
+
+#include "ui/dialogservices.h"
 
 #include <QMainWindow>
+
+#include <memory>
+
+class FormComboBox;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+// The settings of one of the window's common file dialogs; the file pickers
+// open their dialog with them.
+struct FileDialogSetup {
+    QString title;
+    QString filter; // "Description|patterns|Description|patterns"
+    int filterIndex = 1;
+    bool cancelError = true; // a cancel is reported as the failure 32755
+    QString fileName;
+};
 
 class ExportWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit ExportWindow(QWidget *parent = nullptr);
+    // services: the dialogs and services the window calls; nullptr gives
+    // ones that do nothing visible. The caller keeps ownership.
+    explicit ExportWindow(DialogServices *services = nullptr, QWidget *parent = nullptr);
+    ~ExportWindow() override;
+
+    DialogServices &services() const { return *m_services; }
+
+    // ---- Start-up ----
+    // The window's load: builds list, product record, caption, accounts, status
+    // lines, bank list, the account's values, file dialogs, help hint.
+    void Form_Load();
+    bool isFormLoading() const { return formLoading; }
+    // Enables the Create button and shows the new-build alert.
+    void updateStatusMessagingAndActionButton();
+
+    // ---- Bank formats ----
+    // Rebuilds the bank list: custom formats in the store's order, then the
+    // built-in formats; the list's text is kept. Selects nothing.
+    void manageBankList();
+    // Refills the bank code list for the current bank format and puts its
+    // placeholder in the text (a format without a list leaves the text).
+    void fillBankCodeList();
+    // "CSV", "TXT" or "UNKNOWN" for the bank list's text.
+    QString getBankFileExtension() const;
+    // Fills in, trims and resolves the output file name; with alterExtension
+    // a ".txt" or ".csv" ending is switched to the format's extension.
+    void setExportFileName(bool alterExtension);
+    // Replaces a retired format name by its current name, in the account's
+    // setting and in the bank list; the account's bank code is kept.
+    void migrateBankName(const QString &accountKey, const QString &bankName);
+
+    // ---- Handlers of the bank list ----
+    // Runs whenever the bank format changes (typed, set by code or picked).
+    void bankList_Change();
+    void bankList_Click();
+
+    // ---- Accounts and per-account values (filled in with the accounts) ----
+    void getAccountList();
+    void getUserSettings();
+    void saveUserSettings();
+    void myAccount_Change();
+    void myAccount_Click();
+    void acctDelete_Click();
+
+    // ---- File pickers and settings backup ----
+    void selectReport_Click();
+    void Select_Click();
+    void Export_Click();
+    void Import_Click();
+
+    // ---- Commands ----
+    void Options_Click();
+    void AboutMe_Click();
+    void viewUpdates_Click();
+    void supportRequest_Click();
+    void openHelp_Click();
+    void openDoc_Click();
+    void editFormat_Click();
+    void loadCoInfoSettings_Click();
+    void additionalReports_Click();
+    void loadSkipExportSettings_Click();
+    void saveSettings_Click();
+    void Command1_Click();
+    // The export run.
+    void myCreate_Click();
+
+    // ---- Controls ----
+    QLabel *Image1;
+    QLabel *statusLine1;
+    QLabel *statusLine2;
+    QLabel *Label6;
+    FormComboBox *myAccount;
+    QPushButton *acctDelete;
+    QLabel *helpAdmonition;
+    QLabel *reportFileNameLabel;
+    QLineEdit *reportFileName;
+    QPushButton *selectReport;
+    QLabel *Label7;
+    FormComboBox *bankList;
+    QPushButton *editFormat;
+    QLabel *remoteIDLabel;
+    QLineEdit *remoteID;
+    QLabel *remoteIDLabel2;
+    QLabel *batchIDLabel;
+    QLineEdit *batchID;
+    QLabel *batchIDLabel2;
+    QLabel *bankIDLabel;
+    QLineEdit *bankID;
+    QLabel *bankIDLabel2;
+    QLabel *accountIDLabel;
+    QLineEdit *accountID;
+    QLabel *accountIDLabel2;
+    QLabel *accountNumberLabel;
+    QLineEdit *accountNumber;
+    QLabel *bankCodeLabel;
+    FormComboBox *bankCode;
+    QLabel *providedByLabel;
+    QPushButton *loadCoInfoSettings;
+    QLabel *loadCoInfoSettingsLabel;
+    QPushButton *additionalReports;
+    QLabel *additionalReportsLabel;
+    QCheckBox *includeAlphaNumericChecks;
+    QCheckBox *skipPriorChecks;
+    QPushButton *loadSkipExportSettings;
+    QLabel *Label4;
+    QLineEdit *fileName;
+    QPushButton *Select;
+    QCheckBox *createReviewFile;
+    QFrame *Line1;
+    QPushButton *openDoc;
+    QPushButton *saveSettings;
+    QPushButton *Command1;
+    QPushButton *myCreate;
+
+    // Menus.
+    QAction *Options;
+    QAction *AboutMe;
+    QMenu *Backup;
+    QAction *Export;
+    QAction *Import;
+    QMenu *Helpx;
+    QAction *viewUpdates;
+    QAction *supportRequest;
+    QAction *openHelp;
+
+    // Common file dialogs: report, output file, settings file.
+    FileDialogSetup dlgOpenReport;
+    FileDialogSetup dlgOpenFile;
+    FileDialogSetup dlgBackup;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void connectHandlers();
+    void instructionsAction();
+
+    std::unique_ptr<NullDialogServices> m_ownServices;
+    DialogServices *m_services;
+    bool m_centred = false;
+
+    // True from the first to the last step of the start-up.
+    bool formLoading = false;
+    // True while a new account is put into the account list.
+    bool addingAccount = false;
+    // File Control # of the "Royal Bank of Canada - Payee Match 2.0" format:
+    // the last one used and the one the batch box shows.
+    QString lastFileControlNumber;
+    QString nextFileControlNumber;
 };

@@ -1,0 +1,72 @@
+#include "windowtestsupport.h"
+
+#include "foundation/filepaths.h"
+#include "foundation/productinfo.h"
+#include "testenv.h"
+
+bool RecordingServices::downloadCurrentBuildsFile()
+{
+    calls << "downloadCurrentBuildsFile";
+    if (onDownload)
+        onDownload();
+    return false;
+}
+
+QString RecordingServices::getDefaultSettingsFilePath()
+{
+    calls << "getDefaultSettingsFilePath";
+    if (onDefaultSettingsPath)
+        onDefaultSettingsPath();
+    return defaultSettingsPath;
+}
+
+bool RecordingServices::showWordDoc(const QString &documentName)
+{
+    calls << "showWordDoc(" + documentName + ")";
+    return false;
+}
+
+void RecordingServices::viewReleaseNotes()
+{
+    calls << "viewReleaseNotes()";
+}
+
+void RecordingServices::openSupportRequest(const ProductInfo &productInfo)
+{
+    calls << "openSupportRequest(" + productInfo.productTitle + ")";
+}
+
+void RecordingServices::showGeneralOptions(const QString &accountKey)
+{
+    calls << "showGeneralOptions(" + accountKey + ")";
+}
+
+void RecordingServices::showAbout()
+{
+    calls << "showAbout()";
+}
+
+void RecordingServices::showCustomFormat(ExportWindow &, const QString &saveAsName)
+{
+    calls << "showCustomFormat(" + saveAsName + ")";
+}
+
+void RecordingServices::showCompanyInfo(const QString &accountKey)
+{
+    calls << "showCompanyInfo(" + accountKey + ")";
+}
+
+void RecordingServices::showAdditionalReportFiles(const QString &accountKey)
+{
+    calls << "showAdditionalReportFiles(" + accountKey + ")";
+}
+
+void RecordingServices::showPriorExport(const QString &myAccount, const QString &settingName)
+{
+    calls << "showPriorExport(" + myAccount + "," + settingName + ")";
+}
+
+void writeBuildsList(const QByteArray &content)
+{
+    writeFileBytes(getTempFolder() + "currentbuilds.qvn", content);
+}

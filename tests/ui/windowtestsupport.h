@@ -1,0 +1,32 @@
+#pragma once
+// Fakes for the main window's tests.
+
+#include "ui/dialogservices.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// Records every call of the window into the dialogs and services.
+class RecordingServices : public NullDialogServices {
+public:
+    QStringList calls;
+    std::function<void()> onDownload;
+    std::function<void()> onDefaultSettingsPath;
+    QString defaultSettingsPath;
+
+    bool downloadCurrentBuildsFile() override;
+    QString getDefaultSettingsFilePath() override;
+    bool showWordDoc(const QString &documentName) override;
+    void viewReleaseNotes() override;
+    void openSupportRequest(const ProductInfo &productInfo) override;
+    void showGeneralOptions(const QString &accountKey) override;
+    void showAbout() override;
+    void showCustomFormat(ExportWindow &window, const QString &saveAsName) override;
+    void showCompanyInfo(const QString &accountKey) override;
+    void showAdditionalReportFiles(const QString &accountKey) override;
+    void showPriorExport(const QString &myAccount, const QString &settingName) override;
+};
+
+// Writes the stored builds list that the product record reads.
+void writeBuildsList(const QByteArray &content);
