@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <tuple>
+
 namespace {
 
 // Size of the window's client area (below the menu bar), in twips.
@@ -139,11 +141,11 @@ void ExportWindow::buildControls()
     client->setFixedSize(twipsToPixels(kClientWidth, client->logicalDpiX()),
                          twipsToPixels(kClientHeight, client->logicalDpiY()));
 
-    auto place = [](QWidget *control, const char *name, const TwipsRect &rect) {
-        control->setObjectName(QString::fromLatin1(name));
+    auto place = [](QWidget *control, const QString &name, const TwipsRect &rect) {
+        control->setObjectName(name);
         setTwipsGeometry(control, rect);
     };
-    auto label = [&](const char *name, const QString &text, const TwipsRect &rect, bool bold = false) {
+    auto label = [&](const QString &name, const QString &text, const TwipsRect &rect, bool bold = false) {
         auto *l = new QLabel(client);
         // Labels may show stored or downloaded text: never rich text.
         l->setTextFormat(Qt::PlainText);
@@ -156,24 +158,24 @@ void ExportWindow::buildControls()
         place(l, name, rect);
         return l;
     };
-    auto button = [&](const char *name, const QString &text, const TwipsRect &rect) {
+    auto button = [&](const QString &name, const QString &text, const TwipsRect &rect) {
         auto *b = new QPushButton(text, client);
         b->setAutoDefault(false);
         place(b, name, rect);
         return b;
     };
-    auto textBox = [&](const char *name, const TwipsRect &rect) {
+    auto textBox = [&](const QString &name, const TwipsRect &rect) {
         auto *e = new QLineEdit(client);
         place(e, name, rect);
         return e;
     };
-    auto combo = [&](const char *name, const QString &text, const TwipsRect &rect) {
+    auto combo = [&](const QString &name, const QString &text, const TwipsRect &rect) {
         auto *c = new FormComboBox(client);
         c->setText(text);
         place(c, name, rect);
         return c;
     };
-    auto checkBox = [&](const char *name, const QString &text, const TwipsRect &rect) {
+    auto checkBox = [&](const QString &name, const QString &text, const TwipsRect &rect) {
         auto *c = new QCheckBox(text, client);
         place(c, name, rect);
         return c;
@@ -226,52 +228,45 @@ void ExportWindow::buildControls()
 
     // Per-format fields, hidden until a format shows them; placed as the
     // neutral layout places them.
-    auto field = [&](const char *name, const TwipsRect &rect) {
-        QLineEdit *e = textBox(name, rect);
-        e->hide();
-        return e;
+    auto hidden = [](auto *control) {
+        control->hide();
+        return control;
     };
-    auto fieldLabel = [&](const char *name, const QString &text, const TwipsRect &rect) {
-        QLabel *l = label(name, text, rect);
-        l->hide();
-        return l;
+    // A text box with its caption and, when markText is given, the mark
+    // right of it.
+    auto fieldGroup = [&](const QString &name, const QString &caption, int captionLeft, int boxLeft, int row,
+                          const QString &markText) {
+        QLabel *captionLabel = hidden(label(name + "Label", caption, {captionLeft, row + 60, 1425, 315}));
+        QLineEdit *box = hidden(textBox(name, {boxLeft, row, 1700, 320}));
+        QLabel *mark = nullptr;
+        if (!markText.isEmpty()) {
+            mark = hidden(label(name + "Label2", markText, {boxLeft + 1700 + 50, row, 180, 315}));
+            QFont f = mark->font();
+            f.setPointSize(12);
+            mark->setFont(f);
+        }
+        return std::tuple(captionLabel, box, mark);
     };
-    auto mark = [&](const char *name, const QString &text, const TwipsRect &rect) {
-        QLabel *l = fieldLabel(name, text, rect);
-        QFont f = l->font();
-        f.setPointSize(12);
-        l->setFont(f);
-        return l;
-    };
-    remoteIDLabel = fieldLabel("remoteIDLabel", QStringLiteral("Remote ID"), {255, 3480, 1425, 315});
-    remoteID = field("remoteID", {1380, 3420, 1700, 320});
-    remoteIDLabel2 = mark("remoteIDLabel2", QStringLiteral("**"), {3130, 3420, 180, 315});
-    batchIDLabel = fieldLabel("batchIDLabel", QStringLiteral("Batch ID"), {255, 3900, 1425, 315});
-    batchID = field("batchID", {1380, 3840, 1700, 320});
-    batchIDLabel2 = mark("batchIDLabel2", QStringLiteral("**"), {3130, 3840, 180, 315});
-    bankIDLabel = fieldLabel("bankIDLabel", QStringLiteral("BankID"), {3615, 3480, 1425, 315});
-    bankID = field("bankID", {5040, 3420, 1700, 320});
-    bankIDLabel2 = mark("bankIDLabel2", QStringLiteral("*"), {6790, 3420, 180, 315});
-    accountIDLabel = fieldLabel("accountIDLabel", QStringLiteral("Account Number"), {3615, 3900, 1425, 315});
-    accountID = field("accountID", {5040, 3840, 1700, 320});
-    accountIDLabel2 = mark("accountIDLabel2", QStringLiteral("*"), {6790, 3840, 180, 315});
-    accountNumberLabel = fieldLabel("accountNumberLabel", QStringLiteral("Account Number"), {3615, 4740, 1425, 315});
-    accountNumber = field("accountNumber", {5040, 4680, 1700, 320});
-    bankCodeLabel = fieldLabel("bankCodeLabel", QStringLiteral("Bank Code"), {255, 4740, 1425, 255});
-    bankCode = combo("bankCode", QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315});
-    bankCode->hide();
-    providedByLabel = fieldLabel("providedByLabel", QStringLiteral("* Values provided by your bank"),
-                                 {1380, 4260, 6250, 315});
-    loadCoInfoSettings = button("loadCoInfoSettings", QStringLiteral("Company Address"), {1380, 4260, 1685, 320});
-    loadCoInfoSettings->hide();
-    loadCoInfoSettingsLabel = fieldLabel("loadCoInfoSettingsLabel",
-                                         QStringLiteral("This bank format requires the company address"),
-                                         {3165, 4320, 3345, 255});
-    additionalReports = button("additionalReports", QStringLiteral("Select Reports"), {1380, 4680, 1685, 320});
-    additionalReports->hide();
-    additionalReportsLabel = fieldLabel("additionalReportsLabel",
-                                        QStringLiteral("This bank format requires additional report(s)"),
-                                        {3165, 4740, 3345, 255});
+    std::tie(remoteIDLabel, remoteID, remoteIDLabel2) = fieldGroup("remoteID", "Remote ID", 255, 1380, 3420, "**");
+    std::tie(batchIDLabel, batchID, batchIDLabel2) = fieldGroup("batchID", "Batch ID", 255, 1380, 3840, "**");
+    std::tie(bankIDLabel, bankID, bankIDLabel2) = fieldGroup("bankID", "BankID", 3615, 5040, 3420, "*");
+    std::tie(accountIDLabel, accountID, accountIDLabel2) =
+        fieldGroup("accountID", "Account Number", 3615, 5040, 3840, "*");
+    std::tie(accountNumberLabel, accountNumber, std::ignore) =
+        fieldGroup("accountNumber", "Account Number", 3615, 5040, 4680, QString());
+    bankCodeLabel = hidden(label("bankCodeLabel", QStringLiteral("Bank Code"), {255, 4740, 1425, 255}));
+    bankCode = hidden(combo("bankCode", QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315}));
+    providedByLabel =
+        hidden(label("providedByLabel", QStringLiteral("* Values provided by your bank"), {1380, 4260, 6250, 315}));
+    loadCoInfoSettings =
+        hidden(button("loadCoInfoSettings", QStringLiteral("Company Address"), {1380, 4260, 1685, 320}));
+    loadCoInfoSettingsLabel = hidden(label("loadCoInfoSettingsLabel",
+                                           QStringLiteral("This bank format requires the company address"),
+                                           {3165, 4320, 3345, 255}));
+    additionalReports = hidden(button("additionalReports", QStringLiteral("Select Reports"), {1380, 4680, 1685, 320}));
+    additionalReportsLabel = hidden(label("additionalReportsLabel",
+                                          QStringLiteral("This bank format requires additional report(s)"),
+                                          {3165, 4740, 3345, 255}));
 
     // Options of the run.
     includeAlphaNumericChecks = checkBox(
@@ -306,8 +301,7 @@ void ExportWindow::buildControls()
     grey.setColor(QPalette::WindowText, QColor(0xa0, 0xa0, 0xa0));
     Line1->setPalette(grey);
     place(Line1, "Line1", {120, kLineRow, kClientWidth - 240, 15});
-    openDoc = button("openDoc", QStringLiteral("Read Instructions"), {kCaptionLeft, kButtonRow, 1800, 420});
-    openDoc->hide();
+    openDoc = hidden(button("openDoc", QStringLiteral("Read Instructions"), {kCaptionLeft, kButtonRow, 1800, 420}));
     saveSettings = button("saveSettings", QStringLiteral("Save"), {3165, kButtonRow, 1215, 420});
     Command1 = button("Command1", QStringLiteral("Close"), {4500, kButtonRow, 1215, 420});
     myCreate = button("myCreate", QStringLiteral("Create PositivePay File"), {5835, kButtonRow, 2685, 420});

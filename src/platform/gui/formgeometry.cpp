@@ -35,30 +35,33 @@ void setTwipsGeometry(QWidget *control, const TwipsRect &rect)
     control->setGeometry(left, top, right - left, bottom - top);
 }
 
-void setTwipsLeft(QWidget *control, int left)
+namespace {
+
+void setTwipsPart(QWidget *control, int TwipsRect::*part, int value)
 {
     TwipsRect r = twipsGeometry(control);
-    r.left = left;
+    r.*part = value;
     setTwipsGeometry(control, r);
+}
+
+} // namespace
+
+void setTwipsLeft(QWidget *control, int left)
+{
+    setTwipsPart(control, &TwipsRect::left, left);
 }
 
 void setTwipsTop(QWidget *control, int top)
 {
-    TwipsRect r = twipsGeometry(control);
-    r.top = top;
-    setTwipsGeometry(control, r);
+    setTwipsPart(control, &TwipsRect::top, top);
 }
 
 void setTwipsWidth(QWidget *control, int width)
 {
-    TwipsRect r = twipsGeometry(control);
-    r.width = width;
-    setTwipsGeometry(control, r);
+    setTwipsPart(control, &TwipsRect::width, width);
 }
 
 void setTwipsHeight(QWidget *control, int height)
 {
-    TwipsRect r = twipsGeometry(control);
-    r.height = height;
-    setTwipsGeometry(control, r);
+    setTwipsPart(control, &TwipsRect::height, height);
 }
