@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 TEST(ExportWindowStartUp, RunsItsStepsInOrder)
 {
@@ -209,4 +211,25 @@ TEST(ExportWindowCommands, CloseButtonAndFrameBothCloseTheWindow)
             window.close();
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+TEST(ExportWindowCommands, EnterPressesCreateAndEscapePressesSelectReportsWhenShown)
+{
+    ExportWindow window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int created = 0, reports = 0;
+    QObject::connect(window.myCreate, &QPushButton::clicked, [&] { ++created; });
+    QObject::connect(window.additionalReports, &QPushButton::clicked, [&] { ++reports; });
+
+    window.fileName->setFocus();
+    QTest::keyClick(window.fileName, Qt::Key_Return);
+    QTest::keyClick(window.bankList->control(), Qt::Key_Enter);
+    EXPECT_EQ(created, 2);
+
+    QTest::keyClick(window.fileName, Qt::Key_Escape); // hidden: nothing
+    window.additionalReports->show();
+    QTest::keyClick(window.fileName, Qt::Key_Escape);
+    EXPECT_EQ(reports, 1);
 }
