@@ -16,17 +16,6 @@
 
 namespace {
 
-// Counts the handlers a combo box raises.
-struct RaisedCount {
-    int changes = 0;
-    int clicks = 0;
-    explicit RaisedCount(FormComboBox *box)
-    {
-        QObject::connect(box, &FormComboBox::changed, [this] { ++changes; });
-        QObject::connect(box, &FormComboBox::clicked, [this] { ++clicks; });
-    }
-};
-
 QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -73,14 +62,17 @@ TEST(ManageBankList, KeepsTheTextAndRaisesNothing)
 {
     savePref("Custom Format: Payroll", "Payroll");
     ExportWindow window;
+    int raised = 0;
+    QObject::connect(window.bankList, &FormComboBox::changed, [&raised] { ++raised; });
+    QObject::connect(window.bankList, &FormComboBox::clicked, [&raised] { ++raised; });
     for (const QString &text : {QString("typed by the user"), QString(), QString("Chase - CSV")}) {
         window.bankList->setText(text);
-        RaisedCount raised(window.bankList);
+        raised = 0;
         window.manageBankList();
         window.manageBankList(); // a second call duplicates nothing
         EXPECT_EQ(window.bankList->text(), text);
         EXPECT_EQ(window.bankList->listCount(), 181);
-        EXPECT_EQ(raised.changes + raised.clicks, 0);
+        EXPECT_EQ(raised, 0);
     }
 }
 
