@@ -1,5 +1,6 @@
 #include "platform/gui/qtmessagesink.h"
 #include "ui/exportwindow.h"
+#include "ui/programdialogservices.h"
 
 #include <QApplication>
 
@@ -9,9 +10,9 @@ int main(int argc, char *argv[])
     QtMessageSink messages;
     setMessageSink(&messages);
 
-    // The dialogs and services join here; until then their commands do nothing.
-    NullDialogServices services;
+    ProgramDialogServices services;
     ExportWindow window(&services);
+    services.setParentWindow(&window);
     window.Form_Load();
     window.show();
     const int rc = app.exec();

@@ -3,7 +3,9 @@
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "platform/gui/formcombobox.h"
+#include "foundation/settingsfile.h"
 #include "ui/exportwindow.h"
+#include "ui/programdialogservices.h"
 #include "windowtestsupport.h"
 
 #include <gtest/gtest.h>
@@ -232,4 +234,13 @@ TEST(ExportWindowCommands, EnterPressesCreateAndEscapePressesSelectReportsWhenSh
     window.additionalReports->show();
     QTest::keyClick(window.fileName, Qt::Key_Escape);
     EXPECT_EQ(reports, 1);
+}
+
+TEST(ExportWindowStartUp, TheProgramsServicesProposeTheSettingsBackupPath)
+{
+    ProgramDialogServices services;
+    ExportWindow window(&services);
+    window.Form_Load();
+    EXPECT_EQ(window.dlgBackup.fileName, getDefaultSettingsFilePath());
+    EXPECT_TRUE(window.dlgBackup.fileName.endsWith("/QVN Vorlith - QB Online Settings.DAT"));
 }

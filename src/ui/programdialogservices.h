@@ -1,0 +1,21 @@
+#pragma once
+// The dialogs and services the program gives its main window. Each dialog or
+// service joins here as it is built; the others still do nothing visible.
+
+#include "ui/dialogservices.h"
+
+class QWidget;
+
+class ProgramDialogServices : public NullDialogServices {
+public:
+    // The window the modal dialogs are centred on (the main window).
+    void setParentWindow(QWidget *parent) { m_parent = parent; }
+
+    QString getDefaultSettingsFilePath() override;
+    void exportSettings(const QString &path) override;
+    QString importSettings(const QString &path) override;
+    void showCompanyInfo(const QString &accountKey) override;
+
+private:
+    QWidget *m_parent = nullptr;
+};
