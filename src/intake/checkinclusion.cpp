@@ -162,6 +162,31 @@ void RunCheckList::withdraw(int row)
     m_sentByRow.erase(it);
 }
 
+QSet<QString> RunCheckList::sentKeys() const
+{
+    QSet<QString> keys;
+    for (const QVector<qsizetype> &indexes : m_sentByRow) {
+        for (qsizetype index : indexes)
+            keys.insert(m_items.at(index).mid(1));
+    }
+    return keys;
+}
+
+QSet<QString> RunCheckList::priorKeys() const
+{
+    QSet<qsizetype> sentIndexes;
+    for (const QVector<qsizetype> &indexes : m_sentByRow) {
+        for (qsizetype index : indexes)
+            sentIndexes.insert(index);
+    }
+    QSet<QString> keys;
+    for (qsizetype index = 0; index < m_items.size(); ++index) {
+        if (!m_items.at(index).isEmpty() && !sentIndexes.contains(index))
+            keys.insert(m_items.at(index).mid(1 + kPrior.size()));
+    }
+    return keys;
+}
+
 void withdrawCheck(int row, ExportHistory &exportedTransactions, RunCheckList &runCheckList)
 {
     exportedTransactions.withdraw(row);

@@ -29,6 +29,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -94,6 +95,12 @@ public:
     void addSent(int row, const QString &key);
     void addPrior(const QString &key);
     void withdraw(int row);
+
+    // The whole keys of the checks still in the list, and of those skipped as
+    // sent before (the summary review file looks rows up by key, so that a key
+    // holding a comma never matches part of another one).
+    QSet<QString> sentKeys() const;
+    QSet<QString> priorKeys() const;
 
 private:
     QStringList m_items; // "" once withdrawn
