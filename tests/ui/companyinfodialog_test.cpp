@@ -3,6 +3,9 @@
 #include "fakemessagesink.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "platform/gui/formcombobox.h"
+#include "ui/exportwindow.h"
+#include "ui/programdialogservices.h"
 
 #include <gtest/gtest.h>
 
@@ -189,4 +192,29 @@ TEST(CompanyInfoDialog, ShowCompanyInfoRunsTheDialogModallyForTheAccount)
     showCompanyInfo(kAccount, nullptr);
     EXPECT_EQ(shownName, kStored.payer1);
     EXPECT_EQ(getPref(kAccount + QStringLiteral("payer1"), QString()), PrefValue("Renamed"));
+}
+
+TEST(CompanyInfoDialog, TheMainWindowsCompanyAddressButtonOpensItForTheAccount)
+{
+    storeAddress(kStored);
+    ProgramDialogServices services;
+    ExportWindow window(&services);
+    services.setParentWindow(&window);
+    window.Form_Load();
+    window.myAccount->setText(kAccount);
+
+    QWidget *parent = nullptr;
+    QString shownName;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<CompanyInfoDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        parent = dialog->parentWidget();
+        shownName = dialog->payer1->text();
+        dialog->payer1->setText(QStringLiteral("Renamed"));
+        dialog->okSave->click();
+    });
+    window.loadCoInfoSettings->click();
+    EXPECT_EQ(parent, &window);
+    EXPECT_EQ(shownName, kStored.payer1);
+    EXPECT_EQ(loadPayerAddress(kAccount).payer1, QStringLiteral("Renamed"));
 }
