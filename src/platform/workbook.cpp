@@ -1084,6 +1084,16 @@ QString Worksheet::name() const
     return data.sheets.at(data.active).name;
 }
 
+int Worksheet::errorNumber() const
+{
+    return m_workbook ? m_workbook->errorNumber() : WorkbookErrorNone;
+}
+
+QString Worksheet::errorDescription() const
+{
+    return m_workbook ? m_workbook->errorDescription() : QString();
+}
+
 bool Worksheet::isWorksheet() const
 {
     if (!m_workbook || !m_workbook->isOpen())

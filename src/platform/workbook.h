@@ -86,6 +86,9 @@ public:
 
     QString name() const;
     bool isWorksheet() const;
+    // The workbook's error after a failed readRows().
+    int errorNumber() const;
+    QString errorDescription() const;
 
 private:
     friend class Workbook;

@@ -1,0 +1,95 @@
+#include "intake/reportimport.h"
+
+#include "foundation/productinfo.h"
+#include "intake/reportreader.h"
+#include "platform/messagesink.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+void showOpeningMessage(const QString &detail)
+{
+    showMessage(QStringLiteral("Error Opening Workbook!") + kCrLf + kCrLf + detail, currentProduct.productTitle,
+                MessageIcon::Critical);
+}
+
+} // namespace
+
+QString getExcelVersionName()
+{
+    return QString();
+}
+
+QString reportNameOf(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::TransactionDetail:
+        return QStringLiteral("Transaction Detail By Account");
+    case ReportKind::VendorContacts:
+        return QStringLiteral("Vendor Contact List");
+    case ReportKind::EmployeeContacts:
+        return QStringLiteral("Employee Contact List");
+    case ReportKind::CustomerContacts:
+        return QStringLiteral("Customer Contact List");
+    }
+    return QString();
+}
+
+QString keyColumnTitleOf(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::TransactionDetail:
+        return QStringLiteral("Transaction Type");
+    case ReportKind::VendorContacts:
+        return QStringLiteral("Vendor");
+    case ReportKind::EmployeeContacts:
+        return QStringLiteral("Employee");
+    case ReportKind::CustomerContacts:
+        return QStringLiteral("Customer Full Name");
+    }
+    return QString();
+}
+
+void showWorkbookOpenError(int errorNumber, const QString &errorDescription)
+{
+    showMessage(QStringLiteral("Error Opening Workbook!") + kCrLf + kCrLf + QStringLiteral("Error: ")
+                    + QString::number(errorNumber) + kCrLf + kCrLf + errorDescription,
+                QStringLiteral("Microsoft Excel ") + getExcelVersionName(), MessageIcon::Critical);
+}
+
+bool openWorkbook(Workbook &workbook, const QString &workbookPath)
+{
+    if (workbookPath.isEmpty()) {
+        showOpeningMessage(QStringLiteral("Error: No worksheet file name specified!"));
+        return false;
+    }
+    // Only a plain file counts: a folder and a hidden file are as good as missing.
+    const QFileInfo file(workbookPath);
+    if (!file.isFile() || file.isHidden()) {
+        showOpeningMessage(QStringLiteral("Error: File does not exist.") + kCrLf + QStringLiteral("File name: ")
+                           + workbookPath);
+        return false;
+    }
+    if (!workbook.open(workbookPath)) {
+        showWorkbookOpenError(workbook.errorNumber(), workbook.errorDescription());
+        return false;
+    }
+    return true;
+}
+
+bool importQboReport(const QString &workbookPath, ReportTable &table, ReportKind kind)
+{
+    Workbook workbook;
+    bool result = false;
+    if (openWorkbook(workbook, workbookPath)) {
+        if (readReportTable(workbook.activeSheet(), kind, table, keyColumnTitleOf(kind), reportNameOf(kind))) {
+            normalizeReportTitles(table, kind);
+            result = true;
+        }
+    }
+    workbook.close();
+    return result;
+}

@@ -1,0 +1,340 @@
+#include "intake/reportreader.h"
+
+#include "foundation/productinfo.h"
+#include "foundation/textutil.h"
+#include "intake/reportimport.h"
+#include "platform/messagesink.h"
+#include "platform/regionalprofile.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QDateTime dateValueToDateTime(double value)
+{
+    // A date cell shows whole seconds.
+    const qint64 seconds = std::llround(value * 86400.0);
+    qint64 days = seconds / 86400;
+    qint64 rest = seconds % 86400;
+    if (rest < 0) {
+        rest += 86400;
+        --days;
+    }
+    return QDateTime(QDate(1899, 12, 30).addDays(days), QTime(0, 0).addSecs(int(rest)), Qt::UTC);
+}
+
+// Empty and "" are empty; an error value is not.
+bool isEmptyValue(const CellValue &cell)
+{
+    return cell.kind == CellKind::Empty || (cell.kind == CellKind::Text && cell.text.isEmpty());
+}
+
+RowCells rowCellsOf(const SheetRow &row)
+{
+    RowCells cells;
+    cells.reserve(row.columnCount);
+    for (int column = 1; column <= row.columnCount; ++column) {
+        const CellValue &cell = row.cell(column);
+        if (cell.kind == CellKind::Error)
+            cells.append(std::nullopt);
+        else
+            cells.append(cellValueText(cell));
+    }
+    return cells;
+}
+
+// The key of a title comparison: upper-cased, blanks at both ends removed.
+QString titleKey(const QString &text)
+{
+    return trimBlanks(text).toUpper();
+}
+
+QString describeSpecs(const QList<ColumnSpec> &specs)
+{
+    QStringList parts;
+    for (const ColumnSpec &spec : specs)
+        parts.append(QString(spec).replace(QLatin1Char('|'), QLatin1String(" or ")));
+    return parts.join(QLatin1String(", "));
+}
+
+void showValidationMessage(const QString &text)
+{
+    showMessage(text, QStringLiteral("Report Validation - build ") + currentProduct.buildVersion,
+                MessageIcon::Critical);
+}
+
+// Collects the copied rows as cell texts laid out row after row. The width
+// starts at the title row's and at most doubles when a later row is wider, so
+// that no row is copied more than a few times; finish() lays the cells out at
+// the table's final width.
+class TableBuilder {
+public:
+    explicit TableBuilder(int firstColumn, int width) : m_firstColumn(firstColumn), m_stride(qMax(1, width)) {}
+
+    void addRow(const SheetRow &row)
+    {
+        const int width = qMax(0, row.columnCount - m_firstColumn + 1);
+        if (width > m_stride)
+            relayout(qMax(width, m_stride * 2));
+        const qsizetype start = qsizetype(m_rows) * m_stride;
+        const qsizetype needed = start + m_stride;
+        if (needed > m_cells.capacity())
+            m_cells.reserve(qMax(needed, m_cells.capacity() * 2));
+        m_cells.resize(needed);
+        QString *out = m_cells.data() + start;
+        for (int c = 0; c < width; ++c)
+            out[c] = cellValueText(row.cell(m_firstColumn + c));
+        ++m_rows;
+    }
+
+    int firstColumn() const { return m_firstColumn; }
+
+    ReportTable finish(int columns)
+    {
+        relayout(columns);
+        m_cells.squeeze();
+        return ReportTable(m_rows, columns, std::move(m_cells));
+    }
+
+private:
+    void relayout(int stride)
+    {
+        if (stride == m_stride)
+            return;
+        const qsizetype total = qsizetype(m_rows) * stride;
+        if (stride > m_stride) {
+            // Widen from the last row back, so no row is overwritten before it moved.
+            m_cells.resize(qMax(total, m_cells.size()));
+            for (int r = m_rows - 1; r >= 0; --r) {
+                for (int c = m_stride - 1; c >= 0; --c)
+                    qSwap(m_cells[qsizetype(r) * stride + c], m_cells[qsizetype(r) * m_stride + c]);
+            }
+        } else {
+            for (int r = 0; r < m_rows; ++r) {
+                for (int c = 0; c < stride; ++c)
+                    qSwap(m_cells[qsizetype(r) * stride + c], m_cells[qsizetype(r) * m_stride + c]);
+            }
+            m_cells.resize(total);
+        }
+        m_stride = stride;
+    }
+
+    int m_firstColumn;
+    int m_stride;
+    int m_rows = 0;
+    QVector<QString> m_cells;
+};
+
+} // namespace
+
+QString cellValueText(const CellValue &cell)
+{
+    switch (cell.kind) {
+    case CellKind::Text:
+        return cell.text;
+    case CellKind::Number:
+    case CellKind::Currency:
+        return numberToText(cell.number);
+    case CellKind::Date:
+        return dateTimeToText(dateValueToDateTime(cell.number));
+    case CellKind::Logical:
+        return cell.number != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    case CellKind::Empty:
+    case CellKind::Error:
+        break;
+    }
+    return QString();
+}
+
+void getReportColumnSpecs(ReportKind kind, QList<ColumnSpec> &requiredColumns, QList<ColumnSpec> &titleRowKeys)
+{
+    switch (kind) {
+    case ReportKind::TransactionDetail:
+        requiredColumns = {QStringLiteral("Date|Transaction date"),
+                           QStringLiteral("Transaction type"),
+                           QStringLiteral("Num|#|Transaction number"),
+                           QStringLiteral("Name"),
+                           QStringLiteral("Amount|Category/Product/Service amount"),
+                           QStringLiteral("Clr|Cleared|Category/Product/Service cleared"),
+                           QStringLiteral("Memo/Description|Memo|Line description|Description")};
+        titleRowKeys = {QStringLiteral("Date|Transaction date"), QStringLiteral("Num|#|Transaction number"),
+                        QStringLiteral("Name")};
+        break;
+    case ReportKind::VendorContacts:
+        requiredColumns = {QStringLiteral("Vendor"),    QStringLiteral("Bill Street"), QStringLiteral("Bill City"),
+                           QStringLiteral("Bill State"), QStringLiteral("Bill ZIP"),    QStringLiteral("Bill Country")};
+        titleRowKeys = {QStringLiteral("Vendor")};
+        break;
+    case ReportKind::EmployeeContacts:
+        requiredColumns = {QStringLiteral("Employee"), QStringLiteral("Street"), QStringLiteral("City"),
+                           QStringLiteral("State"),    QStringLiteral("ZIP"),    QStringLiteral("Country")};
+        titleRowKeys = {QStringLiteral("Employee")};
+        break;
+    case ReportKind::CustomerContacts:
+        requiredColumns = {QStringLiteral("Customer Full Name"), QStringLiteral("Bill Street"),
+                           QStringLiteral("Bill City"),          QStringLiteral("Bill State"),
+                           QStringLiteral("Bill ZIP"),           QStringLiteral("Bill Country")};
+        titleRowKeys = {QStringLiteral("Customer Full Name")};
+        break;
+    }
+}
+
+bool rowHasColumn(const RowCells &rowCells, const ColumnSpec &spec)
+{
+    QStringList alternatives = spec.split(QLatin1Char('|'));
+    for (QString &alternative : alternatives)
+        alternative = alternative.toUpper();
+    for (const std::optional<QString> &cell : rowCells) {
+        if (!cell)
+            continue;
+        const QString key = titleKey(*cell);
+        for (const QString &alternative : alternatives) {
+            if (!alternative.isEmpty() && key == alternative)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnSpec> &specs)
+{
+    bool all = true;
+    for (const ColumnSpec &spec : specs) {
+        if (!rowHasColumn(rowCells, spec))
+            all = false;
+    }
+    return all;
+}
+
+bool listMissingColumns(const RowCells &rowCells, const QList<ColumnSpec> &specs, QList<ColumnSpec> &missingColumns)
+{
+    missingColumns.clear();
+    for (const ColumnSpec &spec : specs) {
+        if (!rowHasColumn(rowCells, spec))
+            missingColumns.append(spec);
+    }
+    return missingColumns.isEmpty();
+}
+
+int findTitleCellColumn(const RowCells &rowCells, const QString &title)
+{
+    const QString wanted = titleKey(title);
+    for (qsizetype i = 0; i < rowCells.size(); ++i) {
+        if (rowCells.at(i) && titleKey(*rowCells.at(i)) == wanted)
+            return int(i + 1);
+    }
+    return 0;
+}
+
+bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table, const QString &keyColumnTitle,
+                     const QString &reportName)
+{
+    QList<ColumnSpec> requiredColumns;
+    QList<ColumnSpec> titleRowKeys;
+    getReportColumnSpecs(kind, requiredColumns, titleRowKeys);
+
+    int titleRow = 0;
+    int keyColumn = 0;
+    QList<ColumnSpec> missingColumns;
+    std::optional<TableBuilder> builder;
+
+    // One pass over the sheet: rows above the title row are searched for it,
+    // rows below it are copied when their key cell is not empty.
+    UsedRange usedRange;
+    const bool read = sheet.readRows(
+        [&](const SheetRow &row) {
+            if (titleRow != 0) {
+                // Without a key column every row is a record.
+                if (keyColumn == 0 || !isEmptyValue(row.cell(keyColumn)))
+                    builder->addRow(row);
+                return true;
+            }
+            const RowCells cells = rowCellsOf(row);
+            if (!rowHasAllColumns(cells, titleRowKeys))
+                return true;
+            titleRow = row.row;
+            if (!listMissingColumns(cells, requiredColumns, missingColumns))
+                return false;
+            if (!keyColumnTitle.isEmpty()) {
+                for (const QString &alternative : keyColumnTitle.split(QLatin1Char('|'))) {
+                    keyColumn = findTitleCellColumn(cells, alternative);
+                    if (keyColumn != 0)
+                        break;
+                }
+            }
+            int firstTitleColumn = 1;
+            while (firstTitleColumn < row.columnCount && isEmptyValue(row.cell(firstTitleColumn)))
+                ++firstTitleColumn;
+            builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1);
+            builder->addRow(row);
+            return true;
+        },
+        &usedRange);
+
+    if (!read) {
+        showWorkbookOpenError(sheet.errorNumber(), sheet.errorDescription());
+        return false;
+    }
+
+    const QString required = describeSpecs(requiredColumns);
+    if (titleRow == 0) {
+        showValidationMessage(QStringLiteral("Report Error Checking") + kCrLf + kCrLf
+                              + QStringLiteral("Unable to find the title row on your ") + reportName
+                              + QStringLiteral(" report because it is missing key columns used to find it.") + kCrLf
+                              + kCrLf + QStringLiteral("Required columns:") + kCrLf + required + kCrLf + kCrLf
+                              + QStringLiteral("Please re-create this report with the correct columns and try again!"));
+        return false;
+    }
+    if (!missingColumns.isEmpty()) {
+        showValidationMessage(QStringLiteral("Report Error Checking") + kCrLf + kCrLf
+                              + QStringLiteral("The title row of your ") + reportName
+                              + QStringLiteral(" report was found, but it is missing ")
+                              + QString::number(missingColumns.size()) + QStringLiteral(" required column")
+                              + (missingColumns.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".")
+                              + kCrLf + kCrLf + QStringLiteral("Required columns:") + kCrLf + required + kCrLf + kCrLf
+                              + QStringLiteral("Missing columns:") + kCrLf + describeSpecs(missingColumns) + kCrLf
+                              + kCrLf
+                              + QStringLiteral("Please re-create this report with the correct columns and try again!"));
+        return false;
+    }
+    table = builder->finish(usedRange.lastColumn - builder->firstColumn() + 1);
+    return true;
+}
+
+void normalizeReportTitles(ReportTable &table, ReportKind kind)
+{
+    if (kind != ReportKind::TransactionDetail)
+        return;
+    static const struct {
+        const char *titles[4];
+        const char *canonical;
+    } renames[] = {
+        {{"CLR", "CLEARED", "CATEGORY/PRODUCT/SERVICE CLEARED", nullptr}, "Cleared"},
+        {{"DATE", "TRANSACTION DATE", nullptr, nullptr}, "Date"},
+        {{"NUM", "#", "TRANSACTION NUMBER", nullptr}, "Document Number"},
+        {{"MEMO/DESCRIPTION", "MEMO", "LINE DESCRIPTION", "DESCRIPTION"}, "Description"},
+        {{"AMOUNT", "CATEGORY/PRODUCT/SERVICE AMOUNT", nullptr, nullptr}, "Amount"},
+        {{"CUSTOM PRINT NAME AS", nullptr, nullptr, nullptr}, "Custom Print Name As"},
+    };
+    for (int column = 1; column <= table.columnCount(); ++column) {
+        // Blanks around a title do not keep it from its canonical name, just
+        // as they do not keep it from passing validation.
+        const QString key = titleKey(table.cell(1, column));
+        bool renamed = false;
+        for (const auto &rename : renames) {
+            for (const char *title : rename.titles) {
+                if (title && key == QLatin1String(title)) {
+                    table.setCell(1, column, QString::fromLatin1(rename.canonical));
+                    renamed = true;
+                    break;
+                }
+            }
+            if (renamed)
+                break;
+        }
+    }
+}

@@ -1,0 +1,405 @@
+// Report import: real report workbooks read into report tables, title-row
+// search, validation messages, key-column filtering and refused files.
+
+#include "fakemessagesink.h"
+#include "foundation/productinfo.h"
+#include "intake/reportimport.h"
+#include "intake/reportreader.h"
+#include "testenv.h"
+#include "workbookfixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString scratchFile(const QString &name)
+{
+    return testScratchDir() + QLatin1Char('/') + name;
+}
+
+QStringList tableRow(const ReportTable &table, int row)
+{
+    QStringList cells;
+    for (int c = 1; c <= table.columnCount(); ++c)
+        cells.append(table.cell(row, c));
+    return cells;
+}
+
+// A table that an import must leave alone when it fails.
+ReportTable previousTable()
+{
+    ReportTable table(1, 1);
+    table.setCell(1, 1, QStringLiteral("previous"));
+    return table;
+}
+
+QString validationTitle()
+{
+    return QStringLiteral("Report Validation - build ") + currentProduct.buildVersion;
+}
+
+// A bank account section of a transaction report: the account line, the
+// records, the total line (its "Transaction Type" empty) and a blank line.
+QList<FixtureRow> accountSection(const QString &account, const QList<QHash<QString, FixtureCell>> &records)
+{
+    const QStringList titles = qboTransactionTitles();
+    QList<FixtureRow> rows;
+    rows.append({textCell(account)});
+    double total = 0;
+    for (const auto &record : records) {
+        rows.append(rowByTitles(titles, record));
+        total += record.value(QStringLiteral("Amount")).number;
+    }
+    FixtureRow totalLine = rowByTitles(
+        titles, {{QStringLiteral("Amount"), numberCell(total, QStringLiteral("#,##0.00;-#,##0.00"))}});
+    totalLine[0] = textCell(QStringLiteral("Total for ") + account);
+    rows.append(totalLine);
+    return rows;
+}
+
+QHash<QString, FixtureCell> check(const QDate &day, const QString &type, const FixtureCell &number,
+                                  const QString &name, const QString &memo, const QString &cleared, double amount,
+                                  double balance)
+{
+    const QString money = QStringLiteral("#,##0.00;-#,##0.00");
+    return {{QStringLiteral("Date"), dateCell(day, QStringLiteral("mm/dd/yyyy"))},
+            {QStringLiteral("Transaction Type"), textCell(type)},
+            {QStringLiteral("Num"), number},
+            {QStringLiteral("Name"), textCell(name)},
+            {QStringLiteral("Memo/Description"), textCell(memo)},
+            {QStringLiteral("Split"), textCell(QStringLiteral("Office Expenses"))},
+            {QStringLiteral("Clr"), cleared.isEmpty() ? FixtureCell() : textCell(cleared)},
+            {QStringLiteral("Amount"), numberCell(amount, money)},
+            {QStringLiteral("Balance"), numberCell(balance, money)}};
+}
+
+// The main fixture: a "Transaction Detail By Account" export with two account
+// sections, a grand total and the footer.
+QString writeTransactionReport(const QString &name)
+{
+    QList<FixtureRow> body;
+    body.append(accountSection(
+        QStringLiteral("Checking (1010)"),
+        {check(QDate(2024, 1, 5), QStringLiteral("Check"), textCell(QStringLiteral("1001")),
+               QStringLiteral("Acme Paper Co."), QStringLiteral("Office supplies"), QStringLiteral("R"), -125.5,
+               4874.5),
+         check(QDate(2024, 1, 9), QStringLiteral("Bill Payment (Check)"), numberCell(1002),
+               QStringLiteral("Northwind Freight"), QStringLiteral("Voided: invoice 77"), QString(), 0, 4874.5),
+         check(QDate(2024, 1, 12), QStringLiteral("Deposit"), FixtureCell(), QString(),
+               QStringLiteral("Customer payments"), QStringLiteral("C"), 1500, 6374.5),
+         check(QDate(2024, 1, 31), QStringLiteral("Expense"), textCell(QStringLiteral("DEBIT")),
+               QStringLiteral("City Water"), QString(), QString(), -1234.56789, 5139.94)}));
+    body.append(accountSection(QStringLiteral("Savings (1020)"),
+                               {check(QDate(2024, 1, 20), QStringLiteral("Check"), textCell(QStringLiteral("5001")),
+                                      QStringLiteral("Jane Roe"), QStringLiteral("Refund"), QString(), -40, 960)}));
+    FixtureRow grandTotal = rowByTitles(qboTransactionTitles(),
+                                        {{QStringLiteral("Amount"), numberCell(99.94, QStringLiteral("#,##0.00"))}});
+    grandTotal[0] = textCell(QStringLiteral("TOTAL"));
+    body.append(grandTotal);
+
+    const QString path = scratchFile(name);
+    const FixtureSheet sheet{QStringLiteral("Transaction Detail by Account"),
+                             qboReportRows(QStringLiteral("Transaction Detail by Account"), qboTransactionTitles(), body)};
+    EXPECT_TRUE(writeXlsxWorkbook(path, {sheet}));
+    return path;
+}
+
+// A one-sheet workbook of plain text titles and the given records.
+QString writeSimpleReport(const QString &name, const QStringList &titles, const QList<FixtureRow> &records,
+                          const QList<FixtureRow> &above = {})
+{
+    QList<FixtureRow> rows = above;
+    FixtureRow titleRow;
+    for (const QString &title : titles)
+        titleRow.append(title.isEmpty() ? FixtureCell() : textCell(title));
+    rows.append(titleRow);
+    rows.append(records);
+    const QString path = scratchFile(name);
+    EXPECT_TRUE(writeXlsxWorkbook(path, {FixtureSheet{QStringLiteral("Report"), rows}}));
+    return path;
+}
+
+FixtureRow textRow(const QStringList &texts)
+{
+    FixtureRow row;
+    for (const QString &text : texts)
+        row.append(text.isEmpty() ? FixtureCell() : textCell(text));
+    return row;
+}
+
+} // namespace
+
+TEST(ReportImport, readsATransactionReportExportedFromQuickBooksOnline)
+{
+    FakeMessageSink messages;
+    const QString path = writeTransactionReport(QStringLiteral("transactions.xlsx"));
+    ReportTable table = previousTable();
+    ASSERT_TRUE(importQboReport(path, table, ReportKind::TransactionDetail)) << messages.texts().join("|").toStdString();
+    EXPECT_EQ(messages.count(), 0);
+
+    // The table starts at the first title (column B); header lines, account
+    // lines, total lines and the footer are not records.
+    ASSERT_EQ(table.columnCount(), 9);
+    ASSERT_EQ(table.rowCount(), 6);
+    EXPECT_EQ(tableRow(table, 1), QStringList({"Date", "Transaction Type", "Document Number", "Name", "Description",
+                                               "Split", "Cleared", "Amount", "Balance"}));
+    EXPECT_EQ(tableRow(table, 2), QStringList({"1/5/2024", "Check", "1001", "Acme Paper Co.", "Office supplies",
+                                               "Office Expenses", "R", "-125.5", "4874.5"}));
+    EXPECT_EQ(tableRow(table, 3), QStringList({"1/9/2024", "Bill Payment (Check)", "1002", "Northwind Freight",
+                                               "Voided: invoice 77", "Office Expenses", "", "0", "4874.5"}));
+    EXPECT_EQ(tableRow(table, 4), QStringList({"1/12/2024", "Deposit", "", "", "Customer payments", "Office Expenses",
+                                               "C", "1500", "6374.5"}));
+    EXPECT_EQ(tableRow(table, 5), QStringList({"1/31/2024", "Expense", "DEBIT", "City Water", "", "Office Expenses", "",
+                                               "-1234.56789", "5139.94"}));
+    EXPECT_EQ(tableRow(table, 6), QStringList({"1/20/2024", "Check", "5001", "Jane Roe", "Refund", "Office Expenses",
+                                               "", "-40", "960"}));
+}
+
+TEST(ReportImport, turnsEveryKindOfCellIntoText)
+{
+    FakeMessageSink messages;
+    const QStringList titles = {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country",
+                                "Open Balance", "Credit", "Since", "Updated", "Active", "Note", "Rate"};
+    const QString path = writeSimpleReport(
+        QStringLiteral("kinds.xlsx"), titles,
+        {{textCell("Acme"), textCell("1 Main St"), textCell("Springfield"), textCell("IL"), numberCell(62701),
+          textCell("USA"), numberCell(1234.5, "$#,##0.00"), builtInFormatCell(1234.56789, 7),
+          dateCell(QDate(2021, 3, 1), "d-mmm-yy"),
+          dateTimeCell(QDateTime(QDate(2024, 1, 15), QTime(13, 45, 30)), "m/d/yyyy h:mm"), logicalCell(false),
+          formulaTextCell("=literal"), numberCell(1e-5, "0.00%")}});
+    ReportTable table;
+    ASSERT_TRUE(importQboReport(path, table, ReportKind::VendorContacts));
+    EXPECT_EQ(tableRow(table, 2), QStringList({"Acme", "1 Main St", "Springfield", "IL", "62701", "USA", "1234.5",
+                                               "1234.5679", "3/1/2021", "1/15/2024 1:45:30 PM", "False", "=literal",
+                                               "1E-05"}));
+}
+
+TEST(ReportImport, findsTheTitleRowAndGivesAlternativeTitlesTheirCanonicalNames)
+{
+    const FixtureRow record =
+        textRow({"1/2/2024", "Check", "7", "Someone", "Paid", "R", "-5", "Extra", "also a memo"});
+    const struct {
+        const char *name;
+        QStringList titles;
+        QList<FixtureRow> above;
+        QStringList expectedTitles;
+    } cases[] = {
+        {"usual titles below a header block",
+         {"Date", "Transaction Type", "Num", "Name", "Memo/Description", "Clr", "Amount", "Account", "Description"},
+         {textRow({"Company"}), textRow({"Report"}), FixtureRow(), FixtureRow(), FixtureRow()},
+         {"Date", "Transaction Type", "Document Number", "Name", "Description", "Cleared", "Amount", "Account",
+          "Description"}},
+        {"alternative titles",
+         {"Transaction date", "Transaction type", "#", "Name", "Memo", "Clr", "Category/Product/Service amount",
+          "Custom print name as", "Line description"},
+         {},
+         {"Date", "Transaction type", "Document Number", "Name", "Description", "Cleared", "Amount",
+          "Custom Print Name As", "Description"}},
+        {"other capitals",
+         {"TRANSACTION DATE", "transaction type", "NUM", "name", "MEMO/DESCRIPTION", "cleared", "amount",
+          "Category/Product/Service cleared", "Transaction number"},
+         {},
+         {"Date", "transaction type", "Document Number", "name", "Description", "Cleared", "Amount", "Cleared",
+          "Document Number"}},
+        {"blanks around titles",
+         {" Date", "Transaction Type ", " Num ", "Name", "Memo/Description  ", "Clr", " Amount", "\tBalance", ""},
+         {},
+         {"Date", "Transaction Type ", "Document Number", "Name", "Description", "Cleared", "Amount", "\tBalance",
+          ""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMessageSink messages;
+        const QString path = writeSimpleReport(QStringLiteral("titles.xlsx"), c.titles, {record}, c.above);
+        ReportTable table;
+        ASSERT_TRUE(importQboReport(path, table, ReportKind::TransactionDetail))
+            << messages.texts().join("|").toStdString();
+        EXPECT_EQ(tableRow(table, 1), c.expectedTitles);
+        EXPECT_EQ(table.rowCount(), 2);
+        EXPECT_EQ(table.cell(2, 3), QStringLiteral("7"));
+    }
+}
+
+TEST(ReportImport, showsTheValidationMessagesAndLeavesTheTableAlone)
+{
+    const QString required =
+        QStringLiteral("Date or Transaction date, Transaction type, Num or # or Transaction number, Name, "
+                       "Amount or Category/Product/Service amount, Clr or Cleared or Category/Product/Service "
+                       "cleared, Memo/Description or Memo or Line description or Description");
+    const QString closing = kCrLf + kCrLf + QStringLiteral("Please re-create this report with the correct columns and try again!");
+    const QString vendorRequired =
+        QStringLiteral("Vendor, Bill Street, Bill City, Bill State, Bill ZIP, Bill Country");
+    const struct {
+        const char *name;
+        ReportKind kind;
+        QStringList titles;
+        QList<FixtureRow> above;
+        QString message;
+    } cases[] = {
+        {"no title row", ReportKind::TransactionDetail,
+         {"Date", "Transaction Type", "Number", "Name", "Memo", "Clr", "Amount"}, {},
+         QStringLiteral("Report Error Checking") + kCrLf + kCrLf
+             + "Unable to find the title row on your Transaction Detail By Account report because it is missing key "
+               "columns used to find it."
+             + kCrLf + kCrLf + "Required columns:" + kCrLf + required + closing},
+        {"one column missing", ReportKind::VendorContacts,
+         {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill Country"}, {},
+         QStringLiteral("Report Error Checking") + kCrLf + kCrLf
+             + "The title row of your Vendor Contact List report was found, but it is missing 1 required column."
+             + kCrLf + kCrLf + "Required columns:" + kCrLf + vendorRequired + kCrLf + kCrLf + "Missing columns:"
+             + kCrLf + "Bill ZIP" + closing},
+        {"two columns missing", ReportKind::TransactionDetail,
+         {"Date", "Num", "Name", "Memo/Description", "Clr", "Balance"}, {},
+         QStringLiteral("Report Error Checking") + kCrLf + kCrLf
+             + "The title row of your Transaction Detail By Account report was found, but it is missing 2 required "
+               "columns."
+             + kCrLf + kCrLf + "Required columns:" + kCrLf + required + kCrLf + kCrLf + "Missing columns:" + kCrLf
+             + "Transaction type, Amount or Category/Product/Service amount" + closing},
+        // The first row holding the title-row keys is the title row, even when
+        // the real one follows.
+        {"header line that looks like titles", ReportKind::TransactionDetail,
+         {"Date", "Transaction Type", "Num", "Name", "Memo/Description", "Clr", "Amount"},
+         {textRow({"Date", "Num", "Name", "Memo", "Clr"})},
+         QStringLiteral("Report Error Checking") + kCrLf + kCrLf
+             + "The title row of your Transaction Detail By Account report was found, but it is missing 2 required "
+               "columns."
+             + kCrLf + kCrLf + "Required columns:" + kCrLf + required + kCrLf + kCrLf + "Missing columns:" + kCrLf
+             + "Transaction type, Amount or Category/Product/Service amount" + closing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMessageSink messages;
+        const QString path = writeSimpleReport(QStringLiteral("invalid.xlsx"), c.titles,
+                                               {textRow({"1/2/2024", "Check", "7", "Someone", "Paid", "R", "-5"})},
+                                               c.above);
+        ReportTable table = previousTable();
+        EXPECT_FALSE(importQboReport(path, table, c.kind));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, c.message);
+        EXPECT_EQ(messages.last().title, validationTitle());
+        EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
+        EXPECT_EQ(table.rowCount(), 1);
+        EXPECT_EQ(table.cell(1, 1), QStringLiteral("previous"));
+    }
+}
+
+TEST(ReportImport, readsTheContactListsByTheirKeyColumns)
+{
+    const struct {
+        ReportKind kind;
+        QStringList titles;
+    } cases[] = {
+        {ReportKind::VendorContacts, {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country"}},
+        {ReportKind::EmployeeContacts, {"Employee", "Street", "City", "State", "ZIP", "Country"}},
+        {ReportKind::CustomerContacts,
+         {"Customer Full Name", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(reportNameOf(c.kind).toStdString());
+        FakeMessageSink messages;
+        QStringList titles = c.titles;
+        titles.prepend(QString());
+        const QString path = writeSimpleReport(
+            QStringLiteral("contacts.xlsx"), titles,
+            {textRow({"", "Ann Lee", "1 Oak St", "Austin", "TX", "78701", "USA"}),
+             // A group line: the key cell is empty, so it is no record.
+             textRow({"Inactive", "", "", "", "", "", ""}),
+             {FixtureCell(), textCell("Bo Ng"), FixtureCell(), textCell("Reno"), textCell("NV"), numberCell(89501)}},
+            {textRow({"Craftwood Supply LLC"}), textRow({reportNameOf(c.kind)}), FixtureRow()});
+        ReportTable table;
+        ASSERT_TRUE(importQboReport(path, table, c.kind)) << messages.texts().join("|").toStdString();
+        EXPECT_EQ(messages.count(), 0);
+        // Contact list titles keep their text.
+        EXPECT_EQ(tableRow(table, 1), c.titles);
+        ASSERT_EQ(table.rowCount(), 3);
+        EXPECT_EQ(tableRow(table, 2), QStringList({"Ann Lee", "1 Oak St", "Austin", "TX", "78701", "USA"}));
+        EXPECT_EQ(tableRow(table, 3), QStringList({"Bo Ng", "", "Reno", "NV", "89501", ""}));
+    }
+}
+
+TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAndWholeUsedRange)
+{
+    FakeMessageSink messages;
+    // A header line reaching column L widens the table beyond the titles; an
+    // error value in the key column is not empty (the record is kept, its cell
+    // ""); an error title satisfies nothing; a repeated title line is a record.
+    const QByteArray sheet =
+        "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>Company</t></is></c>"
+        "<c r=\"L1\" t=\"inlineStr\"><is><t>Page 1</t></is></c></row>"
+        "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>0</v></c><c r=\"C3\" t=\"s\"><v>1</v></c><c r=\"D3\" t=\"s\"><v>2</v></c>"
+        "<c r=\"E3\" t=\"s\"><v>3</v></c><c r=\"F3\" t=\"s\"><v>4</v></c><c r=\"G3\" t=\"s\"><v>5</v></c>"
+        "<c r=\"H3\" t=\"s\"><v>6</v></c><c r=\"I3\" t=\"e\"><v>#REF!</v></c></row>"
+        "<row r=\"4\"><c r=\"B4\" s=\"1\"><v>45296</v></c><c r=\"C4\" t=\"e\"><v>#N/A</v></c>"
+        "<c r=\"D4\" t=\"inlineStr\"><is><t>1001</t></is></c><c r=\"G4\" s=\"4\"><v>-125.5</v></c>"
+        "<c r=\"I4\" t=\"e\"><v>#DIV/0!</v></c></row>"
+        "<row r=\"5\"><c r=\"B5\" t=\"inlineStr\"><is><t>Total</t></is></c><c r=\"C5\" t=\"str\"><v></v></c>"
+        "<c r=\"G5\" s=\"4\"><v>-125.5</v></c></row>"
+        "<row r=\"6\"><c r=\"B6\" t=\"s\"><v>0</v></c><c r=\"C6\" t=\"s\"><v>1</v></c><c r=\"D6\" t=\"s\"><v>2</v></c></row>";
+    const QByteArray strings = "<si><t>Date</t></si><si><t>Transaction Type</t></si><si><t>Num</t></si>"
+                               "<si><t>Name</t></si><si><t>Memo</t></si><si><t>Amount</t></si><si><t>Clr</t></si>";
+    const QString path = scratchFile(QStringLiteral("errors.xlsx"));
+    ASSERT_TRUE(writeZipArchive(path, handMadeWorkbook(sheet, strings)));
+    ReportTable table;
+    ASSERT_TRUE(importQboReport(path, table, ReportKind::TransactionDetail))
+        << messages.texts().join("|").toStdString();
+    EXPECT_EQ(table.columnCount(), 11); // B to L
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(tableRow(table, 1), QStringList({"Date", "Transaction Type", "Document Number", "Name", "Description",
+                                               "Amount", "Cleared", "", "", "", ""}));
+    EXPECT_EQ(tableRow(table, 2), QStringList({"1/5/2024", "", "1001", "", "", "-125.5", "", "", "", "", ""}));
+    EXPECT_EQ(tableRow(table, 3), QStringList({"Date", "Transaction Type", "Num", "", "", "", "", "", "", "", ""}));
+}
+
+TEST(ReportImport, refusesMissingDamagedAndHostileFilesWithOneMessage)
+{
+    QDir().mkpath(scratchFile(QStringLiteral("a folder.xlsx")));
+    const QString damagedPath = scratchFile(QStringLiteral("damaged.xlsx"));
+    ASSERT_TRUE(writeFileBytes(damagedPath, "PK\x03\x04 this is no archive"));
+    const QString hiddenPath = scratchFile(QStringLiteral(".hidden.xlsx"));
+    writeTransactionReport(QStringLiteral(".hidden.xlsx"));
+    // The sheet is read after the workbook opened: a sheet that turns out
+    // hostile gives the same opening message.
+    ArchiveEntries hostile = handMadeWorkbook(QByteArray());
+    setEntry(hostile, handMadeSheetPart(),
+             "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaa\">]><worksheet><sheetData/></worksheet>");
+    const QString hostilePath = scratchFile(QStringLiteral("hostile.xlsx"));
+    ASSERT_TRUE(writeZipArchive(hostilePath, hostile));
+
+    const QString opening = QStringLiteral("Error Opening Workbook!") + kCrLf + kCrLf;
+    const QString missing = opening + QStringLiteral("Error: File does not exist.") + kCrLf + QStringLiteral("File name: ");
+    const struct {
+        const char *name;
+        QString path;
+        QString messageStart;
+        QString title;
+    } cases[] = {
+        {"no path", QString(), opening + "Error: No worksheet file name specified!", currentProduct.productTitle},
+        {"missing file", scratchFile("nowhere.xlsx"), missing + scratchFile("nowhere.xlsx"), currentProduct.productTitle},
+        {"folder", scratchFile("a folder.xlsx"), missing + scratchFile("a folder.xlsx"), currentProduct.productTitle},
+        {"hidden file", hiddenPath, missing + hiddenPath, currentProduct.productTitle},
+        {"damaged file", damagedPath, opening + "Error: 1004" + kCrLf + kCrLf + "The file is not an Excel workbook",
+         QStringLiteral("Microsoft Excel ")},
+        {"hostile sheet", hostilePath, opening + "Error: 1004" + kCrLf + kCrLf + "The workbook carries a document type",
+         QStringLiteral("Microsoft Excel ")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMessageSink messages;
+        ReportTable table = previousTable();
+        EXPECT_FALSE(importQboReport(c.path, table, ReportKind::TransactionDetail));
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith(c.messageStart)) << messages.last().text.toStdString();
+        EXPECT_EQ(messages.last().title, c.title);
+        EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
+        EXPECT_EQ(table.cell(1, 1), QStringLiteral("previous"));
+    }
+}
+
+TEST(ReportImport, namesNoSpreadsheetVersion)
+{
+    EXPECT_EQ(getExcelVersionName(), QString());
+}
