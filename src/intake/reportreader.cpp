@@ -7,6 +7,7 @@
 #include "platform/regionalprofile.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <cmath>
 
@@ -81,13 +82,11 @@ public:
         if (width > m_stride)
             relayout(qMax(width, m_stride * 2));
         const qsizetype start = qsizetype(m_rows) * m_stride;
-        const qsizetype needed = start + m_stride;
-        if (needed > m_cells.capacity())
-            m_cells.reserve(qMax(needed, m_cells.capacity() * 2));
-        m_cells.resize(needed);
+        // Growing by resize moves the texts (a reserve would copy them).
+        m_cells.resize(start + m_stride);
         QString *out = m_cells.data() + start;
         for (int c = 0; c < width; ++c)
-            out[c] = cellValueText(row.cell(m_firstColumn + c));
+            out[c] = text(row.cell(m_firstColumn + c));
         ++m_rows;
     }
 
@@ -96,11 +95,24 @@ public:
     ReportTable finish(int columns)
     {
         relayout(columns);
-        m_cells.squeeze();
         return ReportTable(m_rows, columns, std::move(m_cells));
     }
 
 private:
+    // A report holds few distinct dates on many rows: each is turned into
+    // text once.
+    QString text(const CellValue &cell)
+    {
+        if (cell.kind != CellKind::Date)
+            return cellValueText(cell);
+        if (m_dateTexts.size() > 4096)
+            m_dateTexts.clear();
+        auto found = m_dateTexts.constFind(cell.number);
+        if (found == m_dateTexts.constEnd())
+            found = m_dateTexts.insert(cell.number, cellValueText(cell));
+        return *found;
+    }
+
     void relayout(int stride)
     {
         if (stride == m_stride)
@@ -127,6 +139,7 @@ private:
     int m_stride;
     int m_rows = 0;
     QVector<QString> m_cells;
+    QHash<double, QString> m_dateTexts;
 };
 
 } // namespace

@@ -28,14 +28,13 @@ constexpr int MaxRows = 1048576;
 constexpr std::size_t MaxValueBytes = std::size_t(1) << 20;
 constexpr int ReadChunk = 1 << 16;
 
-// Namespace-aware parsing gives names as "uri local"; the part after the
-// separator is what the reader compares (also in the strict namespaces).
-constexpr char NamespaceSeparator = ' ';
-
+// Names are compared without their namespace prefix ("x:c" is "c"), so that
+// workbooks written with a prefix on the main namespace read as well. The
+// parser does no namespace processing: it costs time on every tag of a sheet.
 const char *localName(const char *name)
 {
-    const char *sep = std::strrchr(name, NamespaceSeparator);
-    return sep ? sep + 1 : name;
+    const char *colon = std::strchr(name, ':');
+    return colon ? colon + 1 : name;
 }
 
 bool isElement(const char *name, const char *local)
@@ -43,10 +42,16 @@ bool isElement(const char *name, const char *local)
     return std::strcmp(localName(name), local) == 0;
 }
 
+// A namespace declaration ("xmlns", "xmlns:r") is no attribute of the element.
+bool isNamespaceDeclaration(const char *name)
+{
+    return std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':');
+}
+
 const char *attribute(const char **attrs, const char *local)
 {
     for (; *attrs; attrs += 2) {
-        if (std::strcmp(localName(attrs[0]), local) == 0)
+        if (!isNamespaceDeclaration(attrs[0]) && std::strcmp(localName(attrs[0]), local) == 0)
             return attrs[1];
     }
     return nullptr;
@@ -525,7 +530,7 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
         return PartResult::Failed;
     }
 
-    XML_Parser parser = XML_ParserCreateNS(nullptr, NamespaceSeparator);
+    XML_Parser parser = XML_ParserCreate(nullptr);
     handler.m_parser = parser;
     XML_SetUserData(parser, &handler);
     XML_SetElementHandler(parser, onStart, onEnd);
@@ -891,8 +896,23 @@ private:
             return fail(WorkbookErrorCannotOpen, damaged(QStringLiteral("a cell outside a row")));
         if (++m_cellCount > MaxCells)
             return fail(WorkbookErrorCannotOpen, tooManyCells());
+        // One pass over the attributes: a sheet has a million of these tags.
+        const char *ref = nullptr;
+        const char *type = nullptr;
+        const char *style = nullptr;
+        for (const char **a = attrs; *a; a += 2) {
+            const char *attr = a[0];
+            if (attr[0] != 0 && attr[1] == 0) {
+                if (attr[0] == 'r')
+                    ref = a[1];
+                else if (attr[0] == 't')
+                    type = a[1];
+                else if (attr[0] == 's')
+                    style = a[1];
+            }
+        }
         int column = m_column + 1;
-        if (const char *ref = attribute(attrs, "r")) {
+        if (ref) {
             int row = 0;
             if (!parseCellReference(ref, row, column) || row != m_row)
                 return fail(WorkbookErrorCannotOpen,
@@ -904,11 +924,8 @@ private:
             return fail(WorkbookErrorCannotOpen,
                         damaged(QStringLiteral("a cell beyond the last column in row %1").arg(m_row)));
         m_column = column;
-
-        m_type = cellType(attribute(attrs, "t"));
-        m_style = 0;
-        if (const char *style = attribute(attrs, "s"))
-            m_style = qMax(0, parseIndex(style));
+        m_type = cellType(type);
+        m_style = style ? qMax(0, parseIndex(style)) : 0;
         m_inCell = true;
         m_hasValue = false;
         m_hasInline = false;
@@ -961,16 +978,22 @@ private:
             cell.text = textOf(m_value);
             return true;
         case CellType::Logical:
-            if (m_value != "0" && m_value != "1")
+            if (m_value == "1" || qstricmp(m_value.c_str(), "true") == 0)
+                cell.number = 1;
+            else if (m_value == "0" || qstricmp(m_value.c_str(), "false") == 0)
+                cell.number = 0;
+            else
                 return false;
             cell.kind = CellKind::Logical;
-            cell.number = m_value == "1" ? 1 : 0;
             return true;
         case CellType::Error:
             cell.kind = CellKind::Error;
             cell.text = QString::fromUtf8(m_value.data(), qsizetype(m_value.size()));
             return true;
         case CellType::Number:
+            // Some writers store an empty value for an empty cell.
+            if (m_value.empty())
+                return true;
             if (!parseNumber(m_value, number))
                 return false;
             break;
@@ -1060,9 +1083,11 @@ bool Worksheet::readRows(const RowHandler &onRow, UsedRange *usedRange) const
 {
     if (usedRange)
         *usedRange = UsedRange();
-    if (!m_workbook || !m_workbook->isOpen())
+    if (!m_workbook)
         return false;
     Workbook::Data &data = *m_workbook->d;
+    if (!m_workbook->isOpen())
+        return data.fail(WorkbookErrorCannotOpen, QStringLiteral("The workbook is not open."));
     const SheetEntry &entry = data.sheets.at(data.active);
     if (!entry.worksheet)
         return true;

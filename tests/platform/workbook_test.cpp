@@ -209,7 +209,7 @@ TEST(WorkbookReader, readsHandMadeCellsOfEveryStoredForm)
         "<c r=\"A2\" s=\"1\"><v>0.5</v></c><c r=\"B2\" s=\"1\"><v>1</v></c><c r=\"C2\" s=\"1\"><v>59</v></c>"
         "<c r=\"D2\" s=\"1\"><v>61</v></c><c r=\"E2\" s=\"2\"><v>45306.5</v></c>"
         "<c r=\"F2\" s=\"3\"><v>12.345678</v></c><c r=\"G2\" s=\"4\"><v>1234.5</v></c>"
-        "<c r=\"H2\" t=\"d\" s=\"1\"><v>2024-01-15T00:00:00</v></c><c r=\"I2\" s=\"0\"><v>1E-3</v></c></row>"
+        "<c r=\"H2\" t=\"d\" s=\"1\"><v>2024-01-15T00:00:00</v></c><c r=\"I2\" s=\"0\"><v>1E-3</v></c><c r=\"J2\"><v></v></c></row>"
         // Rows and cells may leave out their references.
         "<row><c><v>7</v></c><c t=\"s\"><v>0</v></c></row>"
         "<row r=\"5\"><c r=\"K5\" s=\"1\"><f>TODAY()</f></c></row>";
@@ -234,7 +234,8 @@ TEST(WorkbookReader, readsHandMadeCellsOfEveryStoredForm)
                {6, CellKind::Currency, 12.3457, {}},
                {7, CellKind::Number, 1234.5, {}},
                {8, CellKind::Date, dateValue(2024, 1, 15), {}},
-               {9, CellKind::Number, 0.001, {}}});
+               {9, CellKind::Number, 0.001, {}},
+               {10, CellKind::Empty, 0, {}}});
     expectRow(result, 3, {{1, CellKind::Number, 7, {}}, {2, CellKind::Text, 0, QStringLiteral("Plain")}});
     EXPECT_EQ(result.at(5, 11).kind, CellKind::Empty);
     EXPECT_EQ(result.rows, (QList<int>{1, 2, 3, 5}));
