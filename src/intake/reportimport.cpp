@@ -23,34 +23,39 @@ QString getExcelVersionName()
     return QString();
 }
 
-QString reportNameOf(ReportKind kind)
+namespace {
+
+// The name of each report in messages and the title of its key column.
+struct ReportKindNames {
+    const char *reportName;
+    const char *keyColumnTitle;
+};
+
+ReportKindNames namesOf(ReportKind kind)
 {
     switch (kind) {
     case ReportKind::TransactionDetail:
-        return QStringLiteral("Transaction Detail By Account");
+        return {"Transaction Detail By Account", "Transaction Type"};
     case ReportKind::VendorContacts:
-        return QStringLiteral("Vendor Contact List");
+        return {"Vendor Contact List", "Vendor"};
     case ReportKind::EmployeeContacts:
-        return QStringLiteral("Employee Contact List");
+        return {"Employee Contact List", "Employee"};
     case ReportKind::CustomerContacts:
-        return QStringLiteral("Customer Contact List");
+        return {"Customer Contact List", "Customer Full Name"};
     }
-    return QString();
+    return {"", ""};
+}
+
+} // namespace
+
+QString reportNameOf(ReportKind kind)
+{
+    return QString::fromLatin1(namesOf(kind).reportName);
 }
 
 QString keyColumnTitleOf(ReportKind kind)
 {
-    switch (kind) {
-    case ReportKind::TransactionDetail:
-        return QStringLiteral("Transaction Type");
-    case ReportKind::VendorContacts:
-        return QStringLiteral("Vendor");
-    case ReportKind::EmployeeContacts:
-        return QStringLiteral("Employee");
-    case ReportKind::CustomerContacts:
-        return QStringLiteral("Customer Full Name");
-    }
-    return QString();
+    return QString::fromLatin1(namesOf(kind).keyColumnTitle);
 }
 
 void showWorkbookOpenError(int errorNumber, const QString &errorDescription)
