@@ -44,12 +44,10 @@ std::optional<Reason> findReason(bool skipPriorChecks, bool previouslySent, bool
                       QStringLiteral("Newly cleared and reconciled checks are not included."),
                       &ExportResult::clearedCount};
     if (!readsAsDate(dateCell))
-        return Reason{QStringLiteral("Invalid Date"), QStringLiteral("The check date could not be read."),
-                      &ExportResult::otherReasonCount};
+        return Reason{kInvalidDateReason, kInvalidDateComment, &ExportResult::otherReasonCount};
     const std::optional<double> amount = readNumber(amountCell);
     if (amount && *amount > 0)
-        return Reason{QStringLiteral("Not a Check"), QStringLiteral("Deposits and other credits are not checks."),
-                      &ExportResult::otherReasonCount};
+        return Reason{kNotACheckReason, kNotACheckComment, &ExportResult::otherReasonCount};
     if (!amount || isZeroCurrency(*amount))
         return Reason{QStringLiteral("Check Amount is 0.00"),
                       includeVoids ? QStringLiteral("Checks with a 0.00 amount are not included unless they are "

@@ -31,6 +31,12 @@ inline const QString kInvalidAddressReason = QStringLiteral("Invalid Address");
 inline const QString kAmountTooLargeReason = QStringLiteral("Amount Too Large");
 inline const QString kAmountTooLargeComment =
     QStringLiteral("The check amount does not fit the amount field of this bank file.");
+// Rows that isCheckIncluded leaves out without a reason of the report's own:
+// money coming in, and a date that is no date.
+inline const QString kNotACheckReason = QStringLiteral("Not a Check");
+inline const QString kNotACheckComment = QStringLiteral("Deposits and other credits are not checks.");
+inline const QString kInvalidDateReason = QStringLiteral("Invalid Date");
+inline const QString kInvalidDateComment = QStringLiteral("The check date could not be read.");
 
 // Marks row as written into the bank file (reason "OK").
 void recordInclusion(int row, QVector<ReviewRow> &reviewRows);

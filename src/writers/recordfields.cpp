@@ -1,0 +1,126 @@
+#include "writers/recordfields.h"
+
+#include "intake/writerfields.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// value zero-filled to width digits (a longer one keeps its last digits).
+QString digits(int value, int width)
+{
+    return zeroFill(QString::number(value), width);
+}
+
+struct Part {
+    QLatin1String token;
+    QString value;
+};
+
+// pattern with every token of parts replaced by its value, the first token
+// that matches at a position winning (list longer tokens first); every other
+// character stands for itself.
+QString fillParts(const QString &pattern, std::initializer_list<Part> parts)
+{
+    QString out;
+    for (qsizetype i = 0; i < pattern.size();) {
+        const Part *match = nullptr;
+        for (const Part &part : parts) {
+            if (QStringView(pattern).mid(i).startsWith(part.token)) {
+                match = &part;
+                break;
+            }
+        }
+        if (match) {
+            out.append(match->value);
+            i += match->token.size();
+        } else {
+            out.append(pattern.at(i++));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString zeroFill(const QString &value, int n)
+{
+    return (QString(qMax(n, 0), QLatin1Char('0')) + value).right(qMax(n, 0));
+}
+
+QString blankFill(const QString &value, int n)
+{
+    return (value + QString(qMax(n, 0), QLatin1Char(' '))).left(qMax(n, 0));
+}
+
+QString rightAlign(const QString &value, int n)
+{
+    return (QString(qMax(n, 0), QLatin1Char(' ')) + value).right(qMax(n, 0));
+}
+
+QString cutFirst(const QString &value, int n)
+{
+    return value.left(qMax(n, 0));
+}
+
+QString cutLast(const QString &value, int n)
+{
+    return value.right(qMax(n, 0));
+}
+
+std::optional<qint64> wholeCents(double amount)
+{
+    // The default rounding mode sends an exact half to the even neighbour.
+    const double cents = std::nearbyint(amount * 100.0);
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    constexpr double limit = 9223372036854775808.0;
+    if (!std::isfinite(cents) || cents >= limit || cents < -limit)
+        return std::nullopt;
+    return qint64(cents); // a negative zero becomes 0
+}
+
+QString centsText(qint64 cents)
+{
+    return QString::number(cents);
+}
+
+QString amountText(qint64 cents)
+{
+    // Work on the magnitude as unsigned so that the most negative value has one.
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    const QString text = QString::number(magnitude / 100) + QLatin1Char('.')
+        + zeroFill(QString::number(magnitude % 100), 2);
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString formatDateParts(const QDate &date, const QString &pattern)
+{
+    if (!date.isValid())
+        return QString();
+    return fillParts(pattern, {{QLatin1String("YYYY"), digits(date.year(), 4)},
+                               {QLatin1String("YY"), digits(date.year(), 2)},
+                               {QLatin1String("MM"), digits(date.month(), 2)},
+                               {QLatin1String("DDD"), digits(dayOfYear(date), 3)},
+                               {QLatin1String("DD"), digits(date.day(), 2)}});
+}
+
+QString formatTimeParts(const QTime &time, const QString &pattern)
+{
+    if (!time.isValid())
+        return QString();
+    return fillParts(pattern, {{QLatin1String("HH"), digits(time.hour(), 2)},
+                               {QLatin1String("MM"), digits(time.minute(), 2)},
+                               {QLatin1String("SS"), digits(time.second(), 2)}});
+}
+
+QString fieldSafeText(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    }
+    return out;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The primitives every bank record is made of: fills and cuts, amounts in
+// whole cents and as "0.00" text, dates and times by parts, and the rule that
+// keeps cell text from adding or splitting a field or a record.
+//
+//   zeroFill("123", 6)        "000123"      the last 6 of 6 zeros + value
+//   zeroFill("12345678", 6)   "345678"
+//   blankFill("Acme", 6)      "Acme  "      the first 6 of value + 6 blanks
+//   rightAlign("12.50", 8)    "   12.50"
+//   wholeCents(-125.5 * -1)   12550         half to even: 0.125 gives 12
+//   amountText(12550)         "125.50"      never "-0.00"
+//   formatDateParts(7/4/2025, "MMDDYY")  "070425"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <optional>
+
+// The last n characters of n "0" characters followed by value: right-aligned,
+// zero-filled; a longer value loses its leading characters. A minus sign
+// stays where the value has it (-12345 in 10 gives "0000-12345").
+QString zeroFill(const QString &value, int n);
+// The first n characters of value followed by n blanks: left-aligned,
+// blank-filled; a longer value loses its end.
+QString blankFill(const QString &value, int n);
+// The last n characters of n blanks followed by value: right-aligned with
+// blanks; a longer value loses its leading characters.
+QString rightAlign(const QString &value, int n);
+// The first (last) n characters of value, no fill: a shorter value stays
+// shorter.
+QString cutFirst(const QString &value, int n);
+QString cutLast(const QString &value, int n);
+
+// An amount in whole cents: amount times 100, rounded to the nearest whole
+// number, an exact half to the even neighbour. Nothing when it does not fit
+// 64 bits (or is not a number at all).
+std::optional<qint64> wholeCents(double amount);
+// Whole cents as plain decimal digits, a leading "-" when negative.
+QString centsText(qint64 cents);
+// Whole cents as "0.00" text: at least one digit before the point, exactly
+// two after it, no thousands separator, "-" in front when negative. Zero is
+// "0.00", never "-0.00".
+QString amountText(qint64 cents);
+
+// A date by parts: "YYYY" the year in four digits, "YY" its last two, "MM"
+// the month and "DD" the day with a leading zero, "DDD" the day of the year
+// (Julian day, 001 to 366); every other character stands for itself
+// ("MM/DD/YYYY", "YYDDD"). "" for an invalid date.
+QString formatDateParts(const QDate &date, const QString &pattern);
+// A time of day by parts: "HH" the hour 00-23, "MM" the minute, "SS" the
+// second; every other character stands for itself. "" for an invalid time.
+QString formatTimeParts(const QTime &time, const QString &pattern);
+
+// Text as a field may hold it: CR, LF and Tab become a blank, so that no
+// cell text can split a record or add a field.
+QString fieldSafeText(const QString &text);

@@ -1,0 +1,511 @@
+#include "writers/recordlayout.h"
+
+#include "foundation/textfilters.h"
+#include "foundation/textutil.h"
+#include "intake/formatdescription.h"
+#include "writers/recordfields.h"
+
+#include <limits>
+
+namespace {
+
+const CheckValues &emptyCheck()
+{
+    static const CheckValues empty;
+    return empty;
+}
+
+// a + b, or the largest value when the sum would leave 64 bits.
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return sum;
+}
+
+QString valueText(Value value, const RecordInput &in)
+{
+    const WriterContext &context = in.context();
+    const CheckValues &check = in.check();
+    switch (value) {
+    case Value::BankID:
+        return context.bankID;
+    case Value::AccountID:
+        return context.accountID;
+    case Value::RemoteID:
+        return context.remoteID;
+    case Value::BatchID:
+        return context.batchID;
+    case Value::BankCode:
+        return context.bankCode;
+    case Value::AccountNumber:
+        return context.accountNumber;
+    case Value::CheckNumber:
+        return check.checkNumber;
+    case Value::Payee:
+        return check.payeeName;
+    case Value::Memo:
+        return check.memo;
+    case Value::Cents:
+        return centsText(check.cents);
+    case Value::Amount:
+        return amountText(check.cents);
+    case Value::CheckCount:
+        return QString::number(in.totals().checks);
+    case Value::TotalCents:
+        return centsText(in.totals().cents);
+    case Value::TotalAmount:
+        return amountText(in.totals().cents);
+    }
+    return QString();
+}
+
+ValueKind valueKind(Value value)
+{
+    switch (value) {
+    case Value::Cents:
+    case Value::TotalCents:
+        return ValueKind::Cents;
+    case Value::Amount:
+    case Value::TotalAmount:
+        return ValueKind::Amount;
+    case Value::CheckCount:
+        return ValueKind::Number;
+    default:
+        return ValueKind::Text;
+    }
+}
+
+// The length of a date written by parts: every part keeps the length of its
+// token ("DDD" three digits), so the pattern's own length.
+int datePartsWidth(const QString &pattern)
+{
+    return int(pattern.size());
+}
+
+// The field's fit and width as the record applies them: in a fixed-width
+// record every field is filled to its width.
+Fit effectiveFit(const Field &field, const RecordLayout &layout)
+{
+    if (!layout.isFixedWidth())
+        return field.fit;
+    switch (field.fit) {
+    case Fit::Whole:
+    case Fit::CutFirst:
+        return Fit::BlankFill;
+    case Fit::CutLast:
+        return Fit::RightAlign;
+    default:
+        return field.fit;
+    }
+}
+
+int effectiveWidth(const Field &field)
+{
+    return field.width >= 0 ? field.width : field.source.naturalWidth();
+}
+
+bool isQuoted(const Field &field, const QString &text)
+{
+    switch (field.quoting) {
+    case Quoting::Always:
+        return true;
+    case Quoting::WhenContains:
+        for (QChar c : field.quoteWhen) {
+            if (text.contains(c))
+                return true;
+        }
+        return false;
+    case Quoting::Never:
+        break;
+    }
+    return false;
+}
+
+std::optional<QString> fieldText(const Field &field, const RecordLayout &layout, const RecordInput &input)
+{
+    QString text = field.source(input);
+    bool quoted = false;
+    if (field.source.kind() != ValueKind::Constant) {
+        text = fieldSafeText(text);
+        quoted = isQuoted(field, text);
+        if (!quoted && !layout.delimiter.isEmpty())
+            text.replace(layout.delimiter,
+                         layout.delimiterInText == DelimiterInText::Blank ? QStringLiteral(" ") : QString());
+    }
+
+    const int width = effectiveWidth(field);
+    const Fit fit = effectiveFit(field, layout);
+    if (fit != Fit::Whole) {
+        if (field.source.mustFit() && text.size() > width)
+            return std::nullopt;
+        switch (fit) {
+        case Fit::ZeroFill:
+            text = zeroFill(text, width);
+            break;
+        case Fit::BlankFill:
+            text = blankFill(text, width);
+            break;
+        case Fit::RightAlign:
+            text = rightAlign(text, width);
+            break;
+        case Fit::CutFirst:
+            text = cutFirst(text, width);
+            break;
+        case Fit::CutLast:
+            text = cutLast(text, width);
+            break;
+        case Fit::Whole:
+            break;
+        }
+    }
+
+    if (quoted) {
+        const QString qualifier(field.qualifier);
+        text.replace(qualifier, qualifier + qualifier);
+        text = qualifier + text + qualifier;
+    }
+    return text;
+}
+
+// A record code's description names the issue code unless it is empty: as
+// it stands for the older writers, without surrounding blanks for the newer.
+bool describesIssueCode(const TextSource &source, DescriptionStyle style)
+{
+    return !(style == DescriptionStyle::Newer ? trimBlanks(source.issueCode()) : source.issueCode()).isEmpty();
+}
+
+QString defaultFormat(const Field &field, DescriptionStyle style)
+{
+    const TextSource &source = field.source;
+    switch (source.kind()) {
+    case ValueKind::Cents:
+        return QStringLiteral("#0");
+    case ValueKind::Amount:
+        return QStringLiteral("#0.00");
+    case ValueKind::Date:
+        return source.describedFormat();
+    case ValueKind::RecordCode:
+        return describesIssueCode(source, style) ? source.issueCode() + QLatin1Char('/') + source.voidCode()
+                                                 : source.voidCode();
+    default:
+        return QString();
+    }
+}
+
+QString defaultComment(const Field &field, int fileLayout, DescriptionStyle style)
+{
+    const TextSource &source = field.source;
+    switch (source.kind()) {
+    case ValueKind::Cents:
+        return fileLayout == 1 ? QStringLiteral("Amount in cents. No decimal")
+                               : QStringLiteral("Amount in cents - without decimal");
+    case ValueKind::Amount:
+        return QStringLiteral("Amount with decimal");
+    case ValueKind::RecordCode:
+        return (describesIssueCode(source, style) ? source.issueCode() + QStringLiteral(" for issue / ") : QString())
+            + source.voidCode() + QStringLiteral(" for void");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+// ---- Inputs ----
+
+void FileTotals::add(const CheckValues &check)
+{
+    ++checks;
+    cents = saturatingAdd(cents, check.cents);
+    if (check.isVoid) {
+        ++voids;
+        voidCents = saturatingAdd(voidCents, check.cents);
+    } else {
+        ++issues;
+        issueCents = saturatingAdd(issueCents, check.cents);
+    }
+}
+
+const CheckValues &RecordInput::check() const
+{
+    return m_check ? *m_check : emptyCheck();
+}
+
+QString RecordInput::cell(const QString &title) const
+{
+    if (!m_check)
+        return QString();
+    return m_context.reportTable.cell(m_check->row, getColumnIndex(title, m_context.reportTable));
+}
+
+// ---- Sources ----
+
+TextSource::TextSource(Value value)
+    : m_function([value](const RecordInput &in) { return valueText(value, in); }), m_kind(valueKind(value))
+{
+}
+
+TextSource::TextSource(Function function, ValueKind kind, int naturalWidth, const QString &describedFormat)
+    : m_function(std::move(function)), m_kind(kind), m_naturalWidth(naturalWidth), m_describedFormat(describedFormat)
+{
+}
+
+bool TextSource::mustFit() const
+{
+    return m_kind == ValueKind::Number || m_kind == ValueKind::Cents || m_kind == ValueKind::Amount;
+}
+
+TextSource TextSource::then(std::function<QString(const QString &)> transform) const
+{
+    TextSource result = *this;
+    result.m_function = [inner = m_function, transform = std::move(transform)](const RecordInput &in) {
+        return transform(inner(in));
+    };
+    return result;
+}
+
+TextSource issueDate(const QString &pattern)
+{
+    return TextSource([pattern](const RecordInput &in) { return formatDateParts(in.check().issueDate, pattern); },
+                      ValueKind::Date, datePartsWidth(pattern), pattern);
+}
+
+TextSource issueDateByCode(DateFormatCode code)
+{
+    return TextSource([code](const RecordInput &in) { return formatDateByCode(in.check().issueDate, code); },
+                      ValueKind::Date, int(getDateFormatText(code).size()), getDateFormatText(code));
+}
+
+TextSource todayDate(const QString &pattern)
+{
+    return TextSource([pattern](const RecordInput &in) { return formatDateParts(in.now().date(), pattern); },
+                      ValueKind::Date, datePartsWidth(pattern), pattern);
+}
+
+TextSource nowTime(const QString &pattern)
+{
+    return TextSource([pattern](const RecordInput &in) { return formatTimeParts(in.now().time(), pattern); },
+                      ValueKind::Text, int(pattern.size()), pattern);
+}
+
+TextSource recordCode(const QString &issueCode, const QString &voidCode)
+{
+    TextSource source(
+        [issueCode, voidCode](const RecordInput &in) { return in.check().isVoid ? voidCode : issueCode; },
+        ValueKind::RecordCode, int(qMax(issueCode.size(), voidCode.size())));
+    source.m_issueCode = issueCode;
+    source.m_voidCode = voidCode;
+    return source;
+}
+
+TextSource cleanedPayee(const QString &allowedChars, const QString &removeChars)
+{
+    return TextSource(Value::Payee).then([allowedChars, removeChars](const QString &payee) {
+        return cleanTextWithoutAccents(payee, allowedChars, removeChars);
+    });
+}
+
+TextSource centsOf(std::function<qint64(const RecordInput &)> cents)
+{
+    return TextSource([cents = std::move(cents)](const RecordInput &in) { return centsText(cents(in)); },
+                      ValueKind::Cents);
+}
+
+TextSource amountOf(std::function<qint64(const RecordInput &)> cents)
+{
+    return TextSource([cents = std::move(cents)](const RecordInput &in) { return amountText(cents(in)); },
+                      ValueKind::Amount);
+}
+
+TextSource countOf(std::function<qint64(const RecordInput &)> count)
+{
+    return TextSource([count = std::move(count)](const RecordInput &in) { return QString::number(count(in)); },
+                      ValueKind::Number);
+}
+
+// ---- Fields ----
+
+Field::Field(TextSource source, Fit fit, int width) : source(std::move(source)), fit(fit), width(width) {}
+
+Field Field::describe(const QString &name) const
+{
+    Field f = *this;
+    f.doc.name = name;
+    return f;
+}
+
+Field Field::describe(const QString &name, const QString &format) const
+{
+    Field f = describe(name);
+    f.doc.format = format;
+    return f;
+}
+
+Field Field::describe(const QString &name, const QString &format, const QString &comment) const
+{
+    Field f = describe(name, format);
+    f.doc.comment = comment;
+    return f;
+}
+
+Field Field::withMaxLength(int maxLength) const
+{
+    Field f = *this;
+    f.doc.maxLength = maxLength;
+    return f;
+}
+
+Field Field::withStartPosition(int startPosition) const
+{
+    Field f = *this;
+    f.doc.startPosition = startPosition;
+    return f;
+}
+
+Field Field::withLength(int length) const
+{
+    Field f = *this;
+    f.doc.length = length;
+    return f;
+}
+
+Field Field::quoted(QChar qualifier) const
+{
+    Field f = *this;
+    f.quoting = Quoting::Always;
+    f.qualifier = qualifier;
+    return f;
+}
+
+Field Field::quotedWhenContains(const QString &characters, QChar qualifier) const
+{
+    Field f = *this;
+    f.quoting = Quoting::WhenContains;
+    f.quoteWhen = characters;
+    f.qualifier = qualifier;
+    return f;
+}
+
+Field field(TextSource source)
+{
+    return Field(std::move(source));
+}
+
+Field zeroFilled(int width, TextSource source)
+{
+    return Field(std::move(source), Fit::ZeroFill, width);
+}
+
+Field blankFilled(int width, TextSource source)
+{
+    return Field(std::move(source), Fit::BlankFill, width);
+}
+
+Field rightAligned(int width, TextSource source)
+{
+    return Field(std::move(source), Fit::RightAlign, width);
+}
+
+Field cutTo(int width, TextSource source)
+{
+    return Field(std::move(source), Fit::CutFirst, width);
+}
+
+Field cutToLast(int width, TextSource source)
+{
+    return Field(std::move(source), Fit::CutLast, width);
+}
+
+Field constant(const QString &text)
+{
+    return Field(TextSource([text](const RecordInput &) { return text; }, ValueKind::Constant, int(text.size())));
+}
+
+Field filler(int width)
+{
+    return constant(QString(qMax(width, 0), QLatin1Char(' ')));
+}
+
+// ---- Records ----
+
+int RecordLayout::width() const
+{
+    int total = 0;
+    for (const Field &f : fields)
+        total += qMax(effectiveWidth(f), 0);
+    return total;
+}
+
+RecordLayout fixedRecord(int width, std::initializer_list<Field> fields)
+{
+    RecordLayout layout;
+    layout.declaredWidth = width;
+    layout.fields = fields;
+    Q_ASSERT_X(layout.width() == width, "fixedRecord", "the field widths do not add up to the record's width");
+    return layout;
+}
+
+RecordLayout delimitedRecord(const QString &delimiter, std::initializer_list<Field> fields,
+                             DelimiterInText delimiterInText)
+{
+    RecordLayout layout;
+    layout.delimiter = delimiter;
+    layout.delimiterInText = delimiterInText;
+    layout.fields = fields;
+    return layout;
+}
+
+RecordLayout titleRecord(const QString &delimiter, const QStringList &titles)
+{
+    RecordLayout layout;
+    layout.delimiter = delimiter;
+    for (const QString &title : titles)
+        layout.fields.append(constant(title));
+    return layout;
+}
+
+std::optional<QString> buildRecord(const RecordLayout &layout, const RecordInput &input)
+{
+    QStringList parts;
+    parts.reserve(layout.fields.size());
+    for (const Field &f : layout.fields) {
+        const std::optional<QString> text = fieldText(f, layout, input);
+        if (!text)
+            return std::nullopt;
+        parts.append(*text);
+    }
+    return parts.join(layout.delimiter);
+}
+
+void describeRecord(ExportResult &result, const RecordLayout &layout, DescriptionStyle style)
+{
+    const int fileLayout = result.formatDescription.fileLayout;
+    int fieldNumber = 0;
+    int start = 1;
+    for (const Field &f : layout.fields) {
+        const int width = effectiveWidth(f);
+        if (!f.doc.name.isEmpty()) {
+            ++fieldNumber;
+            int maxLength = -1;
+            int startPosition = -1;
+            int length = -1;
+            if (fileLayout == 1) {
+                maxLength = 0;
+                startPosition = start;
+                length = width;
+            } else if (fileLayout == 3) {
+                maxLength = width;
+                length = width;
+            } else if (f.fit != Fit::Whole) {
+                maxLength = width;
+            }
+            addFieldDescription(result, f.doc.name, fieldNumber, f.doc.format.value_or(defaultFormat(f, style)),
+                                f.doc.maxLength.value_or(maxLength), f.doc.startPosition.value_or(startPosition),
+                                f.doc.length.value_or(length),
+                                f.doc.comment.value_or(defaultComment(f, fileLayout, style)));
+        }
+        start += qMax(width, 0);
+    }
+}

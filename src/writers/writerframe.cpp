@@ -1,0 +1,449 @@
+#include "writers/writerframe.h"
+
+#include "foundation/outputfile.h"
+#include "foundation/textfilters.h"
+#include "intake/checkinclusion.h"
+#include "intake/columnlookup.h"
+#include "intake/exclusionreasons.h"
+#include "intake/writerfields.h"
+#include "platform/clock.h"
+#include "platform/regionalprofile.h"
+#include "writers/recordfields.h"
+
+namespace {
+
+struct Columns {
+    int number = 0;
+    int name = 0;
+    int date = 0;
+    int amount = 0;
+    int cleared = 0;
+    int description = 0;
+
+    bool allFound() const { return number > 0 && name > 0 && date > 0 && amount > 0 && cleared > 0 && description > 0; }
+};
+
+Columns findColumns(const ReportTable &table)
+{
+    Columns c;
+    c.number = getColumnIndex(QStringLiteral("Document Number"), table);
+    c.name = getColumnIndex(QStringLiteral("Name"), table);
+    c.date = getColumnIndex(QStringLiteral("Date"), table);
+    c.amount = getColumnIndex(QStringLiteral("Amount"), table);
+    c.cleared = getColumnIndex(QStringLiteral("Cleared"), table);
+    c.description = getColumnIndex(QStringLiteral("Description"), table);
+    return c;
+}
+
+// The cells of one row that the exclusion tests read, as they stand.
+struct RowCells {
+    QString number;
+    QString date;
+    QString amount;
+    QString cleared;
+    QString memo;
+};
+
+bool isCleared(const QString &clearedCell)
+{
+    return !clearedCell.isEmpty() && clearedCell != QLatin1String("Uncleared");
+}
+
+// A row that is no check line at all: a heading or total of the report.
+bool isBlankLine(const RowCells &cells)
+{
+    return cells.date.isEmpty() && cells.amount.isEmpty();
+}
+
+// Money coming in, or a date that is no date: left out by isCheckIncluded,
+// counted under other reasons when no test of the writer took the row.
+std::optional<Refusal> otherReason(const RowCells &cells)
+{
+    if (!readsAsDate(cells.date))
+        return Refusal{&ExportResult::otherReasonCount, kInvalidDateReason, kInvalidDateComment};
+    const std::optional<double> amount = readNumber(cells.amount);
+    if (amount && *amount > 0)
+        return Refusal{&ExportResult::otherReasonCount, kNotACheckReason, kNotACheckComment};
+    return std::nullopt;
+}
+
+bool holdsNoValidNumber(const QString &numberCell)
+{
+    return alphaNumericChecksAllowed ? digitsOnly(numberCell, QString()).isEmpty() : !readsAsNumber(numberCell);
+}
+
+// The counter of the first step of chain that holds for the row.
+int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, const RowCells &cells, bool skipPriorChecks,
+                                        bool previouslySent, bool isVoid)
+{
+    if (isBlankLine(cells))
+        return nullptr;
+    for (CountStep step : chain) {
+        switch (step) {
+        case CountStep::PriorExport:
+            if (skipPriorChecks && previouslySent)
+                return &ExportResult::priorExportCount;
+            break;
+        case CountStep::Voided:
+            if (isVoid)
+                return &ExportResult::voidedCount;
+            break;
+        case CountStep::NotVoided:
+            if (cells.memo.left(4).toUpper() != QLatin1String("VOID"))
+                return &ExportResult::notVoidedCount;
+            break;
+        case CountStep::Cleared:
+            if (isCleared(cells.cleared))
+                return &ExportResult::clearedCount;
+            break;
+        case CountStep::BlankNumber:
+            if (cells.number.isEmpty())
+                return &ExportResult::blankNumberCount;
+            break;
+        case CountStep::NotNumeric:
+            if (!readsAsNumber(cells.number))
+                return &ExportResult::nonNumericNumberCount;
+            break;
+        case CountStep::NoValidNumber:
+            if (holdsNoValidNumber(cells.number))
+                return &ExportResult::nonNumericNumberCount;
+            break;
+        case CountStep::ZeroAmount: {
+            const std::optional<double> amount = readNumber(cells.amount);
+            if (!amount || *amount == 0)
+                return &ExportResult::zeroAmountCount;
+            break;
+        }
+        }
+    }
+    if (const std::optional<Refusal> other = otherReason(cells))
+        return other->counter;
+    return nullptr;
+}
+
+// The review-row writers' own reasons, in their order; then the rows that
+// isCheckIncluded left out as no check or for their date.
+std::optional<Refusal> reviewTableReason(const RowCells &cells, bool skipPriorChecks, bool previouslySent)
+{
+    if (skipPriorChecks && previouslySent)
+        return Refusal{&ExportResult::priorExportCount, QStringLiteral("Previously Sent"),
+                       QStringLiteral("This check was included in a prior export file and was not included because "
+                                      "the 'Skip checks' option is selected.")};
+    if (cells.number.isEmpty())
+        return Refusal{&ExportResult::blankNumberCount, QStringLiteral("No Check Number"),
+                       QStringLiteral("Checks must have a number to be considered as a check.")};
+    if (alphaNumericChecksAllowed && digitsOnly(cells.number, QString()).isEmpty())
+        return Refusal{&ExportResult::nonNumericNumberCount, QStringLiteral("Check Number has no numeric characters"),
+                       QStringLiteral("Checks numbers must contain numbers to be considered a check.")};
+    if (!alphaNumericChecksAllowed && !readsAsNumber(cells.number))
+        return Refusal{&ExportResult::nonNumericNumberCount, QStringLiteral("Check Number not a number"),
+                       QStringLiteral("Checks numbers must be numbers (no letters) to be considered a check.")};
+    if (isCleared(cells.cleared))
+        return Refusal{&ExportResult::clearedCount, QStringLiteral("Check Cleared"),
+                       QStringLiteral("Cleared checks are not included.")};
+    if (isBlankLine(cells))
+        return std::nullopt;
+    return otherReason(cells);
+}
+
+// One call of runWriter once the file is open and the columns are found.
+class WriterRun {
+public:
+    WriterRun(WriterContext &context, const WriterSpec &spec, ExportResult &result, const Columns &columns)
+        : m_context(context), m_spec(spec), m_result(result), m_columns(columns), m_now(currentDateTime())
+    {
+    }
+
+    void walkRows()
+    {
+        const ReportTable &table = m_context.reportTable;
+        const int lastRow = table.rowCount();
+        for (int row = 2; row <= lastRow; ++row) {
+            bool isVoid = false;
+            bool previouslySent = false;
+            const bool included =
+                isCheckIncluded(table, row, m_columns.number, m_columns.cleared, m_columns.amount,
+                                m_columns.description, true, m_spec.includeAll, m_spec.includeVoids, isVoid,
+                                m_context.skipPriorChecks, previouslySent, m_context.exportedTransactions,
+                                m_columns.date, m_columns.name, m_context.batchNum, false, m_context.runCheckList);
+            if (included)
+                acceptCheck(row, isVoid, previouslySent);
+            else
+                countExclusion(row, isVoid, previouslySent);
+        }
+    }
+
+    // Header, details and trailer, with totals of exactly the checks written.
+    void writeFile(int fileNumber)
+    {
+        QStringList header;
+        QStringList trailer;
+        while (!buildEnds(header, trailer) && !m_written.isEmpty())
+            refuseLastWritten();
+        for (const QString &line : header)
+            writeOutputLine(fileNumber, line);
+        for (const QStringList &lines : m_lines) {
+            for (const QString &line : lines)
+                writeOutputLine(fileNumber, line);
+        }
+        for (const QString &line : trailer)
+            writeOutputLine(fileNumber, line);
+    }
+
+private:
+    RowCells cells(int row) const
+    {
+        const ReportTable &t = m_context.reportTable;
+        return RowCells{t.cell(row, m_columns.number), t.cell(row, m_columns.date), t.cell(row, m_columns.amount),
+                        t.cell(row, m_columns.cleared), t.cell(row, m_columns.description)};
+    }
+
+    bool keepsReviewRows() const { return m_spec.exclusions != ExclusionPolicy::CountingChain; }
+
+    void acceptCheck(int row, bool isVoid, bool previouslySent)
+    {
+        const ReportTable &t = m_context.reportTable;
+        CheckValues values;
+        values.row = row;
+        values.isVoid = isVoid;
+        values.previouslySent = previouslySent;
+        values.payeeName = getPayeeName(t.cell(row, m_columns.name), t);
+        values.memo = t.cell(row, m_columns.description);
+        values.clearedStatus = t.cell(row, m_columns.cleared);
+        values.checkAmount =
+            isVoid ? getVoidedAmount(values.memo) : -readNumber(t.cell(row, m_columns.amount)).value_or(0);
+        values.checkNumber = digitsOnly(t.cell(row, m_columns.number), QString());
+        values.issueDate = readDate(t.cell(row, m_columns.date)).value_or(QDate());
+        values.sequence = int(m_written.size()) + 1;
+
+        const std::optional<qint64> cents = wholeCents(values.checkAmount);
+        if (!cents) {
+            refuse(row, amountTooLarge());
+            return;
+        }
+        values.cents = *cents;
+
+        const RecordInput input(m_context, &values, m_totals, m_written, m_now);
+        if (m_spec.refuseCheck) {
+            if (const std::optional<Refusal> refusal = m_spec.refuseCheck(input)) {
+                refuse(row, *refusal);
+                return;
+            }
+        }
+        const std::optional<QStringList> lines = m_spec.detail.make(input);
+        if (!lines) {
+            refuse(row, amountTooLarge());
+            return;
+        }
+        ++m_result.exportedCount;
+        if (keepsReviewRows())
+            recordInclusion(row, m_context.reviewRows);
+        m_totals.add(values);
+        m_written.append(values);
+        m_lines.append(*lines);
+    }
+
+    void refuse(int row, const Refusal &refusal)
+    {
+        withdrawCheck(row, m_context.exportedTransactions, m_context.runCheckList);
+        record(row, refusal);
+    }
+
+    void record(int row, const Refusal &refusal)
+    {
+        if (refusal.counter)
+            ++(m_result.*refusal.counter);
+        if (keepsReviewRows() && row >= 0 && row < m_context.reviewRows.size())
+            m_context.reviewRows[row] = ReviewRow{row, false, refusal.reason, refusal.comment};
+    }
+
+    void countExclusion(int row, bool isVoid, bool previouslySent)
+    {
+        const RowCells c = cells(row);
+        switch (m_spec.exclusions) {
+        case ExclusionPolicy::CountingChain:
+            if (int ExportResult::*counter =
+                    countingChainCounter(m_spec.countingChain, c, m_context.skipPriorChecks, previouslySent, isVoid))
+                ++(m_result.*counter);
+            break;
+        case ExclusionPolicy::ReviewTable:
+            if (const std::optional<Refusal> reason = reviewTableReason(c, m_context.skipPriorChecks, previouslySent))
+                record(row, *reason);
+            break;
+        case ExclusionPolicy::Reasons:
+            recordExclusionReason(row, m_context.reviewRows, m_result, m_context.skipPriorChecks, previouslySent,
+                                  m_spec.includeVoids, isVoid, c.number, alphaNumericChecksAllowed, c.amount,
+                                  c.cleared, c.date, QString(), QString());
+            break;
+        }
+    }
+
+    // Builds header and trailer from the totals; false when a number in them
+    // does not fit its field.
+    bool buildEnds(QStringList &header, QStringList &trailer) const
+    {
+        const RecordInput input(m_context, nullptr, m_totals, m_written, m_now);
+        const bool newer = m_spec.description == DescriptionStyle::Newer;
+        const bool withHeader = !newer || m_spec.format.hasHeaderRecord;
+        const bool withTrailer = !newer || m_spec.format.hasTrailerRecord;
+        const std::optional<QStringList> h = withHeader ? m_spec.header.make(input) : QStringList();
+        const std::optional<QStringList> t = withTrailer ? m_spec.trailer.make(input) : QStringList();
+        if (!h || !t)
+            return false;
+        header = *h;
+        trailer = *t;
+        return true;
+    }
+
+    // Leaves out the last check written, as one whose amount does not fit
+    // (the header's or trailer's total).
+    void refuseLastWritten()
+    {
+        const CheckValues last = m_written.takeLast();
+        m_lines.removeLast();
+        --m_result.exportedCount;
+        refuse(last.row, amountTooLarge());
+        m_totals = FileTotals();
+        for (const CheckValues &check : m_written)
+            m_totals.add(check);
+    }
+
+    WriterContext &m_context;
+    const WriterSpec &m_spec;
+    ExportResult &m_result;
+    Columns m_columns;
+    QDateTime m_now;
+    FileTotals m_totals;
+    QVector<CheckValues> m_written;
+    QVector<QStringList> m_lines; // the records of each check written
+};
+
+void startDescription(ExportResult &result, const WriterSpec &spec)
+{
+    switch (spec.description) {
+    case DescriptionStyle::None:
+        break;
+    case DescriptionStyle::Older:
+        result.formatDescription.bankSpecificFormat = spec.format.bankSpecificFormat;
+        result.formatDescription.describeFormat = spec.format.describeFormat;
+        break;
+    case DescriptionStyle::Newer:
+        result.formatDescription = spec.format;
+        break;
+    }
+}
+
+void describeFormat(ExportResult &result, const WriterSpec &spec)
+{
+    if (spec.description == DescriptionStyle::None || !result.formatDescription.describeFormat)
+        return;
+    if (spec.description == DescriptionStyle::Older) {
+        result.formatDescription.fileLayout = spec.format.fileLayout;
+        result.formatDescription.delimiter = spec.format.delimiter;
+    }
+    if (spec.describeFields)
+        spec.describeFields(result);
+    else if (!spec.detail.layouts().isEmpty())
+        describeRecord(result, spec.detail.layouts().first(), spec.description);
+}
+
+WriterSpec countingSpec(bool includeVoids, QVector<CountStep> chain)
+{
+    WriterSpec spec;
+    spec.includeVoids = includeVoids;
+    spec.countingChain = std::move(chain);
+    return spec;
+}
+
+} // namespace
+
+Refusal amountTooLarge()
+{
+    return Refusal{&ExportResult::otherReasonCount, kAmountTooLargeReason, kAmountTooLargeComment};
+}
+
+std::optional<QStringList> Records::make(const RecordInput &input) const
+{
+    if (m_builder)
+        return m_builder(input);
+    QStringList lines;
+    for (const RecordLayout &layout : m_layouts) {
+        const std::optional<QString> line = buildRecord(layout, input);
+        if (!line)
+            return std::nullopt;
+        lines.append(*line);
+    }
+    return lines;
+}
+
+ExportResult runWriter(WriterContext &context, const WriterSpec &spec)
+{
+    ExportResult result;
+    startDescription(result, spec);
+    const int fileNumber = createOutputFile(context.outputFileName);
+    if (spec.exclusions != ExclusionPolicy::CountingChain)
+        context.reviewRows = QVector<ReviewRow>(context.reportTable.rowCount() + 1);
+    const Columns columns = findColumns(context.reportTable);
+    if (fileNumber > 0 && columns.allFound()) {
+        WriterRun run(context, spec, result, columns);
+        run.walkRows();
+        run.writeFile(fileNumber);
+    }
+    describeFormat(result, spec);
+    if (fileNumber > 0)
+        closeOutputFile(fileNumber);
+    return result;
+}
+
+WriterSpec bankWriterFrame()
+{
+    return countersOnlyFrame(true, false);
+}
+
+WriterSpec writerProcedure(bool includeVoids)
+{
+    return countersOnlyFrame(includeVoids, !includeVoids);
+}
+
+WriterSpec countersOnlyFrame(bool includeVoids, bool voidStep)
+{
+    QVector<CountStep> chain{CountStep::PriorExport, CountStep::Cleared, CountStep::BlankNumber, CountStep::NotNumeric};
+    if (voidStep)
+        chain.insert(1, CountStep::Voided);
+    return countingSpec(includeVoids, chain);
+}
+
+WriterSpec countingWriterFrame(bool includeVoids, bool voidStep)
+{
+    WriterSpec spec = countersOnlyFrame(includeVoids, voidStep);
+    spec.countingChain.last() = CountStep::NoValidNumber;
+    return spec;
+}
+
+WriterSpec reviewRowFrame()
+{
+    WriterSpec spec;
+    spec.exclusions = ExclusionPolicy::ReviewTable;
+    return spec;
+}
+
+WriterSpec reasonedFrame(bool includeVoids)
+{
+    WriterSpec spec;
+    spec.includeVoids = includeVoids;
+    spec.exclusions = ExclusionPolicy::Reasons;
+    spec.description = DescriptionStyle::Older;
+    return spec;
+}
+
+WriterSpec olderTemplateFrame(bool includeVoids)
+{
+    return reasonedFrame(includeVoids);
+}
+
+WriterSpec newerTemplateFrame(bool includeVoids)
+{
+    WriterSpec spec = reasonedFrame(includeVoids);
+    spec.description = DescriptionStyle::Newer;
+    return spec;
+}

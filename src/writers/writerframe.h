@@ -1,0 +1,160 @@
+#pragma once
+// The one procedure every bank writer runs, with the options by which the
+// writer families differ. A writer fills a WriterSpec from the frame its
+// family follows and hands it to runWriter:
+//
+//   ExportResult writeRegionsBank(WriterContext &context)
+//   {
+//       WriterSpec spec = bankWriterFrame();
+//       spec.detail = fixedRecord(52, { ... });
+//       return runWriter(context, spec);
+//   }
+//
+// runWriter, step by step:
+//  1. The result starts all zero; a describing writer's format flags go in.
+//  2. createOutputFile(outputFileName) (it shows its own message on failure).
+//  3. Writers that keep reasons size reviewRows to the report, all empty.
+//  4. The columns "Document Number", "Name", "Date", "Amount", "Cleared" and
+//     "Description" are looked up; without the file or any of them no row is
+//     read and nothing is written (the file is left empty).
+//  5. Every row from 2 on is offered to isCheckIncluded (uncleared checks,
+//     spec.includeVoids, spec.includeAll). An accepted check gets its
+//     CheckValues; the writer may still refuse it (spec.refuseCheck), and a
+//     record whose number does not fit its field refuses it as "Amount Too
+//     Large". A refused check is withdrawn from the history and the sent list
+//     and counted (and reviewed) as the refusal says; any other accepted
+//     check counts in exportedCount (and is reviewed "OK"). A row that was
+//     not accepted is counted by the exclusion policy.
+//  6. The header and trailer are built from the totals of the checks
+//     actually written (when a total does not fit its field, the last
+//     checks are refused as "Amount Too Large" until it does); then header,
+//     details and trailer are written in that order.
+//  7. A describing writer describes its fields (also when step 4 stopped).
+//  8. The file is closed: only a complete file replaces the target; a
+//     failure is shown by closeOutputFile and leaves outputFileNumber at -1,
+//     so the run keeps no history. The result is returned.
+
+#include "intake/exportresult.h"
+#include "writers/recordlayout.h"
+#include "writers/writercontext.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+// ---- Exclusion policies ----
+
+// Counting writers: the tests of the chain run in order for a row that
+// isCheckIncluded did not accept; the first that holds counts the row. Every
+// chain begins with "the Date and Amount cells are both empty: nothing is
+// counted" and ends with "the amount is above 0 (no check) or the date is no
+// date: otherReasonCount".
+enum class CountStep {
+    PriorExport,   // skipPriorChecks and previously sent: priorExportCount
+    Voided,        // a void: voidedCount
+    NotVoided,     // the memo does not begin with VOID (any case): notVoidedCount
+    Cleared,       // "Cleared" neither empty nor "Uncleared": clearedCount
+    BlankNumber,   // "Document Number" empty: blankNumberCount
+    NotNumeric,    // "Document Number" does not read as a number: nonNumericNumberCount
+    NoValidNumber, // the same, but with alphanumeric checks allowed: holds no digit
+    ZeroAmount,    // "Amount" reads as 0 or not as a number: zeroAmountCount
+};
+
+enum class ExclusionPolicy {
+    CountingChain, // counters only, reviewRows untouched
+    ReviewTable,   // the review-row writers' own five reasons, in reviewRows
+    Reasons,       // recordExclusionReason, in reviewRows
+};
+
+// A check that isCheckIncluded accepted and the writer leaves out after all:
+// the counter it counts in and, for writers that keep reasons, its review
+// reason and comment.
+struct Refusal {
+    int ExportResult::*counter = &ExportResult::otherReasonCount;
+    QString reason;
+    QString comment;
+};
+
+// "Amount Too Large", counted under otherReasonCount.
+Refusal amountTooLarge();
+
+// ---- What a writer writes ----
+
+// The lines written at one place of the file: one record per layout, or a
+// function that builds the lines itself (nothing when a number does not fit).
+class Records {
+public:
+    using Builder = std::function<std::optional<QStringList>(const RecordInput &)>;
+
+    Records() = default;
+    Records(RecordLayout layout) : m_layouts{std::move(layout)} {}
+    Records(std::initializer_list<RecordLayout> layouts) : m_layouts(layouts) {}
+    template <typename F>
+        requires std::is_invocable_r_v<std::optional<QStringList>, const F &, const RecordInput &>
+    Records(F builder) : m_builder(std::move(builder))
+    {
+    }
+
+    bool isEmpty() const { return m_layouts.isEmpty() && !m_builder; }
+    const QVector<RecordLayout> &layouts() const { return m_layouts; }
+    std::optional<QStringList> make(const RecordInput &input) const;
+
+private:
+    QVector<RecordLayout> m_layouts;
+    Builder m_builder;
+};
+
+struct WriterSpec {
+    // isCheckIncluded's flags (unclearedOnly is always set).
+    bool includeVoids = true;
+    bool includeAll = false;
+
+    ExclusionPolicy exclusions = ExclusionPolicy::CountingChain;
+    QVector<CountStep> countingChain;
+
+    // How the format is described (DescriptionStyle::None: not at all).
+    // Older: describeFormat and bankSpecificFormat go into the result at the
+    // start, fileLayout and delimiter with the field descriptions, the other
+    // flags never. Newer: the whole of format goes into the result at the
+    // start.
+    DescriptionStyle description = DescriptionStyle::None;
+    FormatDescription format;
+
+    Records header;  // before the first check
+    Records detail;  // for every check written
+    Records trailer; // after the last check
+
+    // A check the writer leaves out although isCheckIncluded accepted it.
+    std::function<std::optional<Refusal>(const RecordInput &)> refuseCheck;
+    // The field descriptions, where they are not those of the (first)
+    // detail layout: called with the result, adds them itself.
+    std::function<void(ExportResult &)> describeFields;
+};
+
+ExportResult runWriter(WriterContext &context, const WriterSpec &spec);
+
+// ---- The frames of the writer families ----
+
+// Counting writers, fixed-width first run: voids taken; chain: previously
+// sent, cleared, blank number, not numeric.
+WriterSpec bankWriterFrame();
+// Counting writers of the writer procedure: as above, with the void step
+// (after previously sent) in formats that refuse voids.
+WriterSpec writerProcedure(bool includeVoids);
+// Counters-only writers: as the writer procedure; voidStep also for formats
+// that take voids but count the voids they leave out.
+WriterSpec countersOnlyFrame(bool includeVoids, bool voidStep);
+// Counting writers whose number test follows the alphanumeric option.
+WriterSpec countingWriterFrame(bool includeVoids, bool voidStep);
+// Review-row writers: voids taken; the five review reasons in reviewRows.
+WriterSpec reviewRowFrame();
+// Reasoned writers: recordExclusionReason in reviewRows; a describing writer
+// sets format (describeFormat, bankSpecificFormat, fileLayout, delimiter).
+WriterSpec reasonedFrame(bool includeVoids);
+// Older full template: the reasoned frame.
+WriterSpec olderTemplateFrame(bool includeVoids);
+// Newer full template: the whole format description fixed at the start.
+WriterSpec newerTemplateFrame(bool includeVoids);

@@ -1,0 +1,135 @@
+#include "foundation/outputfile.h"
+#include "testenv.h"
+#include "writers/recordfields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(RecordFields, FillsKeepTheirEnd)
+{
+    const struct {
+        const char *value;
+        int n;
+        const char *zero;  // zeroFill: keeps the last n
+        const char *blank; // blankFill: keeps the first n
+        const char *right; // rightAlign: keeps the last n
+    } cases[] = {
+        {"123", 6, "000123", "123   ", "   123"},
+        {"", 4, "0000", "    ", "    "},
+        {"123456", 6, "123456", "123456", "123456"},
+        {"12345678", 6, "345678", "123456", "345678"},
+        {"-12345", 10, "0000-12345", "-12345    ", "    -12345"},
+        {"12-345678", 10, "012-345678", "12-345678 ", " 12-345678"},
+        {"A1", 0, "", "", ""},
+    };
+    for (const auto &c : cases) {
+        const QString value = QString::fromLatin1(c.value);
+        EXPECT_EQ(zeroFill(value, c.n), QLatin1String(c.zero)) << c.value << " " << c.n;
+        EXPECT_EQ(blankFill(value, c.n), QLatin1String(c.blank)) << c.value << " " << c.n;
+        EXPECT_EQ(rightAlign(value, c.n), QLatin1String(c.right)) << c.value << " " << c.n;
+    }
+    EXPECT_EQ(cutFirst(QStringLiteral("123456789.01"), 11), QStringLiteral("123456789.0"));
+    EXPECT_EQ(cutFirst(QStringLiteral("12.50"), 11), QStringLiteral("12.50"));
+    EXPECT_EQ(cutLast(QStringLiteral("123456789012"), 10), QStringLiteral("3456789012"));
+}
+
+TEST(RecordFields, WholeCentsRoundHalfToEven)
+{
+    const struct {
+        double amount;
+        qint64 cents;
+    } cases[] = {
+        {125.5, 12550},
+        {0.125, 12}, // exact halves go to the even cent
+        {0.375, 38},
+        {0.625, 62},
+        {-0.125, -12},
+        {75.0, 7500},
+        {0.0, 0},
+        {-0.0, 0},
+        {0.001, 0},
+        {21474836.47, 2147483647},
+        {21474836.48, 2147483648LL}, // beyond 32 bits
+        {1e15, 100000000000000000LL},
+    };
+    for (const auto &c : cases) {
+        const std::optional<qint64> cents = wholeCents(c.amount);
+        ASSERT_TRUE(cents.has_value()) << c.amount;
+        EXPECT_EQ(*cents, c.cents) << c.amount;
+    }
+    EXPECT_FALSE(wholeCents(1e17).has_value()); // 1e19 cents leave 64 bits
+    EXPECT_FALSE(wholeCents(-1e17).has_value());
+    EXPECT_FALSE(wholeCents(std::numeric_limits<double>::quiet_NaN()).has_value());
+    EXPECT_FALSE(wholeCents(std::numeric_limits<double>::infinity()).has_value());
+}
+
+TEST(RecordFields, AmountTextsNeverShowMinusZero)
+{
+    const struct {
+        qint64 cents;
+        const char *amount;
+        const char *centsText;
+    } cases[] = {
+        {0, "0.00", "0"},
+        {5, "0.05", "5"},
+        {-5, "-0.05", "-5"},
+        {12550, "125.50", "12550"},
+        {-12345, "-123.45", "-12345"},
+        {12345678901LL, "123456789.01", "12345678901"},
+        {std::numeric_limits<qint64>::min(), "-92233720368547758.08", "-9223372036854775808"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(amountText(c.cents), QLatin1String(c.amount)) << c.cents;
+        EXPECT_EQ(centsText(c.cents), QLatin1String(c.centsText)) << c.cents;
+    }
+    EXPECT_EQ(amountText(*wholeCents(-0.0)), QStringLiteral("0.00"));
+    EXPECT_EQ(amountText(*wholeCents(-0.004)), QStringLiteral("0.00"));
+}
+
+TEST(RecordFields, DatesAndTimesByParts)
+{
+    const QDate july4(2025, 7, 4);
+    const struct {
+        QDate date;
+        const char *pattern;
+        const char *text;
+    } cases[] = {
+        {july4, "MMDDYY", "070425"},
+        {july4, "YYYYMMDD", "20250704"},
+        {july4, "MM/DD/YYYY", "07/04/2025"},
+        {july4, "DD-MM-YY", "04-07-25"},
+        {july4, "YYDDD", "25185"},
+        {QDate(2024, 12, 31), "YYYYDDD", "2024366"}, // leap year
+        {QDate(2025, 1, 1), "YYDDD", "25001"},
+        {QDate(2009, 11, 30), "YY", "09"},
+        {july4, "Date: MM.DD", "Date: 07.04"},
+        {QDate(), "MMDDYY", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(formatDateParts(c.date, QLatin1String(c.pattern)), QLatin1String(c.text)) << c.pattern;
+
+    EXPECT_EQ(formatTimeParts(QTime(9, 5, 7), QStringLiteral("HHMMSS")), QStringLiteral("090507"));
+    EXPECT_EQ(formatTimeParts(QTime(23, 59, 0), QStringLiteral("HH:MM")), QStringLiteral("23:59"));
+    EXPECT_EQ(formatTimeParts(QTime(), QStringLiteral("HHMM")), QString());
+}
+
+TEST(RecordFields, LineBreaksAndTabsInTextBecomeBlanks)
+{
+    EXPECT_EQ(fieldSafeText(QStringLiteral("Acme\r\nSupply\tInc\r")), QStringLiteral("Acme  Supply Inc "));
+    EXPECT_EQ(fieldSafeText(QStringLiteral("plain, text")), QStringLiteral("plain, text"));
+}
+
+TEST(RecordFields, RecordsAreWindows1252WithCrLfLineEnds)
+{
+    const QString path = testScratchDir() + QStringLiteral("/encoding.txt");
+    const int n = createOutputFile(path);
+    ASSERT_GT(n, 0);
+    // é and € exist in Windows-1252; ā and the emoji (two UTF-16 units) do not.
+    writeOutputLine(n, QStringLiteral("Jos\u00e9 \u20ac5 \u0101") + blankFill(QStringLiteral("\U0001F600"), 3));
+    writeOutputLine(n, QStringLiteral("last"));
+    ASSERT_TRUE(closeOutputFile(n));
+    EXPECT_EQ(readFileBytes(path), QByteArray("Jos\xe9 \x80" "5 ???"
+                                              " \r\nlast\r\n"));
+}

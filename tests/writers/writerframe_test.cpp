@@ -1,0 +1,299 @@
+// The frame's policies, proven with small writers that exist only here.
+
+#include "platform/clock.h"
+#include "writertestkit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WriterFrame : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        alphaNumericChecksAllowed = false;
+        setClock(nullptr);
+    }
+};
+
+// "check number,amount" for every check written.
+const RecordLayout kPlainDetail =
+    delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Amount)});
+
+struct WriterOutcome {
+    ExportResult result;
+    QByteArray bytes;
+    QString history;
+    QString sent;
+    QVector<ReviewRow> reviewRows;
+};
+
+WriterOutcome runSpec(WriterSpec spec, const ReportTable &report, bool skipPriorChecks = false,
+            const QString &storedHistory = QString())
+{
+    if (spec.detail.isEmpty())
+        spec.detail = kPlainDetail;
+    const QString path = bankFilePath(QStringLiteral("frame.txt"));
+    WriterContext context = makeWriterContext(report, path);
+    context.skipPriorChecks = skipPriorChecks;
+    context.exportedTransactions = ExportHistory(storedHistory);
+    WriterOutcome run;
+    run.result = runWriter(context, spec);
+    run.bytes = readFileBytes(path);
+    run.history = context.exportedTransactions.text();
+    run.sent = context.runCheckList.text();
+    run.reviewRows = context.reviewRows;
+    return run;
+}
+
+// The counters of a result that are not 0, by name.
+QStringList countersSet(const ExportResult &r)
+{
+    const struct {
+        const char *name;
+        int ExportResult::*counter;
+    } counters[] = {
+        {"exported", &ExportResult::exportedCount},       {"blankNumber", &ExportResult::blankNumberCount},
+        {"nonNumeric", &ExportResult::nonNumericNumberCount}, {"cleared", &ExportResult::clearedCount},
+        {"voided", &ExportResult::voidedCount},           {"zeroAmount", &ExportResult::zeroAmountCount},
+        {"notVoided", &ExportResult::notVoidedCount},     {"prior", &ExportResult::priorExportCount},
+        {"noPayee", &ExportResult::noPayeeCount},         {"other", &ExportResult::otherReasonCount},
+    };
+    QStringList set;
+    for (const auto &c : counters) {
+        if (r.*c.counter)
+            set.append(QString::fromLatin1(c.name) + QLatin1Char('=') + QString::number(r.*c.counter));
+    }
+    return set;
+}
+
+enum class Frame { BankWriter, RefusesVoids, Alphanumeric, NotVoidedAndZero };
+
+WriterSpec specFor(Frame frame)
+{
+    switch (frame) {
+    case Frame::BankWriter:
+        return bankWriterFrame();
+    case Frame::RefusesVoids:
+        return writerProcedure(false);
+    case Frame::Alphanumeric:
+        return countingWriterFrame(true, false);
+    case Frame::NotVoidedAndZero: {
+        WriterSpec spec = countersOnlyFrame(true, false);
+        spec.countingChain = {CountStep::PriorExport, CountStep::NotVoided, CountStep::ZeroAmount, CountStep::Cleared,
+                              CountStep::BlankNumber, CountStep::NotNumeric};
+        return spec;
+    }
+    }
+    return WriterSpec();
+}
+
+const QString kSent = QStringLiteral("501|001|01/01/2024|Acme,");
+
+} // namespace
+
+TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
+{
+    const struct {
+        const char *what;
+        Frame frame;
+        CheckLine line;
+        bool alphaNumeric;
+        bool skip;
+        const char *counted; // "" : counted nowhere
+    } cases[] = {
+        {"written", Frame::BankWriter, {"501"}, false, false, "exported=1"},
+        {"sent before and cleared, skipped", Frame::BankWriter, {"501", "Cleared"}, false, true, "prior=1"},
+        {"sent before and cleared, not skipped", Frame::BankWriter, {"501", "Cleared"}, false, false, "cleared=1"},
+        {"void in a format that takes voids", Frame::BankWriter, {"502", "", "-10.00", "VOID"}, false, false,
+         "exported=1"},
+        {"void in a format that refuses voids", Frame::RefusesVoids, {"502", "", "-10.00", "VOID"}, false, false,
+         "voided=1"},
+        {"cleared void, voids refused", Frame::RefusesVoids, {"502", "Cleared", "-10.00", "VOID"}, false, false,
+         "voided=1"},
+        {"zero amount reads Uncleared: not cleared", Frame::BankWriter, {"502", "Uncleared", "0.00"}, false, false,
+         ""},
+        {"zero amount, reconciled", Frame::BankWriter, {"502", "Reconciled", "0.00"}, false, false, "cleared=1"},
+        {"zero amount, uncleared", Frame::BankWriter, {"502", "", "0.00"}, false, false, ""},
+        {"no number", Frame::BankWriter, {""}, false, false, "blankNumber=1"},
+        {"blanks for a number", Frame::BankWriter, {"   "}, false, false, "nonNumeric=1"},
+        {"letters", Frame::BankWriter, {"ABC"}, true, false, "nonNumeric=1"},
+        {"A-101 of 0, plain number test", Frame::BankWriter, {"A-101", "", "0.00"}, true, false, "nonNumeric=1"},
+        {"A-101 of 0, alphanumeric test", Frame::Alphanumeric, {"A-101", "", "0.00"}, true, false, ""},
+        {"ABC, alphanumeric test", Frame::Alphanumeric, {"ABC"}, true, false, "nonNumeric=1"},
+        {"A-101 without the option", Frame::Alphanumeric, {"A-101"}, false, false, "nonNumeric=1"},
+        {"issued check, cleared, memo test", Frame::NotVoidedAndZero, {"502", "Cleared"}, false, false,
+         "notVoided=1"},
+        {"void of 0 not written, zero step", Frame::NotVoidedAndZero, {"", "", "0.00", "VOID"}, false, false,
+         "zeroAmount=1"},
+        {"heading line", Frame::BankWriter, {"", "Cleared", "", "", ""}, false, false, ""},
+        {"deposit", Frame::BankWriter, {"502", "", "10.00"}, false, false, "other=1"},
+        {"date that is no date", Frame::BankWriter, {"502", "", "-10.00", "", "2/30/2024"}, false, false, "other=1"},
+        {"cleared deposit", Frame::BankWriter, {"502", "Cleared", "10.00"}, false, false, "cleared=1"},
+    };
+    for (const auto &c : cases) {
+        alphaNumericChecksAllowed = c.alphaNumeric;
+        const WriterOutcome run = runSpec(specFor(c.frame), makeCheckReport({c.line}), c.skip, kSent);
+        EXPECT_EQ(countersSet(run.result).join(QLatin1Char(' ')), QLatin1String(c.counted)) << c.what;
+        EXPECT_EQ(run.reviewRows.size(), 1) << c.what;
+    }
+}
+
+TEST_F(WriterFrame, ReviewRowWritersNameEveryRowTheyCount)
+{
+    alphaNumericChecksAllowed = true;
+    const WriterOutcome run = runSpec(reviewRowFrame(),
+                            makeCheckReport({
+                                {"500"},
+                                {"501", "Cleared"},           // sent before, skipped
+                                {""},                         // no number
+                                {"ABC"},                      // no digits
+                                {"502", "Reconciled"},
+                                {"503", "", "0.00"},          // zero: no entry
+                                {"504", "", "15.00"},         // deposit
+                                {"", "", "", "", "", "Total"}, // heading: no number
+                            }),
+                            true, kSent);
+    ASSERT_EQ(run.reviewRows.size(), 10);
+    EXPECT_EQ(run.reviewRows[1].reportRow, 0); // the titles
+    const struct {
+        int row;
+        const char *reason;
+        const char *comment;
+    } expected[] = {
+        {2, "OK", ""},
+        {3, "Previously Sent",
+         "This check was included in a prior export file and was not included because the 'Skip checks' option is "
+         "selected."},
+        {4, "No Check Number", "Checks must have a number to be considered as a check."},
+        {5, "Check Number has no numeric characters", "Checks numbers must contain numbers to be considered a check."},
+        {6, "Check Cleared", "Cleared checks are not included."},
+        {7, "", ""},
+        {8, "Not a Check", "Deposits and other credits are not checks."},
+        {9, "No Check Number", "Checks must have a number to be considered as a check."},
+    };
+    for (const auto &e : expected) {
+        const ReviewRow &r = run.reviewRows[e.row];
+        EXPECT_EQ(r.reason, QLatin1String(e.reason)) << e.row;
+        EXPECT_EQ(r.comment, QLatin1String(e.comment)) << e.row;
+        EXPECT_EQ(r.reportRow, *e.reason ? e.row : 0) << e.row;
+        EXPECT_EQ(r.included, e.row == 2) << e.row;
+    }
+    EXPECT_EQ(countersSet(run.result),
+              (QStringList{"exported=1", "blankNumber=2", "nonNumeric=1", "cleared=1", "prior=1", "other=1"}));
+    EXPECT_EQ(run.bytes, crlfLines({"500,10.00"}));
+}
+
+TEST_F(WriterFrame, ReasonedWritersUseTheExclusionReasonsAndAlwaysDescribe)
+{
+    WriterSpec spec = reasonedFrame(false);
+    spec.format.fileLayout = 2;
+    spec.format.delimiter = QStringLiteral(",");
+    spec.format.describeFormat = true;
+    spec.format.bankSpecificFormat = true;
+    spec.format.hasHeaderRecord = true; // the older writers never set it
+    spec.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber).describe(QStringLiteral("Check")),
+                                                        field(Value::Amount).describe(QStringLiteral("Amount"))});
+    const QStringList described{QStringLiteral("Check\t1\t\t-1\t-1\t-1\t"),
+                                QStringLiteral("Amount\t2\t#0.00\t-1\t-1\t-1\tAmount with decimal")};
+
+    const WriterOutcome run = runSpec(spec, makeCheckReport({{"501"}, {"502", "", "-5.00", "VOID: 5.00"}, {"503", "", "0"}}));
+    EXPECT_EQ(run.bytes, crlfLines({"501,10.00"}));
+    EXPECT_EQ(run.reviewRows[3].reason, QStringLiteral("Voided"));
+    EXPECT_EQ(run.reviewRows[4].reason, QStringLiteral("Check Amount is 0.00"));
+    EXPECT_EQ(countersSet(run.result), (QStringList{"exported=1", "voided=1", "zeroAmount=1"}));
+    EXPECT_EQ(run.result.formatDescription.fileLayout, 2);
+    EXPECT_FALSE(run.result.formatDescription.hasHeaderRecord);
+    EXPECT_EQ(QStringList(run.result.fieldDescriptions.begin(), run.result.fieldDescriptions.begin() + 2), described);
+
+    // Without the columns the file stays empty, the description does not.
+    ReportTable noAmount = makeCheckReport({{"501"}});
+    noAmount.setCell(1, AmountCol, QStringLiteral("Sum"));
+    const WriterOutcome empty = runSpec(spec, noAmount);
+    EXPECT_EQ(empty.bytes, QByteArray());
+    EXPECT_EQ(countersSet(empty.result), QStringList());
+    EXPECT_EQ(empty.reviewRows.size(), 3);
+    EXPECT_EQ(empty.result.formatDescription.delimiter, QStringLiteral(","));
+    EXPECT_EQ(QStringList(empty.result.fieldDescriptions.begin(), empty.result.fieldDescriptions.begin() + 2),
+              described);
+
+    // Not described: the older writers keep no layout, the newer ones keep it all.
+    spec.format.describeFormat = false;
+    const WriterOutcome older = runSpec(spec, makeCheckReport({{"501"}}));
+    EXPECT_EQ(older.result.formatDescription.fileLayout, 0);
+    EXPECT_TRUE(older.result.fieldDescriptions[0].isEmpty());
+    WriterSpec newerSpec = spec;
+    newerSpec.description = DescriptionStyle::Newer;
+    const WriterOutcome newer = runSpec(newerSpec, makeCheckReport({{"501"}}));
+    EXPECT_EQ(newer.result.formatDescription.fileLayout, 2);
+    EXPECT_TRUE(newer.result.formatDescription.hasHeaderRecord);
+    EXPECT_TRUE(newer.result.fieldDescriptions[0].isEmpty());
+}
+
+TEST_F(WriterFrame, ARefusedCheckLeavesNoTraceAndCountsAsTheWriterSays)
+{
+    // A writer that leaves out checks of 0 cents (a void whose memo names no
+    // amount), and a record whose amount field holds 4 digits.
+    WriterSpec counting = bankWriterFrame();
+    counting.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
+        if (in.check().cents == 0)
+            return Refusal{&ExportResult::zeroAmountCount, QStringLiteral("Zero"), QStringLiteral("Nothing to pay.")};
+        return std::nullopt;
+    };
+    counting.detail = fixedRecord(8, {zeroFilled(4, Value::CheckNumber), zeroFilled(4, Value::Cents)});
+    const ReportTable report = makeCheckReport({
+        {"501", "", "-10.00"},
+        {"502", "", "0.00", "VOID"},
+        {"503", "", "-100.00"}, // 10000 cents: 5 digits
+        {"504", "", "-99.99"},
+    });
+
+    const WriterOutcome run = runSpec(counting, report);
+    EXPECT_EQ(run.bytes, crlfLines({"05011000", "05049999"}));
+    EXPECT_EQ(countersSet(run.result), (QStringList{"exported=2", "zeroAmount=1", "other=1"}));
+    EXPECT_EQ(run.sent, QStringLiteral(",501,504"));
+    EXPECT_EQ(run.history,
+              QStringLiteral("504|007|01/05/2024|Acme Supply,501|007|01/05/2024|Acme Supply,"));
+
+    WriterSpec reasoned = counting;
+    reasoned.exclusions = ExclusionPolicy::Reasons;
+    const WriterOutcome reviewed = runSpec(reasoned, report);
+    EXPECT_EQ(reviewed.reviewRows[3].reason, QStringLiteral("Zero"));
+    EXPECT_EQ(reviewed.reviewRows[3].comment, QStringLiteral("Nothing to pay."));
+    EXPECT_EQ(reviewed.reviewRows[4].reason, kAmountTooLargeReason);
+    EXPECT_EQ(reviewed.reviewRows[4].comment, kAmountTooLargeComment);
+    EXPECT_FALSE(reviewed.reviewRows[4].included);
+    EXPECT_EQ(countersSet(reviewed.result), countersSet(run.result));
+}
+
+TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
+{
+    WriterSpec spec = writerProcedure(true);
+    spec.header = fixedRecord(16, {constant(QStringLiteral("H")), zeroFilled(3, Value::CheckCount),
+                                   zeroFilled(6, Value::TotalCents), field(todayDate(QStringLiteral("YYMMDD")))});
+    spec.detail = Records{fixedRecord(5, {constant(QStringLiteral("D")), zeroFilled(4, Value::CheckNumber)}),
+                          fixedRecord(7, {constant(QStringLiteral("A")), zeroFilled(6, Value::Cents)})};
+    spec.trailer = [](const RecordInput &in) -> std::optional<QStringList> {
+        return QStringList{QStringLiteral("T voids ") + QString::number(in.totals().voids)};
+    };
+    FixedClock clock(QDateTime(QDate(2025, 3, 9), QTime(8, 0)));
+    setClock(&clock);
+
+    // 9000.00 + 999.99 do not fit the header's 6 digits: the last check goes.
+    const WriterOutcome run = runSpec(spec, makeCheckReport({{"501", "", "-9000.00"},
+                                                   {"502", "", "0", "VOID: 12.00"},
+                                                   {"503", "", "-999.99"}}));
+    EXPECT_EQ(run.bytes, crlfLines({"H002901200250309", "D0501", "A900000", "D0502", "A001200", "T voids 1"}));
+    EXPECT_EQ(countersSet(run.result), (QStringList{"exported=2", "other=1"}));
+    EXPECT_EQ(run.sent, QStringLiteral(",501,502"));
+    EXPECT_FALSE(run.history.contains(QStringLiteral("503|")));
+
+    // A report without checks still has its header and trailer.
+    const WriterOutcome empty = runSpec(spec, makeCheckReport({}));
+    EXPECT_EQ(empty.bytes, crlfLines({"H000000000250309", "T voids 0"}));
+
+    // The newer writers switch them by their format flags.
+    spec.description = DescriptionStyle::Newer;
+    spec.format.hasTrailerRecord = true;
+    EXPECT_EQ(runSpec(spec, makeCheckReport({})).bytes, crlfLines({"T voids 0"}));
+}

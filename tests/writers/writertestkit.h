@@ -1,0 +1,52 @@
+#pragma once
+// Running a bank writer in a test: a small report, a context around it, and
+// what the writer left behind (the file's bytes, the result, the history, the
+// sent list and the review rows).
+
+#include "../intake/checkreport.h"
+#include "testenv.h"
+#include "writers/writerkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+// A fresh path for a bank file in the test's scratch folder.
+inline QString bankFilePath(const QString &name)
+{
+    const QString folder = testScratchDir() + QStringLiteral("/bankfiles");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile::remove(path);
+    return path;
+}
+
+// A context over report with the values most writers read.
+inline WriterContext makeWriterContext(const ReportTable &report, const QString &path)
+{
+    WriterContext context;
+    context.reportTable = report;
+    context.outputFileName = path;
+    context.accountID = QStringLiteral("12-345678");
+    context.bankID = QStringLiteral("071000013");
+    context.batchNum = 7;
+    return context;
+}
+
+// The lines of a bank file as bytes, each ended by CR LF.
+inline QByteArray crlfLines(std::initializer_list<QByteArray> lines)
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+// The sum of every counter of a result.
+inline int counterTotal(const ExportResult &r)
+{
+    return r.exportedCount + r.blankNumberCount + r.nonNumericNumberCount + r.clearedCount + r.voidedCount
+        + r.zeroAmountCount + r.notVoidedCount + r.priorExportCount + r.noPayeeCount + r.noStreetCount + r.noCityCount
+        + r.noStateCount + r.noZipCount + r.noCountryCount + r.invalidZipCount + r.disallowedCountryCount
+        + r.otherReasonCount;
+}
