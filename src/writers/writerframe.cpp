@@ -159,6 +159,12 @@ public:
         const ReportTable &table = m_context.reportTable;
         const int lastRow = table.rowCount();
         for (int row = 2; row <= lastRow; ++row) {
+            if (m_spec.screenRow) {
+                if (const std::optional<Refusal> refusal = m_spec.screenRow(m_context, row)) {
+                    record(row, *refusal);
+                    continue;
+                }
+            }
             bool isVoid = false;
             bool previouslySent = false;
             const bool included =

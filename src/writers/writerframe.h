@@ -73,7 +73,12 @@ enum class ExclusionPolicy {
 // the counter it counts in and, for writers that keep reasons, its review
 // reason and comment.
 struct Refusal {
-    int ExportResult::*counter = &ExportResult::otherReasonCount;
+    Refusal(int ExportResult::*counter, const QString &reason = QString(), const QString &comment = QString())
+        : counter(counter), reason(reason), comment(comment)
+    {
+    }
+
+    int ExportResult::*counter;
     QString reason;
     QString comment;
 };
@@ -129,6 +134,9 @@ struct WriterSpec {
 
     // A check the writer leaves out although isCheckIncluded accepted it.
     std::function<std::optional<Refusal>(const RecordInput &)> refuseCheck;
+    // A row the writer leaves out before it is offered to isCheckIncluded
+    // (so it enters neither the history nor the sent list).
+    std::function<std::optional<Refusal>(const WriterContext &, int row)> screenRow;
     // The field descriptions, where they are not those of the (first)
     // detail layout: called with the result, adds them itself.
     std::function<void(ExportResult &)> describeFields;
@@ -137,6 +145,10 @@ struct WriterSpec {
 ExportResult runWriter(WriterContext &context, const WriterSpec &spec);
 
 // ---- The frames of the writer families ----
+
+// The 29 characters besides letters, digits and blanks that the payees of
+// the full-template writers keep: no comma, no double quote, one backslash.
+inline const QString kTemplatePunctuation = QStringLiteral("%*'+$|\\/(){}[]#@=_^<>?!&;:.~-");
 
 // Counting writers, fixed-width first run: voids taken; chain: previously
 // sent, cleared, blank number, not numeric.

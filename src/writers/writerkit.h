@@ -4,6 +4,7 @@
 // layouts use. See docs/writers.md.
 
 #include "foundation/textfilters.h"
+#include "intake/formatdescription.h"
 #include "intake/writerfields.h"
 #include "writers/bankwriters.h"
 #include "writers/recordfields.h"

@@ -264,6 +264,26 @@ TEST_F(WriterFrame, ARefusedCheckLeavesNoTraceAndCountsAsTheWriterSays)
     EXPECT_EQ(reviewed.reviewRows[4].comment, kAmountTooLargeComment);
     EXPECT_FALSE(reviewed.reviewRows[4].included);
     EXPECT_EQ(countersSet(reviewed.result), countersSet(run.result));
+
+    // A row screened out before the inclusion test is never offered to it.
+    reasoned.screenRow = [](const WriterContext &context, int row) -> std::optional<Refusal> {
+        if (context.reportTable.cell(row, NameCol).isEmpty())
+            return Refusal{&ExportResult::noPayeeCount, kNoPayeeReason, QStringLiteral("No name.")};
+        return std::nullopt;
+    };
+    const WriterOutcome screened = runSpec(reasoned, makeCheckReport({{"501", "", "-10.00", "", "1/5/2024", ""}}));
+    EXPECT_EQ(screened.bytes, QByteArray());
+    EXPECT_EQ(countersSet(screened.result), QStringList{"noPayee=1"});
+    EXPECT_EQ(screened.reviewRows[2].reason, kNoPayeeReason);
+    EXPECT_EQ(screened.sent, QString());
+    EXPECT_EQ(screened.history, QString());
+}
+
+TEST_F(WriterFrame, TemplatePayeesKeepTheirTwentyNinePunctuationCharacters)
+{
+    EXPECT_EQ(kTemplatePunctuation.size(), 29);
+    EXPECT_EQ(cleanTextWithoutAccents(QStringLiteral("Smith, \"Jones\" & Co. \\ 50%"), kTemplatePunctuation, QString()),
+              QStringLiteral("Smith Jones & Co. \\ 50%"));
 }
 
 TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
