@@ -1,3 +1,4 @@
+#include "foundation/bankformats.h"
 #include "writers/writerregistry.h"
 #include "writertestkit.h"
 
@@ -20,6 +21,9 @@ TEST(WriterRegistry, EveryBankFormatNameOnceAndItsWriter)
     }
     EXPECT_EQ(names.size(), 180);
     EXPECT_EQ(writers.size(), 169);
+    // The same names as the bank list offers.
+    const QStringList listed = builtInBankFormatNames();
+    EXPECT_EQ(names, QSet<QString>(listed.begin(), listed.end()));
 }
 
 TEST(WriterRegistry, NamesMatchExactly)
