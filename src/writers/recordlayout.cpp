@@ -125,15 +125,12 @@ bool isQuoted(const Field &field, const QString &text)
 
 std::optional<QString> fieldText(const Field &field, const RecordLayout &layout, const RecordInput &input)
 {
-    QString text = field.source(input);
-    bool quoted = false;
-    if (field.source.kind() != ValueKind::Constant) {
-        text = fieldSafeText(text);
-        quoted = isQuoted(field, text);
-        if (!quoted && !layout.delimiter.isEmpty())
-            text.replace(layout.delimiter,
-                         layout.delimiterInText == DelimiterInText::Blank ? QStringLiteral(" ") : QString());
-    }
+    // Constants are written as given; every other value is made safe.
+    const bool constant = field.source.kind() == ValueKind::Constant;
+    QString text = constant ? field.source(input) : fieldSafeText(field.source(input));
+    const bool quoted = isQuoted(field, text);
+    if (!constant && !quoted && !layout.delimiter.isEmpty())
+        text.replace(layout.delimiter, layout.delimiterInText == DelimiterInText::Blank ? QStringLiteral(" ") : QString());
 
     const int width = effectiveWidth(field);
     const Fit fit = effectiveFit(field, layout);

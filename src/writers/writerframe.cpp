@@ -36,7 +36,7 @@ Columns findColumns(const ReportTable &table)
 }
 
 // The cells of one row that the exclusion tests read, as they stand.
-struct RowCells {
+struct ExclusionCells {
     QString number;
     QString date;
     QString amount;
@@ -50,14 +50,14 @@ bool isCleared(const QString &clearedCell)
 }
 
 // A row that is no check line at all: a heading or total of the report.
-bool isBlankLine(const RowCells &cells)
+bool isBlankLine(const ExclusionCells &cells)
 {
     return cells.date.isEmpty() && cells.amount.isEmpty();
 }
 
 // Money coming in, or a date that is no date: left out by isCheckIncluded,
 // counted under other reasons when no test of the writer took the row.
-std::optional<Refusal> otherReason(const RowCells &cells)
+std::optional<Refusal> otherReason(const ExclusionCells &cells)
 {
     if (!readsAsDate(cells.date))
         return Refusal{&ExportResult::otherReasonCount, kInvalidDateReason, kInvalidDateComment};
@@ -73,7 +73,7 @@ bool holdsNoValidNumber(const QString &numberCell)
 }
 
 // The counter of the first step of chain that holds for the row.
-int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, const RowCells &cells, bool skipPriorChecks,
+int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, const ExclusionCells &cells, bool skipPriorChecks,
                                         bool previouslySent, bool isVoid)
 {
     if (isBlankLine(cells))
@@ -123,7 +123,7 @@ int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, const R
 
 // The review-row writers' own reasons, in their order; then the rows that
 // isCheckIncluded left out as no check or for their date.
-std::optional<Refusal> reviewTableReason(const RowCells &cells, bool skipPriorChecks, bool previouslySent)
+std::optional<Refusal> reviewTableReason(const ExclusionCells &cells, bool skipPriorChecks, bool previouslySent)
 {
     if (skipPriorChecks && previouslySent)
         return Refusal{&ExportResult::priorExportCount, QStringLiteral("Previously Sent"),
@@ -197,10 +197,10 @@ public:
     }
 
 private:
-    RowCells cells(int row) const
+    ExclusionCells cells(int row) const
     {
         const ReportTable &t = m_context.reportTable;
-        return RowCells{t.cell(row, m_columns.number), t.cell(row, m_columns.date), t.cell(row, m_columns.amount),
+        return ExclusionCells{t.cell(row, m_columns.number), t.cell(row, m_columns.date), t.cell(row, m_columns.amount),
                         t.cell(row, m_columns.cleared), t.cell(row, m_columns.description)};
     }
 
@@ -265,7 +265,7 @@ private:
 
     void countExclusion(int row, bool isVoid, bool previouslySent)
     {
-        const RowCells c = cells(row);
+        const ExclusionCells c = cells(row);
         switch (m_spec.exclusions) {
         case ExclusionPolicy::CountingChain:
             if (int ExportResult::*counter =

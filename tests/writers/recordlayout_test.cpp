@@ -133,6 +133,9 @@ TEST(RecordLayout, CellTextNeverAddsOrSplitsAField)
         {"constants as given",
          titleRecord(QStringLiteral(","), {QStringLiteral("Account"), QStringLiteral("Amount, USD")}),
          "Account,Amount, USD"},
+        {"every field quoted",
+         delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber).quoted(), constant(QStringLiteral("I")).quoted()}),
+         "\"1001\",\"I\""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(f.build(c.layout), QString::fromLatin1(c.record)) << c.what;
