@@ -1,3 +1,4 @@
+#include "platform/gui/qtfiledialogs.h"
 #include "platform/gui/qtmessagesink.h"
 #include "ui/exportwindow.h"
 #include "ui/programdialogservices.h"
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QtMessageSink messages;
     setMessageSink(&messages);
+    QtFileDialogs fileDialogs;
+    setFileDialogs(&fileDialogs);
 
     ProgramDialogServices services;
     ExportWindow window(&services);
@@ -16,6 +19,7 @@ int main(int argc, char *argv[])
     window.Form_Load();
     window.show();
     const int rc = app.exec();
+    setFileDialogs(nullptr);
     setMessageSink(nullptr);
     return rc;
 }

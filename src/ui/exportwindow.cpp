@@ -2,12 +2,16 @@
 
 #include "foundation/bankformats.h"
 #include "foundation/filepaths.h"
+#include "foundation/lists.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "foundation/textutil.h"
+#include "intake/checkinclusion.h"
 #include "platform/gui/formcombobox.h"
 #include "platform/gui/formgeometry.h"
+#include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
+#include "ui/filepicker.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +25,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
 
+#include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -409,18 +416,15 @@ void ExportWindow::Form_Load()
     dlgOpenReport.title = QStringLiteral("Pick your QuickBooks Online Report");
     dlgOpenReport.filter = QStringLiteral("XLSX Files (*.xlsx)|*.xlsx;");
     dlgOpenReport.filterIndex = 1;
-    dlgOpenReport.cancelError = true;
     dlgOpenReport.fileName = reportFileName->text();
 
     dlgOpenFile.title = QStringLiteral("Enter a file name");
     dlgOpenFile.filter = QStringLiteral("TXT Files (*.txt)|*.txt|CSV Files (*.csv)|*.csv;");
     dlgOpenFile.filterIndex = 1;
-    dlgOpenFile.cancelError = true;
 
     dlgBackup.title = QStringLiteral("Enter a file name");
     dlgBackup.filter = QStringLiteral("DAT Files (*.dat)|*.dat;");
     dlgBackup.filterIndex = 1;
-    dlgBackup.cancelError = true;
     dlgBackup.fileName = m_services->getDefaultSettingsFilePath();
 
     bool isNumber = false;
@@ -540,29 +544,346 @@ void ExportWindow::bankList_Click()
     bankList_Change();
 }
 
-// ------------------------------------------- accounts and per-account values --
+// ---------------------------------------------------------------- accounts --
 
-void ExportWindow::getAccountList() {}
+namespace {
 
-void ExportWindow::getUserSettings() {}
+const QString kAddNewEntry = QStringLiteral("<Add New>");
+const QString kChooseAccount = QStringLiteral("<choose an account>");
+const QString kChooseBank = QStringLiteral("<choose a bank>");
+const QString kSavedAcctsKey = QStringLiteral("savedAccts");
+const QString kMyAccountKey = QStringLiteral("myAccount");
 
-void ExportWindow::saveUserSettings() {}
+// Shows why a name cannot be an account name; false when it can be one.
+// Keys are made of the name, the list is kept with "|" between names, and
+// the list's first entry is the placeholder: such names would be lost or
+// could never be chosen.
+bool refuseAccountName(const QString &name)
+{
+    QString problem;
+    if (trimBlanks(name).isEmpty())
+        problem = QStringLiteral("Please enter a name for the account.");
+    else if (trimBlanks(name).toUpper() == kAddNewEntry.toUpper())
+        problem = QStringLiteral("\"") + kAddNewEntry + QStringLiteral("\" cannot be used as an account name.");
+    else if (name.contains(QLatin1Char('|')))
+        problem = QStringLiteral("An account name cannot contain the character \"|\".");
+    else
+        return false;
+    showMessage(problem + QStringLiteral("\r\n\r\nPlease choose another account name."), currentProduct.productTitle,
+                MessageIcon::Critical);
+    return true;
+}
 
-void ExportWindow::myAccount_Change() {}
+} // namespace
 
-void ExportWindow::myAccount_Click() {}
+void ExportWindow::removeAccountListElements()
+{
+    myAccount->clearItems();
+}
 
-void ExportWindow::acctDelete_Click() {}
+void ExportWindow::getAccountList()
+{
+    removeAccountListElements();
+    QStringList names;
+    splitList(getPref(kSavedAcctsKey, "Default").toText(), QStringLiteral("|"), names);
+    myAccount->addItem(kAddNewEntry);
+    for (const QString &name : std::as_const(names)) {
+        if (!name.isEmpty() && name != kAddNewEntry)
+            myAccount->addItem(name);
+    }
+}
+
+void ExportWindow::saveAccountList()
+{
+    QString list;
+    for (const QString &entry : myAccount->items())
+        list += QLatin1Char('|') + entry;
+    savePref(kSavedAcctsKey, list);
+}
+
+bool ExportWindow::addAccountIfNew(const QString &accountName)
+{
+    if (refuseAccountName(accountName))
+        return false;
+    const QString name = accountName.toUpper();
+    // Entry 0, the placeholder, is never compared.
+    for (int i = 1; i <= myAccount->listCount(); ++i) {
+        if (i < myAccount->listCount()) {
+            const int order = name.compare(myAccount->list(i).toUpper());
+            if (order == 0)
+                return true;
+            if (order > 0)
+                continue;
+        }
+        myAccount->insertItem(i, accountName);
+        bankList->setText(kChooseBank);
+        saveAccountList();
+        break;
+    }
+    return true;
+}
+
+void ExportWindow::myAccount_Change()
+{
+    if (myAccount->text() == kAddNewEntry) {
+        if (formLoading)
+            myAccount->setText(QString());
+        if (!addingAccount && !formLoading) {
+            const QString name = trimBlanks(m_services->showAddAccount());
+            if (!name.isEmpty() && !refuseAccountName(name)) {
+                // The nested switch raised by the new text waits until the
+                // name is in the list.
+                addingAccount = true;
+                myAccount->setText(name);
+                addAccountIfNew(name);
+                addingAccount = false;
+            }
+        }
+    }
+    if (addingAccount)
+        return;
+
+    const QString wanted = myAccount->text().toUpper();
+    for (int i = 0; i < myAccount->listCount(); ++i) {
+        const QString entry = myAccount->list(i);
+        if (entry.toUpper() != wanted)
+            continue;
+        myAccount->setText(entry);
+        // A nested switch may have moved to another account (a name typed for
+        // the placeholder opens the Add Account dialog): it has done the rest.
+        if (myAccount->text() != entry)
+            return;
+        myAccount->setListIndex(i);
+        savePref(kMyAccountKey, myAccount->text());
+        getUserSettings();
+        myAccount->setFocus();
+        return;
+    }
+}
+
+void ExportWindow::myAccount_Click()
+{
+    myAccount_Change();
+}
+
+void ExportWindow::acctDelete_Click()
+{
+    const QString account = myAccount->text();
+    if (!account.isEmpty() &&
+        askMessage(QStringLiteral("Delete the account ") + account + QStringLiteral("?"),
+                   QStringLiteral("Delete Account?"), MessageIcon::Critical, MessageButtons::YesNo,
+                   MessageAnswer::No) == MessageAnswer::Yes) {
+        if (myAccount->listIndex() < 0)
+            myAccount->setText(QString());
+        else
+            myAccount->removeItem(myAccount->listIndex());
+    }
+    saveAccountList();
+}
+
+// ------------------------------------------------------ per-account values --
+
+namespace {
+
+const QString kPayeeMatchFormat = QStringLiteral("Royal Bank of Canada - Payee Match 2.0");
+
+// A stored value, or the default when the store gave none.
+PrefValue storedPref(const QString &key, const PrefValue &defaultValue)
+{
+    const PrefValue value = getPref(key, defaultValue);
+    return value.kind() == PrefValue::Kind::Empty ? defaultValue : value;
+}
+
+// Check boxes are stored as their state number: 0 unticked, 1 ticked, 2 grey.
+int checkStateNumber(const QCheckBox *box)
+{
+    switch (box->checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    case Qt::Unchecked: break;
+    }
+    return 0;
+}
+
+// A value that is no state number leaves the box as it was.
+void setCheckStateNumber(QCheckBox *box, const PrefValue &value)
+{
+    bool isNumber = false;
+    const qint64 state = value.toWholeNumber(&isNumber);
+    if (!isNumber || state < 0 || state > 2)
+        return;
+    box->setCheckState(state == 1 ? Qt::Checked : state == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+// A File Control # read as a whole number; none when it is no number or too
+// large to count on.
+std::optional<qint64> wholeFileControlNumber(const QString &text)
+{
+    const std::optional<double> number = readNumber(text);
+    if (!number)
+        return std::nullopt;
+    const double whole = std::nearbyint(*number); // half to even
+    if (std::fabs(whole) >= 2147483648.0)
+        return std::nullopt;
+    return qint64(whole);
+}
+
+} // namespace
+
+// One per-account value of the window: its key and the control that shows
+// it; exactly one of the control pointers is set.
+struct ExportWindow::AccountValue {
+    QString key;
+    PrefValue defaultValue;
+    QLineEdit *textBox = nullptr;
+    FormComboBox *comboBox = nullptr;
+    QCheckBox *checkBox = nullptr;
+    bool storedTrimmed = false;
+};
+
+QList<ExportWindow::AccountValue> ExportWindow::accountValues() const
+{
+    // In the order they are loaded: the bank format before the values whose
+    // fields and pick list it lays out.
+    return {
+        {QStringLiteral("reportFileName"), "", reportFileName, nullptr, nullptr, false},
+        {QStringLiteral("bankList"), kChooseBank, nullptr, bankList, nullptr, false},
+        {QStringLiteral("remoteID"), "", remoteID, nullptr, nullptr, true},
+        {QStringLiteral("batchID"), "", batchID, nullptr, nullptr, true},
+        {QStringLiteral("bankID"), "", bankID, nullptr, nullptr, true},
+        {QStringLiteral("accountID"), "", accountID, nullptr, nullptr, true},
+        {QStringLiteral("accountNumber"), "", accountNumber, nullptr, nullptr, true},
+        {QStringLiteral("bankCode"), "<pick a bank code>", nullptr, bankCode, nullptr, true},
+        {QStringLiteral("includeAlphaNumericChecks"), 0, nullptr, nullptr, includeAlphaNumericChecks, false},
+        {QStringLiteral("skipPriorChecks"), 1, nullptr, nullptr, skipPriorChecks, false},
+        {QStringLiteral("fileName"), "", fileName, nullptr, nullptr, true},
+        {QStringLiteral("createReviewFile"), 0, nullptr, nullptr, createReviewFile, false},
+    };
+}
+
+void ExportWindow::getUserSettings()
+{
+    // Either may run the account switch, which loads the same account's
+    // values nested in this load.
+    myAccount->setText(storedPref(kMyAccountKey, kChooseAccount).toText());
+    myAccount->selectEntryMatchingText();
+
+    for (const AccountValue &value : accountValues()) {
+        const PrefValue stored = storedPref(myAccount->text() + value.key, value.defaultValue);
+        if (value.textBox)
+            value.textBox->setText(stored.toText());
+        else if (value.comboBox)
+            value.comboBox->setText(stored.toText());
+        else
+            setCheckStateNumber(value.checkBox, stored);
+    }
+
+    migrateBankName(myAccount->text(), bankList->text());
+    setExportFileName(false);
+    bankList->selectEntryMatchingText();
+    bankCode->selectEntryMatchingText();
+    if (bankCode->listIndex() < 0)
+        bankCode->setText(bankList->text() == kPayeeMatchFormat ? QStringLiteral("<pick currency>") : QString());
+    if (bankList->text() == kPayeeMatchFormat)
+        prepareFileControlNumber();
+}
+
+void ExportWindow::prepareFileControlNumber()
+{
+    // The store keeps the File Control # last used; the box offers the next.
+    QString number = trimBlanks(batchID->text());
+    if (number.isEmpty() || !readsAsNumber(number))
+        number = QStringLiteral("1");
+    if (number.size() > 4)
+        number = number.right(4);
+    lastFileControlNumber = number;
+    if (const std::optional<qint64> last = wholeFileControlNumber(number))
+        number = QString::number(*last + 1);
+    if (number.size() > 4)
+        number = number.right(4);
+    if (number == QLatin1String("0000"))
+        number = QStringLiteral("1");
+    batchID->setText(number);
+    nextFileControlNumber = number;
+}
+
+void ExportWindow::saveUserSettings()
+{
+    savePref(kMyAccountKey, myAccount->text());
+    for (const AccountValue &value : accountValues()) {
+        PrefValue shown;
+        if (value.checkBox)
+            shown = checkStateNumber(value.checkBox);
+        else {
+            const QString text = value.textBox ? value.textBox->text() : value.comboBox->text();
+            shown = value.storedTrimmed ? trimBlanks(text) : text;
+        }
+        savePref(myAccount->text() + value.key, shown);
+    }
+    saveAccountList();
+    alphaNumericChecksAllowed = includeAlphaNumericChecks->checkState() != Qt::Unchecked;
+    // An untouched File Control # box keeps the last number used in the store.
+    if (bankList->text() == kPayeeMatchFormat && batchID->text() == nextFileControlNumber)
+        savePref(myAccount->text() + QStringLiteral("batchID"), trimBlanks(lastFileControlNumber));
+}
 
 // ----------------------------------------------- file pickers and backup --
 
-void ExportWindow::selectReport_Click() {}
+void ExportWindow::selectReport_Click()
+{
+    startInFolderOfFile(dlgOpenReport, reportFileName->text());
+    dlgOpenReport.fileName = reportFileName->text();
+    // A save dialog: the name of a file that does not exist yet is taken too.
+    if (const std::optional<QString> chosen = pickFile(FileDialogMode::Save, dlgOpenReport))
+        reportFileName->setText(*chosen);
+}
 
-void ExportWindow::Select_Click() {}
+void ExportWindow::Select_Click()
+{
+    dlgOpenFile.filterIndex = getBankFileExtension() == QLatin1String("CSV") ? 2 : 1;
+    dlgOpenFile.fileName = fileName->text();
+    const std::optional<QString> chosen = pickFile(FileDialogMode::Save, dlgOpenFile);
+    if (!chosen)
+        return;
+    const QString ending = trimBlanks(*chosen).right(4).toUpper();
+    if (ending == QLatin1String(".CSV") || ending == QLatin1String(".TXT"))
+        fileName->setText(*chosen);
+    else
+        fileName->setText(trimBlanks(*chosen) +
+                          (dlgOpenFile.filterIndex == 2 ? QStringLiteral(".csv") : QStringLiteral(".txt")));
+}
 
-void ExportWindow::Export_Click() {}
+void ExportWindow::Export_Click()
+{
+    const std::optional<QString> chosen = pickFile(FileDialogMode::Save, dlgBackup);
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    if (trimBlanks(path).right(4).toUpper() != QLatin1String(".DAT"))
+        path += QStringLiteral(".DAT");
+    if (QFileInfo(path).isFile() &&
+        askMessage(QStringLiteral("File exists. Replace file?"), QStringLiteral("Calderin"), MessageIcon::Information,
+                   MessageButtons::YesNo, MessageAnswer::Yes) == MessageAnswer::No)
+        return;
+    m_services->exportSettings(path);
+}
 
-void ExportWindow::Import_Click() {}
+void ExportWindow::Import_Click()
+{
+    dlgBackup.title = QStringLiteral("Pick a settings *.dat file");
+    const std::optional<QString> chosen = pickFile(FileDialogMode::Open, dlgBackup);
+    if (!chosen)
+        return;
+    m_services->importSettings(*chosen);
+    // Reload as the start-up loads: the account list first, so that the next
+    // save stores the imported list and not the one shown before; and
+    // without asking for a new account when "<Add New>" came as the current
+    // account.
+    const QScopedValueRollback<bool> reloading(formLoading, true);
+    getAccountList();
+    manageBankList();
+    getUserSettings();
+}
 
 // ---------------------------------------------------------------- commands --
 

@@ -8,6 +8,7 @@
 // the export work on them directly. Combo boxes follow the event model of
 // FormComboBox: code that sets a text or a selection raises the handlers.
 
+#include "platform/filedialogs.h"
 #include "ui/dialogservices.h"
 
 #include <QMainWindow>
@@ -22,16 +23,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-
-// The settings of one of the window's common file dialogs; the file pickers
-// open their dialog with them.
-struct FileDialogSetup {
-    QString title;
-    QString filter; // "Description|patterns|Description|patterns"
-    int filterIndex = 1;
-    bool cancelError = true; // a cancel is reported as the failure 32755
-    QString fileName;
-};
 
 class ExportWindow : public QMainWindow {
     Q_OBJECT
@@ -72,18 +63,42 @@ public:
     void bankList_Change();
     void bankList_Click();
 
-    // ---- Accounts and per-account values (filled in with the accounts) ----
+    // ---- Accounts ----
+    // Fills the account box from the setting "savedAccts": "<Add New>" first,
+    // then the stored names in stored order.
     void getAccountList();
-    void getUserSettings();
-    void saveUserSettings();
+    // Stores every entry of the account box, each preceded by "|", as "savedAccts".
+    void saveAccountList();
+    // Puts the name into the account list at its place in alphabetical order
+    // (letter case ignored) unless an entry has that name; a new name sets
+    // the bank list to "<choose a bank>" and saves the list. A name that is
+    // empty, is "<Add New>" or holds "|" is refused with a message: false.
+    bool addAccountIfNew(const QString &accountName);
+    // The account switch: "<Add New>" asks for a new account; a listed name
+    // (letter case ignored) becomes the current account and loads its values.
     void myAccount_Change();
     void myAccount_Click();
+    // Removes the shown account from the list after asking; its values stay
+    // in the store.
     void acctDelete_Click();
 
+    // ---- Per-account values ----
+    // Puts the current account (setting "myAccount") and its stored values
+    // into the window.
+    void getUserSettings();
+    // Stores the window's values under the account box's text, the current
+    // account and the account list.
+    void saveUserSettings();
+
     // ---- File pickers and settings backup ----
+    // The report workbook into reportFileName.
     void selectReport_Click();
+    // The bank file into fileName, with the ending of the filter left chosen.
     void Select_Click();
+    // Backs up every setting to a settings file.
     void Export_Click();
+    // Restores settings from a settings file, then reloads the account list,
+    // the bank list and the current account's values.
     void Import_Click();
 
     // ---- Commands ----
@@ -174,6 +189,10 @@ private:
     void buildMenus();
     void connectHandlers();
     void instructionsAction();
+    void removeAccountListElements();
+    struct AccountValue;
+    QList<AccountValue> accountValues() const;
+    void prepareFileControlNumber();
 
     std::unique_ptr<NullDialogServices> m_ownServices;
     DialogServices *m_services;

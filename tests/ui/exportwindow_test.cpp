@@ -1,5 +1,6 @@
 // The main window: start-up, status lines, menus and commands.
 
+#include "fakefiledialogs.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "platform/gui/formcombobox.h"
@@ -68,7 +69,6 @@ TEST(ExportWindowStartUp, RunsItsStepsInOrder)
     EXPECT_EQ(window.dlgBackup.fileName, "/backups/Vorlith Settings.DAT");
     for (const FileDialogSetup *d : {&window.dlgOpenReport, &window.dlgOpenFile, &window.dlgBackup}) {
         EXPECT_EQ(d->filterIndex, 1);
-        EXPECT_TRUE(d->cancelError);
     }
 }
 
@@ -78,7 +78,7 @@ TEST(ExportWindowStartUp, CaptionCarriesTheBuild)
     window.Form_Load();
     EXPECT_EQ(window.windowTitle(), "QVN Vorlith - QB Online - build " +
                                         makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
-    EXPECT_EQ(window.bankList->text(), "<pick a bank for this account>");
+    EXPECT_EQ(window.bankList->text(), "<choose a bank>"); // a first start loads the defaults
     EXPECT_TRUE(window.myCreate->isEnabled());
 }
 
@@ -194,7 +194,8 @@ TEST(ExportWindowCommands, CallTheDialogsWithTheWindowsValues)
     window.editFormat->click();
     EXPECT_EQ(services.calls, QStringList({"showCustomFormat()"}));
 
-    // Menus without their dialogs yet do nothing visible and do not fail.
+    // Menus whose file dialog is cancelled do nothing visible and do not fail.
+    FakeFileDialogs dialogs;
     window.Export->trigger();
     window.Import->trigger();
     window.saveSettings->click();

@@ -20,6 +20,19 @@ QString RecordingServices::getDefaultSettingsFilePath()
     return defaultSettingsPath;
 }
 
+void RecordingServices::exportSettings(const QString &path)
+{
+    calls << "exportSettings(" + path + ")";
+}
+
+QString RecordingServices::importSettings(const QString &path)
+{
+    calls << "importSettings(" + path + ")";
+    if (onImport)
+        onImport(path);
+    return "OK";
+}
+
 bool RecordingServices::showWordDoc(const QString &documentName)
 {
     calls << "showWordDoc(" + documentName + ")";
@@ -64,6 +77,12 @@ void RecordingServices::showAdditionalReportFiles(const QString &accountKey)
 void RecordingServices::showPriorExport(const QString &myAccount, const QString &settingName)
 {
     calls << "showPriorExport(" + myAccount + "," + settingName + ")";
+}
+
+QString RecordingServices::showAddAccount()
+{
+    calls << "showAddAccount()";
+    return addAccountAnswers.isEmpty() ? QString() : addAccountAnswers.takeFirst();
 }
 
 void writeBuildsList(const QByteArray &content)

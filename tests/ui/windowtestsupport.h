@@ -14,9 +14,14 @@ public:
     std::function<void()> onDownload;
     std::function<void()> onDefaultSettingsPath;
     QString defaultSettingsPath;
+    // Names the Add Account dialog gives, in order; "" (cancel) when none is left.
+    QStringList addAccountAnswers;
+    std::function<void(const QString &)> onImport;
 
     bool downloadCurrentBuildsFile() override;
     QString getDefaultSettingsFilePath() override;
+    void exportSettings(const QString &path) override;
+    QString importSettings(const QString &path) override;
     bool showWordDoc(const QString &documentName) override;
     void viewReleaseNotes() override;
     void openSupportRequest(const ProductInfo &productInfo) override;
@@ -26,6 +31,7 @@ public:
     void showCompanyInfo(const QString &accountKey) override;
     void showAdditionalReportFiles(const QString &accountKey) override;
     void showPriorExport(const QString &myAccount, const QString &settingName) override;
+    QString showAddAccount() override;
 };
 
 // Writes the stored builds list that the product record reads.

@@ -45,9 +45,18 @@ void FormComboBox::setListIndex(int index)
 
 void FormComboBox::addItem(const QString &item)
 {
-    m_items.append(item);
+    insertItem(listCount(), item);
+}
+
+void FormComboBox::insertItem(int index, const QString &item)
+{
+    if (index < 0 || index > listCount())
+        return;
+    m_items.insert(index, item);
+    if (m_index >= index)
+        ++m_index;
     const QSignalBlocker block(m_combo);
-    m_combo->addItem(item);
+    m_combo->insertItem(index, item);
     showState();
 }
 

@@ -33,6 +33,8 @@ public:
     QString list(int index) const { return m_items.value(index); }
     const QStringList &items() const { return m_items; }
     void addItem(const QString &item);
+    // Puts an entry at index (the end when index is the number of entries).
+    void insertItem(int index, const QString &item);
     void removeItem(int index);
     // Removes every entry, from the last to the first.
     void clearItems();
