@@ -1,0 +1,44 @@
+#include "platform/gui/qtdesktop.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QUrl>
+
+DesktopResult QtDesktopServices::openUrl(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty() || url.isLocalFile()) {
+        const QString reason = url.isValid() ? QStringLiteral("it is not a web address") : url.errorString();
+        return DesktopResult::failure(DesktopErrorInvalidAddress,
+                                      QStringLiteral("The address cannot be opened: ") + reason + QLatin1Char('.'));
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        return DesktopResult::failure(DesktopErrorNoProgram,
+                                      QStringLiteral("No web browser could be started to open the address."));
+    }
+    return DesktopResult::success();
+}
+
+DesktopResult QtDesktopServices::openDocument(const QString &path)
+{
+    if (path.isEmpty()) {
+        return DesktopResult::failure(DesktopErrorInvalidAddress, QStringLiteral("No file was named."));
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        return DesktopResult::failure(DesktopErrorNoProgram,
+                                      QStringLiteral("No program could be started to open the document."));
+    }
+    return DesktopResult::success();
+}
+
+bool QtDesktopServices::isDocumentOpen(const QString &)
+{
+    return false;
+}
+
+void QtDesktopServices::setClipboardText(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The desktop of the running session: QDesktopServices and the clipboard.
+
+#include "platform/desktop.h"
+
+class QtDesktopServices : public DesktopServices {
+public:
+    DesktopResult openUrl(const QString &address) override;
+    DesktopResult openDocument(const QString &path) override;
+    // The desktop tells no program which documents others have open; opening
+    // one again lets its program show the open copy.
+    bool isDocumentOpen(const QString &path) override;
+    void setClipboardText(const QString &text) override;
+};
