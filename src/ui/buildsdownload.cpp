@@ -1,0 +1,48 @@
+#include "ui/buildsdownload.h"
+
+#include "foundation/filepaths.h"
+#include "platform/clock.h"
+#include "platform/regionalprofile.h"
+#include "platform/settingsstore.h"
+#include "ui/makersite.h"
+
+#include <QFileInfo>
+
+namespace {
+DownloadLimits g_limits;
+}
+
+qint64 dateSerial(const QDate &date)
+{
+    return QDate(1899, 12, 30).daysTo(date);
+}
+
+bool downloadFileFromURL(const QString &url, const QString &localPath)
+{
+    return downloadToFile(url, localPath, g_limits) == DownloadOutcome::Saved;
+}
+
+bool downloadCurrentBuildsFile()
+{
+    QString stored;
+    if (settingsStore().read(kSharedSettingsAppName, kPrefsSection, kLastBuildsDownloadDayKey, stored) !=
+        SettingRead::Found) {
+        stored.clear();
+    }
+    const qint64 today = dateSerial(currentDate());
+    const QString localPath = getTempFolder() + QStringLiteral("currentbuilds.qvn");
+
+    const std::optional<double> storedDay = readNumber(stored);
+    const bool due = !QFileInfo(localPath).isFile() || !storedDay || *storedDay != double(today);
+    if (!due)
+        return false;
+    if (!downloadFileFromURL(makerSiteAddress() + QStringLiteral("/assets/currentbuilds.txt"), localPath))
+        return false;
+    settingsStore().write(kSharedSettingsAppName, kPrefsSection, kLastBuildsDownloadDayKey, QString::number(today));
+    return true;
+}
+
+void setBuildsDownloadLimitsForTests(const DownloadLimits &limits)
+{
+    g_limits = limits;
+}
