@@ -1,5 +1,6 @@
 #include "ui/aboutdialog.h"
 
+#include "ui/dialogframe.h"
 #include "ui/productlogo.h"
 #include "ui/webpages.h"
 
@@ -79,14 +80,10 @@ QString licenceAgreementText()
 }
 
 AboutDialog::AboutDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, fixedDialogFlags())
 {
     setObjectName(QStringLiteral("myAbout"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setDialogBackground(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

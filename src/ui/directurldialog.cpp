@@ -1,5 +1,7 @@
 #include "ui/directurldialog.h"
 
+#include "ui/dialogframe.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,15 +29,11 @@ QString directUrlErrorLine(const DesktopResult &failure)
 }
 
 DirectUrlDialog::DirectUrlDialog(const QString &urlToDisplay, const DesktopResult &failure, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, fixedDialogFlags())
 {
     setObjectName(QStringLiteral("myDirectURL"));
     setWindowTitle(QStringLiteral("URL Error"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setDialogBackground(this);
 
     QLabel *title = textLabel(this, QStringLiteral("Label1"), QStringLiteral("Unable to Open the Web Page!"));
     QFont bold = title->font();
