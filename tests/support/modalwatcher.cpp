@@ -5,7 +5,8 @@
 
 void whenModalShown(std::function<void(QWidget *dialog)> action)
 {
-    auto *timer = new QTimer;
+    // Owned by the application, so that a watcher whose dialog never came goes with it.
+    auto *timer = new QTimer(QCoreApplication::instance());
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, action = std::move(action)] {
         QWidget *dialog = QApplication::activeModalWidget();
