@@ -1,3 +1,4 @@
+#include "platform/gui/qtdesktop.h"
 #include "platform/gui/qtfiledialogs.h"
 #include "platform/gui/qtmessagesink.h"
 #include "ui/exportwindow.h"
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     setMessageSink(&messages);
     QtFileDialogs fileDialogs;
     setFileDialogs(&fileDialogs);
+    QtDesktopServices desktop;
+    setDesktopServices(&desktop);
 
     ProgramDialogServices services;
     ExportWindow window(&services);
@@ -20,6 +23,7 @@ int main(int argc, char *argv[])
     window.show();
     const int rc = app.exec();
     setFileDialogs(nullptr);
+    setDesktopServices(nullptr);
     setMessageSink(nullptr);
     return rc;
 }

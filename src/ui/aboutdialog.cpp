@@ -4,7 +4,6 @@
 #include "ui/productlogo.h"
 #include "ui/webpages.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -155,8 +154,8 @@ void AboutDialog::activate()
     Lic->ensureCursorVisible();
 }
 
-void showAbout()
+void showAbout(QWidget *parent)
 {
-    AboutDialog dialog(QApplication::activeWindow());
+    AboutDialog dialog(parent);
     dialog.exec();
 }

@@ -38,5 +38,5 @@ QString aboutCaption(const ProductInfo &productInfo);
 // The licence agreement the About box shows.
 QString licenceAgreementText();
 
-// Shows the About box modally over the active window.
-void showAbout();
+// Shows the About box modally, centred on parent.
+void showAbout(QWidget *parent);

@@ -12,6 +12,8 @@
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
 #include "ui/filepicker.h"
+#include "ui/productlogo.h"
+#include "ui/worddoclaunch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,8 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -60,51 +60,6 @@ constexpr int kBoxHeight = 315;
 constexpr int kSideButtonLeft = 7305;
 constexpr int kSideButtonWidth = 1215;
 constexpr int kButtonHeight = 345;
-
-const QString kInstructionsDocument = QStringLiteral("Morvessa Instructions.doc");
-
-QPixmap productLogo(const QSize &size)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF badge(1, 1, size.height() - 2, size.height() - 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1f, 0x5f, 0x8b));
-    p.drawRoundedRect(badge, badge.width() / 5, badge.width() / 5);
-    // A check mark on the badge.
-    QPen tick(Qt::white, badge.width() / 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(tick);
-    QPainterPath path;
-    path.moveTo(badge.left() + badge.width() * 0.25, badge.top() + badge.height() * 0.52);
-    path.lineTo(badge.left() + badge.width() * 0.43, badge.top() + badge.height() * 0.70);
-    path.lineTo(badge.left() + badge.width() * 0.76, badge.top() + badge.height() * 0.32);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    if (size.width() > size.height() * 2) {
-        const QRectF textArea(badge.right() + size.height() / 6.0, 0,
-                              size.width() - badge.right() - size.height() / 6.0, size.height());
-        QFont title = QApplication::font();
-        title.setBold(true);
-        title.setPixelSize(int(size.height() * 0.42));
-        p.setFont(title);
-        p.setPen(QColor(0x1f, 0x5f, 0x8b));
-        p.drawText(textArea.adjusted(0, 0, 0, -size.height() * 0.38), Qt::AlignLeft | Qt::AlignBottom,
-                   QStringLiteral("Vorlith"));
-        const QString subtitle = QStringLiteral("Positive Pay for QuickBooks Online");
-        QFont sub = QApplication::font();
-        int pixels = int(size.height() * 0.2);
-        do {
-            sub.setPixelSize(pixels--);
-        } while (pixels > 6 && QFontMetricsF(sub).horizontalAdvance(subtitle) > textArea.width());
-        p.setFont(sub);
-        p.setPen(QColor(0x55, 0x55, 0x55));
-        p.drawText(textArea.adjusted(0, size.height() * 0.66, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   subtitle);
-    }
-    return pixmap;
-}
 
 } // namespace
 
@@ -921,7 +876,7 @@ void ExportWindow::instructionsAction()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     openDoc->setEnabled(false);
-    m_services->showWordDoc(kInstructionsDocument);
+    m_services->showWordDoc(kInstructionsDocumentName);
     openDoc->setEnabled(true);
     QApplication::restoreOverrideCursor();
 }

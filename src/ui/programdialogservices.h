@@ -16,6 +16,12 @@ public:
     QString importSettings(const QString &path) override;
     void showCompanyInfo(const QString &accountKey) override;
 
+    bool downloadCurrentBuildsFile() override;
+    bool showWordDoc(const QString &documentName) override;
+    void viewReleaseNotes() override;
+    void openSupportRequest(const ProductInfo &productInfo) override;
+    void showAbout() override;
+
 private:
     QWidget *m_parent = nullptr;
 };
