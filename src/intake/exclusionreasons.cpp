@@ -43,7 +43,10 @@ std::optional<Reason> findReason(bool skipPriorChecks, bool previouslySent, bool
         return Reason{QStringLiteral("Check Cleared"),
                       QStringLiteral("Newly cleared and reconciled checks are not included."),
                       &ExportResult::clearedCount};
-    if (!readsAsDate(dateCell))
+    // A heading or total line (no date and no amount) is no check with a bad
+    // date: it keeps the reason the amount test gives it.
+    const bool headingLine = dateCell.isEmpty() && amountCell.isEmpty();
+    if (!headingLine && !readsAsDate(dateCell))
         return Reason{kInvalidDateReason, kInvalidDateComment, &ExportResult::otherReasonCount};
     const std::optional<double> amount = readNumber(amountCell);
     if (amount && *amount > 0)

@@ -49,6 +49,7 @@ void recordInclusion(int row, QVector<ReviewRow> &reviewRows);
 //   a void, voids not taken       "Voided"                   voidedCount
 //   cleared (not "Uncleared")     "Check Cleared"            clearedCount
 //   date that is no date          "Invalid Date"             otherReasonCount
+//     (not for a line with neither date nor amount)
 //   amount above 0                "Not a Check"              otherReasonCount
 //   amount 0.0000 or no number    "Check Amount is 0.00"     zeroAmountCount
 //   empty number                  "No Check Number"          blankNumberCount

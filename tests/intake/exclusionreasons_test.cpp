@@ -89,6 +89,8 @@ TEST(ExclusionReasons, TheFirstReasonThatAppliesIsStoredAndCounted)
          "Check Amount is 0.00", kZeroWithVoids, &ExportResult::zeroAmountCount},
         {"empty date", with([](Call &c) { c.date = ""; c.amount = "0.00"; c.number = ""; }), "Invalid Date",
          "The check date could not be read.", &ExportResult::otherReasonCount},
+        {"heading line without date and amount", with([](Call &c) { c.date = ""; c.amount = ""; }),
+         "Check Amount is 0.00", kZeroWithVoids, &ExportResult::zeroAmountCount},
         {"date that is no date", with([](Call &c) { c.date = "2/30/2024"; c.amount = "10.00"; }), "Invalid Date", nullptr,
          &ExportResult::otherReasonCount},
         {"positive amount", with([](Call &c) { c.amount = "125.00"; c.number = ""; }), "Not a Check",
