@@ -29,9 +29,12 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -405,6 +408,146 @@ void ExportWindow::updateStatusMessagingAndActionButton()
 
 // ------------------------------------------------------------ bank formats --
 
+namespace {
+
+// A file name with a ".txt" or ".csv" ending (any letter case) switched to
+// the ending of extension ("TXT" or "CSV"), written in lower case; any other
+// ending stays.
+QString withBankFileEnding(const QString &name, const QString &extension)
+{
+    const QString ending = name.right(4).toUpper();
+    if ((extension == QLatin1String("TXT") && ending == QLatin1String(".CSV")) ||
+        (extension == QLatin1String("CSV") && ending == QLatin1String(".TXT")))
+        return name.left(name.size() - 3) + extension.toLower();
+    return name;
+}
+
+// The controls of one per-format field.
+struct FieldControls {
+    QWidget *box;
+    QLineEdit *textBox; // nullptr for the pick list
+    QLabel *caption;
+    QLabel *mark; // nullptr for the account number box and the pick list
+};
+
+constexpr FormatField kFormatFields[] = {FormatField::RemoteID,  FormatField::BankID,
+                                         FormatField::BatchID,   FormatField::AccountID,
+                                         FormatField::AccountNumber, FormatField::BankCode};
+
+FieldControls fieldControls(const ExportWindow &w, FormatField field)
+{
+    switch (field) {
+    case FormatField::RemoteID:
+        return {w.remoteID, w.remoteID, w.remoteIDLabel, w.remoteIDLabel2};
+    case FormatField::BankID:
+        return {w.bankID, w.bankID, w.bankIDLabel, w.bankIDLabel2};
+    case FormatField::BatchID:
+        return {w.batchID, w.batchID, w.batchIDLabel, w.batchIDLabel2};
+    case FormatField::AccountID:
+        return {w.accountID, w.accountID, w.accountIDLabel, w.accountIDLabel2};
+    case FormatField::AccountNumber:
+        return {w.accountNumber, w.accountNumber, w.accountNumberLabel, nullptr};
+    case FormatField::BankCode:
+        break;
+    }
+    return {w.bankCode, nullptr, w.bankCodeLabel, nullptr};
+}
+
+// The buttons of the company address and contact reports dialogs with their
+// captions.
+std::array<QWidget *, 4> dialogButtons(const ExportWindow &w)
+{
+    return {w.loadCoInfoSettings, w.loadCoInfoSettingsLabel, w.additionalReports, w.additionalReportsLabel};
+}
+
+// Sets a field's caption and puts its box, caption and (when the placement
+// has one) mark where the placement says; shows nothing. A box keeps its
+// height, a caption too unless the placement gives one.
+void placeField(const FieldControls &c, const FieldPlacement &p)
+{
+    c.caption->setText(p.caption);
+    setTwipsGeometry(c.box, {p.boxLeft, p.boxTop(), p.width(), twipsGeometry(c.box).height});
+    const int captionHeight = p.captionHeight != 0 ? p.captionHeight : twipsGeometry(c.caption).height;
+    setTwipsGeometry(c.caption, {p.captionLeft, p.captionTop(), p.captionWidth, captionHeight});
+    if (c.mark && p.mark != FieldMark::None) {
+        c.mark->setText(p.mark == FieldMark::AutoIncrement ? QStringLiteral("**") : QStringLiteral("*"));
+        setTwipsLeft(c.mark, p.markLeft());
+        setTwipsTop(c.mark, p.boxTop());
+    }
+}
+
+// The neutral layout every format starts from: every per-format control
+// hidden, the text boxes in their two columns with their plain captions and
+// "*" marks, the note empty. The values in the boxes are not touched. The pick
+// list keeps its left, its caption its text and height: each format that
+// shows them sets them.
+void resetFormatFields(ExportWindow &w)
+{
+    for (FormatField field : kFormatFields) {
+        const FieldControls c = fieldControls(w, field);
+        c.box->hide();
+        c.caption->hide();
+        if (c.mark)
+            c.mark->hide();
+    }
+    for (QWidget *control : dialogButtons(w))
+        control->hide();
+    w.providedByLabel->hide();
+
+    w.providedByLabel->setText(QString());
+    setTwipsGeometry(w.providedByLabel, {kFieldColumnLeft, fieldRowTop(3), kFieldNoteWidth, kFieldLabelHeight});
+    for (const FieldPlacement &p : neutralFieldPlacements())
+        placeField(fieldControls(w, p.field), p);
+    setTwipsWidth(w.bankCode, kBankCodeWidth);
+    setTwipsTop(w.bankCode, fieldRowTop(4));
+    setTwipsLeft(w.bankCodeLabel, kFieldFirstCaptionLeft);
+    setTwipsTop(w.bankCodeLabel, fieldRowTop(4) + kFieldCaptionDrop);
+    setTwipsWidth(w.bankCodeLabel, kFieldCaptionWidth);
+    setTwipsTop(w.loadCoInfoSettings, fieldRowTop(3));
+
+    // Captions read from their top left, level with the text in their box.
+    for (QLabel *label : {w.providedByLabel, w.remoteIDLabel, w.bankIDLabel, w.batchIDLabel, w.accountIDLabel,
+                          w.accountNumberLabel, w.bankCodeLabel})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// Shows the fields, note and buttons of one format's layout over the neutral
+// one; a pick list is filled for the format before it is shown.
+void layOutFormatFields(ExportWindow &w, const FormatFieldLayout &layout)
+{
+    for (const FieldPlacement &p : layout.fields) {
+        const FieldControls c = fieldControls(w, p.field);
+        if (p.field == FormatField::BankCode)
+            w.fillBankCodeList();
+        placeField(c, p);
+        c.box->show();
+        c.caption->show();
+        if (c.mark && p.mark != FieldMark::None)
+            c.mark->show();
+    }
+    if (!layout.note.isEmpty()) {
+        w.providedByLabel->setText(layout.note);
+        setTwipsGeometry(w.providedByLabel, {kFieldColumnLeft, layout.noteTop, layout.noteWidth, kFieldLabelHeight});
+        w.providedByLabel->show();
+    }
+    if (layout.addressAndReportButtons) {
+        // Each button right of its caption, in rows 3 and 4.
+        constexpr int buttonLeft = 5040;
+        setTwipsLeft(w.loadCoInfoSettings, buttonLeft);
+        setTwipsTop(w.loadCoInfoSettings, fieldRowTop(3));
+        setTwipsLeft(w.loadCoInfoSettingsLabel, kFieldColumnLeft);
+        setTwipsTop(w.loadCoInfoSettingsLabel, fieldRowTop(3) + kFieldCaptionDrop);
+        setTwipsLeft(w.additionalReports, buttonLeft);
+        setTwipsTop(w.additionalReports, fieldRowTop(4));
+        setTwipsLeft(w.additionalReportsLabel, kFieldColumnLeft);
+        setTwipsTop(w.additionalReportsLabel, fieldRowTop(4) + kFieldCaptionDrop);
+        for (QWidget *control : dialogButtons(w))
+            control->show();
+    }
+}
+
+} // namespace
+
 void ExportWindow::manageBankList()
 {
     const QString remembered = bankList->text();
@@ -448,14 +591,8 @@ void ExportWindow::setExportFileName(bool alterExtension)
     }
     fileName->setText(trimBlanks(fileName->text()));
     fileName->setText(getValidFilePath(fileName->text()));
-    if (alterExtension) {
-        const QString text = fileName->text();
-        const QString ending = text.right(4).toUpper();
-        if ((extension == QLatin1String("TXT") && ending == QLatin1String(".CSV")) ||
-            (extension == QLatin1String("CSV") && ending == QLatin1String(".TXT"))) {
-            fileName->setText(text.left(text.size() - 3) + extension.toLower());
-        }
-    }
+    if (alterExtension)
+        fileName->setText(withBankFileEnding(fileName->text(), extension));
     if (QFileInfo(fileName->text()).isFile())
         dlgOpenFile.fileName = fileName->text();
 }
@@ -477,6 +614,7 @@ void ExportWindow::migrateBankName(const QString &accountKey, const QString &ban
 
 void ExportWindow::bankList_Change()
 {
+    resetFormatFields(*this);
     // A typed or set text selects its entry; the selection runs this
     // procedure once more, nested, through the Click handler.
     if (bankList->listIndex() < 0)
@@ -488,15 +626,51 @@ void ExportWindow::bankList_Change()
         editFormat->setText(QStringLiteral("Add"));
         setExportFileName(true);
     }
-    // The per-format fields are laid out here; a format with a bank code
-    // pick list gets its list.
-    if (!bankCodeListOf(format).entries.isEmpty())
-        fillBankCodeList();
+    layOutFormatFields(*this, formatFieldLayoutFor(format));
+    // Only an empty box gets the format's bank number: a typed value, even a
+    // blank, stays.
+    const QString bankNumber = prefilledBankNumberOf(format);
+    if (!bankNumber.isEmpty() && bankID->text().isEmpty())
+        bankID->setText(bankNumber);
+    // A custom format's file ending follows its stored layout; the name is
+    // otherwise left as it is.
+    if (isCustomFormatEntry(format)) {
+        if (const std::optional<bool> csv = customFormatIsCommaSeparated(format.mid(kCustomFormatPrefix.size())))
+            fileName->setText(withBankFileEnding(fileName->text(), *csv ? QStringLiteral("CSV") : QStringLiteral("TXT")));
+    }
 }
 
 void ExportWindow::bankList_Click()
 {
     bankList_Change();
+}
+
+QList<ExportWindow::ShownFormatField> ExportWindow::shownFormatFields() const
+{
+    struct Placed {
+        TwipsRect place;
+        ShownFormatField field;
+    };
+    QList<Placed> placed;
+    for (FormatField field : kFormatFields) {
+        const FieldControls c = fieldControls(*this, field);
+        if (c.box->isHidden())
+            continue;
+        const QString value = c.textBox ? c.textBox->text() : bankCode->text();
+        placed.append({twipsGeometry(c.box), {field, c.caption->text(), trimBlanks(value)}});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        return std::pair(a.place.top, a.place.left) < std::pair(b.place.top, b.place.left);
+    });
+    QList<ShownFormatField> shown;
+    for (const Placed &p : placed)
+        shown.append(p.field);
+    return shown;
+}
+
+bool ExportWindow::additionalReportsShown() const
+{
+    return !additionalReports->isHidden();
 }
 
 // ---------------------------------------------------------------- accounts --

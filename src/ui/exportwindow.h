@@ -8,6 +8,7 @@
 // the export work on them directly. Combo boxes follow the event model of
 // FormComboBox: code that sets a text or a selection raises the handlers.
 
+#include "foundation/formatfields.h"
 #include "platform/filedialogs.h"
 #include "ui/dialogservices.h"
 
@@ -59,9 +60,29 @@ public:
     void migrateBankName(const QString &accountKey, const QString &bankName);
 
     // ---- Handlers of the bank list ----
-    // Runs whenever the bank format changes (typed, set by code or picked).
+    // Runs whenever the bank format changes (typed, set by code or picked):
+    // selects the entry of a typed text, sets "Add" or "Edit" beside the list,
+    // switches the output file's ending to the format's and lays out the
+    // per-format fields (formatfields.h) from the neutral layout.
     void bankList_Change();
     void bankList_Click();
+
+    // ---- Per-format fields as laid out for the current format ----
+    // One shown field: which it is, the text of its caption and its value
+    // without leading and trailing blanks.
+    struct ShownFormatField {
+        FormatField field;
+        QString caption;
+        QString value;
+    };
+    // The shown text boxes and pick list, top to bottom and left to right in
+    // each row. The export run requires a value in each and passes them to
+    // the summary review file; hidden fields keep their values and are left
+    // out here.
+    QList<ShownFormatField> shownFormatFields() const;
+    // Whether the "Select Reports" button is shown: the format then needs the
+    // contact-list reports.
+    bool additionalReportsShown() const;
 
     // ---- Accounts ----
     // Fills the account box from the setting "savedAccts": "<Add New>" first,
