@@ -77,8 +77,12 @@ ExportWindow::ExportWindow(DialogServices *services, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Export"));
     setWindowIcon(QIcon(productLogo(QSize(32, 32))));
-    // The window's design font size; every control inherits it.
+    // The window's design font; every control inherits it. The captions of
+    // the per-format fields fit their twips widths in the design's font or
+    // one of its metric twins, not in wider fonts.
     QFont designFont = font();
+    designFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                            QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     designFont.setPointSize(8);
     setFont(designFont);
 
@@ -531,16 +535,18 @@ void layOutFormatFields(ExportWindow &w, const FormatFieldLayout &layout)
         w.providedByLabel->show();
     }
     if (layout.addressAndReportButtons) {
-        // Each button right of its caption, in rows 3 and 4.
+        // Each button right of its caption, in rows 3 and 4. The captions
+        // reach to just before their buttons: the design's 3345 twips cut
+        // the last letters off in the fonts this platform offers.
         constexpr int buttonLeft = 5040;
-        setTwipsLeft(w.loadCoInfoSettings, buttonLeft);
-        setTwipsTop(w.loadCoInfoSettings, fieldRowTop(3));
-        setTwipsLeft(w.loadCoInfoSettingsLabel, kFieldColumnLeft);
-        setTwipsTop(w.loadCoInfoSettingsLabel, fieldRowTop(3) + kFieldCaptionDrop);
-        setTwipsLeft(w.additionalReports, buttonLeft);
-        setTwipsTop(w.additionalReports, fieldRowTop(4));
-        setTwipsLeft(w.additionalReportsLabel, kFieldColumnLeft);
-        setTwipsTop(w.additionalReportsLabel, fieldRowTop(4) + kFieldCaptionDrop);
+        constexpr int captionWidth = buttonLeft - kFieldColumnLeft - 60;
+        for (const auto &[button, caption, row] : {std::tuple(w.loadCoInfoSettings, w.loadCoInfoSettingsLabel, 3),
+                                                   std::tuple(w.additionalReports, w.additionalReportsLabel, 4)}) {
+            setTwipsLeft(button, buttonLeft);
+            setTwipsTop(button, fieldRowTop(row));
+            setTwipsGeometry(caption, {kFieldColumnLeft, fieldRowTop(row) + kFieldCaptionDrop, captionWidth,
+                                       twipsGeometry(caption).height});
+        }
         for (QWidget *control : dialogButtons(w))
             control->show();
     }

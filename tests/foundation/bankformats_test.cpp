@@ -1,7 +1,9 @@
 #include "foundation/bankformats.h"
+#include "foundation/formatfields.h"
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -136,4 +138,20 @@ TEST(BankCodeLists, BelongToBuiltInFormatsAndKeepTheirOrder)
         EXPECT_TRUE(bankCodeListOf(none).entries.isEmpty());
         EXPECT_TRUE(bankCodeListOf(none).placeholder.isEmpty());
     }
+}
+
+TEST(BankFormatCatalogue, EveryBuiltInNameHasAFieldLayoutEntry)
+{
+    QHash<QString, int> entriesOf;
+    for (const FormatFieldEntry &entry : formatFieldEntries()) {
+        for (const QString &name : entry.names)
+            ++entriesOf[name];
+    }
+    for (const QString &name : builtInBankFormatNames())
+        EXPECT_EQ(entriesOf.value(name), 1) << name.toStdString();
+    // Beside them only the retired name that is still laid out when typed.
+    entriesOf.remove("Royal Bank of Canada");
+    EXPECT_EQ(entriesOf.size(), 180);
+    for (auto it = entriesOf.cbegin(); it != entriesOf.cend(); ++it)
+        EXPECT_TRUE(isBuiltInBankFormat(it.key())) << it.key().toStdString();
 }
