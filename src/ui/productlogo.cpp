@@ -1,6 +1,7 @@
 #include "ui/productlogo.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -33,12 +34,18 @@ QPixmap productLogo(const QSize &size)
         p.setPen(QColor(0x1f, 0x5f, 0x8b));
         p.drawText(textArea.adjusted(0, 0, 0, -size.height() * 0.38), Qt::AlignLeft | Qt::AlignBottom,
                    QStringLiteral("Vorlith"));
+        const QString subtitle = QStringLiteral("Positive Pay for QuickBooks Online");
         QFont sub = QApplication::font();
-        sub.setPixelSize(int(size.height() * 0.2));
+        int pixels = int(size.height() * 0.2);
+        sub.setPixelSize(pixels);
+        // Shrink the subtitle until it fits beside the badge.
+        while (pixels > 6 && QFontMetricsF(sub).horizontalAdvance(subtitle) > textArea.width()) {
+            sub.setPixelSize(--pixels);
+        }
         p.setFont(sub);
         p.setPen(QColor(0x55, 0x55, 0x55));
         p.drawText(textArea.adjusted(0, size.height() * 0.66, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("Positive Pay for QuickBooks Online"));
+                   subtitle);
     }
     return pixmap;
 }
