@@ -124,3 +124,11 @@ QString fieldSafeText(const QString &text)
     }
     return out;
 }
+
+QString upperCase(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        c = c.toUpper();
+    return out;
+}

@@ -56,3 +56,8 @@ QString formatTimeParts(const QTime &time, const QString &pattern);
 // Text as a field may hold it: CR, LF and Tab become a blank, so that no
 // cell text can split a record or add a field.
 QString fieldSafeText(const QString &text);
+
+// Every character replaced by its own capital, one for one, so that widths
+// and cuts hold ("cory's café" gives "CORY'S CAFÉ"; "ß", which has no single
+// capital, stays). Nothing else is removed or changed.
+QString upperCase(const QString &text);

@@ -121,6 +121,13 @@ TEST(RecordFields, LineBreaksAndTabsInTextBecomeBlanks)
     EXPECT_EQ(fieldSafeText(QStringLiteral("plain, text")), QStringLiteral("plain, text"));
 }
 
+TEST(RecordFields, UpperCaseKeepsOneCharacterForEach)
+{
+    EXPECT_EQ(upperCase(QStringLiteral("cory's caf\u00e9 & co. 12")), QStringLiteral("CORY'S CAF\u00c9 & CO. 12"));
+    EXPECT_EQ(upperCase(QStringLiteral("Stra\u00dfe \u00ff")), QStringLiteral("STRA\u00dfE \u0178"));
+    EXPECT_EQ(upperCase(QString()), QString());
+}
+
 TEST(RecordFields, RecordsAreWindows1252WithCrLfLineEnds)
 {
     const QString path = testScratchDir() + QStringLiteral("/encoding.txt");
