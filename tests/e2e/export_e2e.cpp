@@ -2,7 +2,8 @@
 //
 //   export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS --pref KEY=VALUE ... [--click-create]
 //
-// Writes each --pref into a fresh settings store in DIR (XDG_CONFIG_HOME),
+// Writes each --pref into a fresh settings store in DIR (XDG_CONFIG_HOME; the
+// program's settings files of an earlier run there are removed first),
 // starts the main window offscreen (its start-up loads the account named by
 // "myAccount"), fixes the clock, and with --click-create presses the button.
 // Every message box is answered with its default button and printed as one
@@ -12,13 +13,16 @@
 
 #include "foundation/outputfile.h"
 #include "foundation/prefs.h"
+#include "foundation/productinfo.h"
 #include "platform/clock.h"
 #include "platform/messagesink.h"
+#include "platform/settingsstore.h"
 #include "ui/exportwindow.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 #include <cstdio>
@@ -111,6 +115,12 @@ int main(int argc, char **argv)
     FixedClock clock(options.now);
     setClock(&clock);
 
+    // A fresh store: the settings of an earlier run in the same folder go.
+    for (const QString &appName : {getProductInfo().settingsAppName, kSharedSettingsAppName}) {
+        const QString path = settingsFilePath(appName);
+        if (QFile::exists(path) && !QFile::remove(path))
+            return usage("an earlier settings file cannot be removed");
+    }
     for (const auto &pref : std::as_const(options.prefs)) {
         if (!savePref(pref.first, pref.second))
             return usage("a setting could not be stored");
