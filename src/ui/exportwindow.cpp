@@ -11,7 +11,6 @@
 #include "platform/gui/formgeometry.h"
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
-#include "ui/exportruncontrols.h"
 #include "ui/filepicker.h"
 #include "ui/productlogo.h"
 #include "ui/worddoclaunch.h"
@@ -1097,14 +1096,4 @@ void ExportWindow::Command1_Click()
     close();
 }
 
-void ExportWindow::myCreate_Click()
-{
-    ExportRunControls controls(*this);
-    createPositivePayFile(controls);
-}
-
-void ExportWindow::setFileControlNumbers(const QString &last, const QString &next)
-{
-    lastFileControlNumber = last;
-    nextFileControlNumber = next;
-}
+void ExportWindow::myCreate_Click() {}
