@@ -11,6 +11,7 @@
 #include "platform/gui/formgeometry.h"
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
+#include "ui/exportruncontrols.h"
 #include "ui/filepicker.h"
 #include "ui/productlogo.h"
 #include "ui/worddoclaunch.h"
@@ -1096,4 +1097,14 @@ void ExportWindow::Command1_Click()
     close();
 }
 
-void ExportWindow::myCreate_Click() {}
+void ExportWindow::myCreate_Click()
+{
+    ExportRunControls controls(*this);
+    createPositivePayFile(controls);
+}
+
+void ExportWindow::setFileControlNumbers(const QString &last, const QString &next)
+{
+    lastFileControlNumber = last;
+    nextFileControlNumber = next;
+}

@@ -135,8 +135,11 @@ public:
     void loadSkipExportSettings_Click();
     void saveSettings_Click();
     void Command1_Click();
-    // The export run.
+    // The export run (run/exportrun.h).
     void myCreate_Click();
+    // The File Control # last written and the one the batch box offers, as
+    // the export run leaves them ("Royal Bank of Canada - Payee Match 2.0").
+    void setFileControlNumbers(const QString &last, const QString &next);
 
     // ---- Controls ----
     QLabel *Image1;

@@ -1,0 +1,306 @@
+#include "run/exportrun.h"
+
+#include "foundation/filepaths.h"
+#include "foundation/outputfile.h"
+#include "foundation/prefs.h"
+#include "foundation/productinfo.h"
+#include "foundation/textutil.h"
+#include "intake/reportimport.h"
+#include "platform/clock.h"
+#include "platform/messagesink.h"
+#include "run/formatdispatch.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+// The title of the boxes that give none of their own: the application's.
+const QString kApplicationTitle = QStringLiteral("Calderin");
+const QString kCheckPrintFormat = QStringLiteral("Truist Bank - Integrated Payables Streamlined - Check Print");
+
+// A box of the run: critical icon, OK, titled with the product.
+void runMessage(const QString &text)
+{
+    showMessage(text, currentProduct.productTitle, MessageIcon::Critical);
+}
+
+// An ordinary file at path (a folder, a hidden file or nothing there does not
+// count, as for the report import).
+bool fileExists(const QString &path)
+{
+    const QFileInfo file(path);
+    return !path.isEmpty() && file.isFile() && !file.isHidden();
+}
+
+// The account's paths of the three contact-list reports.
+struct ContactReportPaths {
+    QString vendor;
+    QString customer;
+    QString employee;
+};
+
+// The per-account options read at the start of the run.
+struct AccountOptions {
+    bool stampBankFile = false;
+    bool stampReviewFile = false;
+    ContactReportPaths contacts;
+};
+
+AccountOptions readAccountOptions(const QString &accountName)
+{
+    auto text = [&](const char *key) { return getPref(accountName + QLatin1String(key), "").toText(); };
+    AccountOptions options;
+    options.stampBankFile = getPref(accountName + QStringLiteral("appendTimeStampPositivePayFile"), false).toBool();
+    options.stampReviewFile = getPref(accountName + QStringLiteral("appendTimeStampSummaryReviewFile"), false).toBool();
+    options.contacts = {text("vendorContactReportFileName"), text("customerContactReportFileName"),
+                        text("employeeContactReportFileName")};
+    return options;
+}
+
+// Makes the account box name a listed account. False when the run ends here
+// (nothing to undo: the button and the pointer are untouched so far).
+bool resolveAccount(ExportRunWindow &window)
+{
+    // A text that changes runs the window's account switch, which selects a
+    // listed name of other letter case.
+    window.setAccountText(trimBlanks(window.accountText()));
+    if (window.selectedAccount() < 0 && !window.accountText().isEmpty()) {
+        const QString wanted = window.accountText().toUpper();
+        const QStringList entries = window.accountEntries();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries.at(i).toUpper() != wanted)
+                continue;
+            window.setAccountText(entries.at(i));
+            window.selectAccount(i);
+            window.getUserSettings();
+            window.focusAccount();
+            break;
+        }
+    }
+    if (window.selectedAccount() >= 0)
+        return true;
+    if (window.accountText().isEmpty()) {
+        showMessage(QStringLiteral("An Account is required. Select an account and try again!") + kCrLf + kCrLf +
+                        QStringLiteral("If you need to add an account, pick <Add New> from the Account list."),
+                    kApplicationTitle, MessageIcon::Critical);
+        return false;
+    }
+    if (askMessage(QStringLiteral("The Account specified is not on the list of accounts. Add it in order to continue?"),
+                   kApplicationTitle, MessageIcon::Critical, MessageButtons::YesNo,
+                   MessageAnswer::Yes) != MessageAnswer::Yes)
+        return false;
+    // A name the account list cannot keep was refused with its own message.
+    return window.addAccountIfNew(window.accountText());
+}
+
+// The message of the first input check that fails; "" when all pass.
+QString failedInputCheck(const ExportRunWindow &window, const ContactReportPaths &contacts)
+{
+    const QString bankFormatName = window.bankFormatName();
+    if (bankFormatName == kCheckPrintFormat) {
+        if (contacts.vendor.isEmpty())
+            return QStringLiteral("The Vendor Contact List report is required but not specified. Click the Select "
+                                  "Reports button to specify the report.");
+        if (!fileExists(contacts.vendor))
+            return QStringLiteral("The Vendor Contact List report is required. The file specified does not exist. "
+                                  "Click the Select Reports button to select the correct report.");
+        if (!contacts.customer.isEmpty() && !fileExists(contacts.customer))
+            return QStringLiteral("The Customer Contact List report specified does not exist. Click the Select "
+                                  "Reports button to select the correct report or to clear the filename field.");
+        if (!contacts.employee.isEmpty() && !fileExists(contacts.employee))
+            return QStringLiteral("The Employee Contact List report specified does not exist. Click the Select "
+                                  "Reports button to select the correct report or to clear the filename field.");
+    }
+    const QString report = window.fieldText(RunField::ReportFileName);
+    if (report.isEmpty())
+        return QStringLiteral("The QuickBooks Transaction Report file is required. Click the Browse button to select "
+                              "the report.");
+    if (!fileExists(report))
+        return QStringLiteral("The QuickBooks Transaction Report file specified does not exist. Click the Browse "
+                              "button to select the correct report.");
+    if (window.fieldText(RunField::FileName).isEmpty())
+        return QStringLiteral("Please enter a valid output file name. Then try again.");
+    const bool bankCodeShown = window.fieldShown(RunField::BankCode);
+    const QString bankCode = window.fieldText(RunField::BankCode);
+    if (bankCodeShown && bankCode == QLatin1String("<pick a centre>"))
+        return QStringLiteral("Please enter a bank code/service center. Then try again.");
+    for (RunField field : {RunField::RemoteID, RunField::BatchID, RunField::BankID, RunField::AccountID,
+                           RunField::BankCode, RunField::AccountNumber}) {
+        if (window.fieldShown(field) && window.fieldText(field).isEmpty())
+            return QStringLiteral("One or more fields are blank. Please complete all fields and try again.");
+    }
+    if (window.accountText().isEmpty())
+        return QStringLiteral("Account field is blank. Pick or Enter an Account name to match your QuickBooks "
+                              "Online Report data.");
+    if (bankCodeShown && (bankCode.startsWith(QLatin1Char('<')) || !window.bankCodeEntrySelected()))
+        return QStringLiteral("The ") + window.fieldCaption(RunField::BankCode) +
+            QStringLiteral(" field value isn't valid. Pick a value from the list and try again.");
+    if (window.fieldShown(RunField::BatchID) && bankFormatName == kPayeeMatchFormatName &&
+        !isFileControlNumber(window.fieldText(RunField::BatchID)))
+        return QStringLiteral("The File Control# must be a number and must not be longer than 4 digits! Modify it "
+                              "and try again.");
+    return QString();
+}
+
+// Imports the transaction report and, while the window asks for them, the
+// contact lists. Shows the verdict; false when the run ends here.
+bool importReports(const ExportRunWindow &window, const ContactReportPaths &contacts, WriterContext &context)
+{
+    const bool reportOk = importQboReport(window.fieldText(RunField::ReportFileName), context.reportTable,
+                                          ReportKind::TransactionDetail);
+    bool contactsOk = true;
+    if (window.contactReportsShown()) {
+        const struct {
+            const QString &path;
+            ReportTable &table;
+            ReportKind kind;
+        } lists[] = {{contacts.vendor, context.vendorContacts, ReportKind::VendorContacts},
+                     {contacts.customer, context.customerContacts, ReportKind::CustomerContacts},
+                     {contacts.employee, context.employeeContacts, ReportKind::EmployeeContacts}};
+        for (const auto &list : lists) {
+            if (fileExists(list.path) && !importQboReport(list.path, list.table, list.kind))
+                contactsOk = false;
+        }
+    }
+    // The contact lists' verdict comes first, although they were read last.
+    if (!contactsOk) {
+        runMessage(QStringLiteral("There was an issue with one (or more) of the QuickBooks Name Contact reports! "
+                                  "The PositivePay or Check Print file will not be created."));
+        return false;
+    }
+    if (!reportOk) {
+        runMessage(QStringLiteral("There was an issue with the QuickBooks Transaction report! The PositivePay or "
+                                  "Check Print file will not be created."));
+        return false;
+    }
+    return true;
+}
+
+// The account's batch number; 0 when the stored text is no whole number that
+// fits.
+int storedBatchNumber(const QString &accountKey)
+{
+    bool isNumber = false;
+    const qint64 number = getPref(accountKey + QStringLiteral("batchNum"), 1).toWholeNumber(&isNumber);
+    if (!isNumber || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return 0;
+    return int(number);
+}
+
+// After a writer returned: true when it left a complete bank file. A file it
+// left open was never completed and is dropped; a writer that opened no file
+// wrote nothing. Both are told the user, as a failed creation is.
+bool bankFileCreated(const QString &outputFileName)
+{
+    const int fileNumber = outputFileNumber;
+    if (fileNumber < 0)
+        return false; // the failure has been shown
+    if (fileNumber > 0) {
+        abandonOutputFile(fileNumber);
+        if (outputFileNumber == fileNumber)
+            return true;
+    }
+    runMessage(QStringLiteral("Error creating output file: ") + outputFileName + kCrLf + kCrLf +
+               QStringLiteral("Error: the file was not completed.") + kCrLf + kCrLf +
+               QStringLiteral("A positive pay file will not be created."));
+    return false;
+}
+
+// The File Control # of "Royal Bank of Canada - Payee Match 2.0" moves on
+// once its writer has returned, whether or not the file was made.
+void advanceFileControlNumber(ExportRunWindow &window)
+{
+    const QString used = window.fieldText(RunField::BatchID);
+    const std::optional<QString> next = followingFileControlNumber(used);
+    if (next)
+        window.setFieldText(RunField::BatchID, *next);
+    window.setFileControlNumbers(used, next.value_or(QString()));
+}
+
+// Steps from the input checks to the end; the caller restores the button and
+// the pointer afterwards.
+bool runExport(ExportRunWindow &window, const BankWriters &writers, const QString &accountName,
+               const AccountOptions &options)
+{
+    for (RunField field : {RunField::FileName, RunField::BankID, RunField::AccountID, RunField::RemoteID,
+                           RunField::BatchID, RunField::AccountNumber})
+        window.setFieldText(field, trimBlanks(window.fieldText(field)));
+    window.setCreateEnabled(false);
+    window.setBusy(true);
+
+    const QString failed = failedInputCheck(window, options.contacts);
+    if (!failed.isEmpty()) {
+        runMessage(failed);
+        return false;
+    }
+
+    window.saveAccountList();
+    window.saveUserSettings();
+
+    // One stamp per run, for the bank file and the review file alike.
+    QString timeStampSuffix = makeTimeStampSuffix(currentDateTime());
+    QString outputFileName = window.fieldText(RunField::FileName);
+    if (options.stampBankFile)
+        outputFileName = addTimeStampToFileName(outputFileName, timeStampSuffix);
+
+    WriterContext context;
+    context.vendorContacts = context.customerContacts = context.employeeContacts = ReportTable(2, 2);
+    const bool imported = importReports(window, options.contacts, context);
+    window.setCreateEnabled(true);
+    if (!imported)
+        return false;
+
+    // The account as the box now shows it keys the history and the batch number.
+    const QString accountKey = window.accountText();
+    context.exportedTransactions =
+        ExportHistory(getPref(accountKey + QStringLiteral("exportedTransactions"), "").toText());
+    context.batchNum = storedBatchNumber(accountKey);
+
+    const QString bankFormatName = window.bankFormatName();
+    context.outputFileName = outputFileName;
+    context.bankID = window.fieldText(RunField::BankID);
+    context.accountID = window.fieldText(RunField::AccountID);
+    context.remoteID = window.fieldText(RunField::RemoteID);
+    context.batchID = window.fieldText(RunField::BatchID);
+    context.bankCode = window.fieldText(RunField::BankCode);
+    context.accountNumber = window.fieldText(RunField::AccountNumber);
+    context.skipPriorChecks = window.skipPriorChecks();
+    context.productInfo = currentProduct;
+    context.bankFormatName = bankFormatName;
+    context.accountName = accountName;
+
+    // 0 until the writer opens its file: a writer that opens none wrote nothing.
+    outputFileNumber = 0;
+    const std::optional<ExportResult> result = dispatchBankFormat(bankFormatName, context, writers);
+    if (!result) {
+        showMessage(QStringLiteral("Export function for selected bank was not found!"), kApplicationTitle,
+                    MessageIcon::Critical);
+        return false;
+    }
+    if (bankFormatName == kPayeeMatchFormatName)
+        advanceFileControlNumber(window);
+    if (!bankFileCreated(outputFileName))
+        return false;
+    return true;
+}
+
+} // namespace
+
+bool createPositivePayFile(ExportRunWindow &window, const BankWriters &writers)
+{
+    currentProduct = getProductInfo();
+    if (!resolveAccount(window))
+        return false;
+    // The account's own options are read under its name as the list holds
+    // it, also when it was typed in other letter case.
+    const QString accountName = trimBlanks(window.accountText());
+    const AccountOptions options = readAccountOptions(accountName);
+    const bool created = runExport(window, writers, accountName, options);
+    // The common exit.
+    window.setCreateEnabled(true);
+    window.setBusy(false);
+    return created;
+}

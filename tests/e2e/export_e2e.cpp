@@ -1,0 +1,143 @@
+// export-e2e: runs one export as a user pressing "Create PositivePay File" does.
+//
+//   export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS --pref KEY=VALUE ... [--click-create]
+//
+// Writes each --pref into a fresh settings store in DIR (XDG_CONFIG_HOME; the
+// program's settings files of an earlier run there are removed first),
+// starts the main window offscreen (its start-up loads the account named by
+// "myAccount"), fixes the clock, and with --click-create presses the button.
+// Every message box is answered with its default button and printed as one
+// line "title|text"; so is the success window. CR LF in a text shows as \n.
+// Exit status: 0 when a bank file was created, 1 otherwise, 2 for a bad
+// command line.
+
+#include "foundation/outputfile.h"
+#include "foundation/prefs.h"
+#include "foundation/productinfo.h"
+#include "platform/clock.h"
+#include "platform/messagesink.h"
+#include "platform/settingsstore.h"
+#include "ui/exportwindow.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+#include <cstdio>
+
+namespace {
+
+QString oneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\r'), QStringLiteral("\\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return text;
+}
+
+void printLine(const QString &title, const QString &text)
+{
+    std::fputs(qPrintable(title + QLatin1Char('|') + oneLine(text) + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+// Prints each message box and presses its default button.
+class PrintingMessageSink : public MessageSink {
+public:
+    MessageAnswer show(const MessageRequest &request) override
+    {
+        printLine(request.title, request.text);
+        return request.defaultButton;
+    }
+};
+
+struct Options {
+    QString configDir;
+    QDateTime now;
+    QList<QPair<QString, QString>> prefs;
+    bool clickCreate = false;
+};
+
+int usage(const char *problem)
+{
+    std::fprintf(stderr, "export-e2e: %s\nusage: export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS "
+                         "[--pref KEY=VALUE ...] [--click-create]\n",
+                 problem);
+    return 2;
+}
+
+// Reads the command line; an error text when it is not usable.
+const char *parseArguments(int argc, char **argv, Options &options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const bool hasValue = i + 1 < argc;
+        if (argument == QLatin1String("--click-create")) {
+            options.clickCreate = true;
+        } else if (argument == QLatin1String("--config") && hasValue) {
+            options.configDir = QString::fromLocal8Bit(argv[++i]);
+        } else if (argument == QLatin1String("--now") && hasValue) {
+            options.now = QDateTime::fromString(QString::fromLocal8Bit(argv[++i]), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            if (!options.now.isValid())
+                return "--now wants YYYY-MM-DDTHH:MM:SS";
+        } else if (argument == QLatin1String("--pref") && hasValue) {
+            const QString pair = QString::fromLocal8Bit(argv[++i]);
+            const qsizetype equals = pair.indexOf(QLatin1Char('='));
+            if (equals <= 0)
+                return "--pref wants KEY=VALUE";
+            options.prefs.append({pair.left(equals), pair.mid(equals + 1)});
+        } else {
+            return "unknown or incomplete argument";
+        }
+    }
+    if (options.configDir.isEmpty() || !options.now.isValid())
+        return "--config and --now are required";
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options options;
+    if (const char *problem = parseArguments(argc, argv, options))
+        return usage(problem);
+    if (!QDir().mkpath(options.configDir))
+        return usage("the config folder cannot be made");
+    qputenv("XDG_CONFIG_HOME", QDir(options.configDir).absolutePath().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    PrintingMessageSink messages;
+    setMessageSink(&messages);
+    FixedClock clock(options.now);
+    setClock(&clock);
+
+    // A fresh store: the settings of an earlier run in the same folder go.
+    for (const QString &appName : {getProductInfo().settingsAppName, kSharedSettingsAppName}) {
+        const QString path = settingsFilePath(appName);
+        if (QFile::exists(path) && !QFile::remove(path))
+            return usage("an earlier settings file cannot be removed");
+    }
+    for (const auto &pref : std::as_const(options.prefs)) {
+        if (!savePref(pref.first, pref.second))
+            return usage("a setting could not be stored");
+    }
+
+    bool created = false;
+    {
+        ExportWindow window;
+        window.Form_Load();
+        window.show();
+        if (options.clickCreate) {
+            outputFileNumber = 0;
+            window.myCreate->click();
+            created = outputFileNumber > 0;
+        }
+    }
+    setClock(nullptr);
+    setMessageSink(nullptr);
+    return created ? 0 : 1;
+}

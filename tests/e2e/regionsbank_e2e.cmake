@@ -1,0 +1,47 @@
+# One export end to end: a fresh settings store, the sample report workbook,
+# the "Regions Bank" format, the button pressed once. The bank file's bytes
+# are the Regions Bank records of the two uncleared checks, worked out by
+# hand (account 10, check number 10, cents 10, MMDDYY, payee 15, "P").
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+execute_process(COMMAND "${WORKBOOK}" "${WORK}/Transactions.xlsx" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the report workbook could not be written (${rc})")
+endif()
+
+execute_process(
+  COMMAND "${DRIVER}" --config "${WORK}/config" --now 2024-03-05T13:07:09
+    --pref "savedAccts=|Main"
+    --pref "myAccount=Main"
+    --pref "MainreportFileName=${WORK}/Transactions.xlsx"
+    --pref "MainbankList=Regions Bank"
+    --pref "MainaccountID=12345678"
+    --pref "MainfileName=${WORK}/regions.txt"
+    --pref "MainskipPriorChecks=1"
+    --pref "MainbatchNum=3"
+    --click-create
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the export reported no bank file (${rc})\n${out}\n${err}")
+endif()
+
+set(expected_out "")
+if(NOT out STREQUAL expected_out)
+  message(FATAL_ERROR "unexpected boxes:\n${out}\nexpected:\n${expected_out}")
+endif()
+
+set(expected_file "")
+#                              account   number    cents     date   payee          code
+string(APPEND expected_file "0012345678" "0000001001" "0000012550" "010524" "Acme Paper Co. " "P\r\n")
+string(APPEND expected_file "0012345678" "0000001003" "0000004025" "012024" "Jane Roe       " "P\r\n")
+# Compared byte for byte.
+file(WRITE "${WORK}/expected.txt" "${expected_file}")
+file(READ "${WORK}/expected.txt" expected_hex HEX)
+file(READ "${WORK}/regions.txt" written_hex HEX)
+if(NOT written_hex STREQUAL expected_hex)
+  message(FATAL_ERROR "bank file differs:\n${written_hex}\nexpected:\n${expected_hex}")
+endif()
