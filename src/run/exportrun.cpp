@@ -6,9 +6,11 @@
 #include "foundation/productinfo.h"
 #include "foundation/textutil.h"
 #include "intake/reportimport.h"
+#include "intake/summaryreview.h"
 #include "platform/clock.h"
 #include "platform/messagesink.h"
 #include "run/formatdispatch.h"
+#include "run/runsummary.h"
 
 #include <QFileInfo>
 
@@ -220,6 +222,32 @@ void advanceFileControlNumber(ExportRunWindow &window)
     window.setFileControlNumbers(used, next.value_or(QString()));
 }
 
+// The bank fields the review file names: caption and, when the window shows
+// the field, its text (hidden ones give "").
+QVector<ReviewField> reviewBankFields(const ExportRunWindow &window)
+{
+    QVector<ReviewField> fields;
+    for (RunField field :
+         {RunField::BankID, RunField::AccountID, RunField::RemoteID, RunField::BatchID, RunField::BankCode})
+        fields.append({window.fieldCaption(field), window.fieldShown(field) ? window.fieldText(field) : QString()});
+    return fields;
+}
+
+// After a complete bank file: the account's history and next batch number,
+// and the count of exports. A failed write is passed over.
+void keepTheBooks(const QString &accountKey, const WriterContext &context)
+{
+    savePref(accountKey + QStringLiteral("exportedTransactions"), context.exportedTransactions.text());
+    // A batch number that cannot go on within 32 bits stays as it is.
+    if (context.batchNum < std::numeric_limits<int>::max())
+        savePref(accountKey + QStringLiteral("batchNum"), QString::number(context.batchNum + 1));
+    bool isNumber = false;
+    qint64 exportCount = getPref(QStringLiteral("exportCount"), 0).toWholeNumber(&isNumber);
+    if (!isNumber || exportCount < 0 || exportCount == std::numeric_limits<qint64>::max())
+        exportCount = 0;
+    savePref(QStringLiteral("exportCount"), QString::number(exportCount + 1));
+}
+
 // Steps from the input checks to the end; the caller restores the button and
 // the pointer afterwards.
 bool runExport(ExportRunWindow &window, const BankWriters &writers, const QString &accountName,
@@ -272,6 +300,10 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     context.bankFormatName = bankFormatName;
     context.accountName = accountName;
 
+    // Taken before the writer: the File Control # the bank file carries, not
+    // the next one the box offers afterwards.
+    const QVector<ReviewField> reviewFields = reviewBankFields(window);
+
     // 0 until the writer opens its file: a writer that opens none wrote nothing.
     outputFileNumber = 0;
     const std::optional<ExportResult> result = dispatchBankFormat(bankFormatName, context, writers);
@@ -284,6 +316,23 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
         advanceFileControlNumber(window);
     if (!bankFileCreated(outputFileName))
         return false;
+
+    keepTheBooks(accountKey, context);
+
+    bool reviewMade = false;
+    if (window.createReviewFile()) {
+        const ReviewFileDetails details{outputFileName, accountKey, bankFormatName, reviewFields,
+                                        options.stampReviewFile ? timeStampSuffix : QString()};
+        // A writer that kept one review entry per report row has its own review.
+        reviewMade = context.reviewRows.size() - 1 == context.reportTable.rowCount()
+            ? writeSummaryReview(context.reportTable, details, *result, context.reviewRows, currentProduct)
+            : writeSummaryReviewFromSentList(context.reportTable, details, *result, context.runCheckList);
+    }
+
+    const QString summary = runSummaryText({*result, outputFileName, window.skipPriorChecks(),
+                                            window.createReviewFile(), reviewMade, alphaNumericChecksAllowed});
+    window.setBusy(false);
+    window.showSuccessMessage(summary);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/formcombobox.h"
 #include "ui/exportwindow.h"
+#include "ui/successmessageform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -164,5 +165,5 @@ void ExportRunControls::setBusy(bool busy)
 
 void ExportRunControls::showSuccessMessage(const QString &summary)
 {
-    Q_UNUSED(summary);
+    ::showSuccessMessage(&m_window, summary);
 }

@@ -7,23 +7,25 @@
 // starts the main window offscreen (its start-up loads the account named by
 // "myAccount"), fixes the clock, and with --click-create presses the button.
 // Every message box is answered with its default button and printed as one
-// line "title|text"; so is the success window. CR LF in a text shows as \n.
-// Exit status: 0 when a bank file was created, 1 otherwise, 2 for a bad
-// command line.
+// line "title|text"; so is the success window (its caption and summary),
+// which is then closed with OK. CR LF in a text shows as \n.
+// Exit status: 0 when a bank file was created (the success window came), 1
+// otherwise, 2 for a bad command line.
 
-#include "foundation/outputfile.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "platform/clock.h"
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
 #include "ui/exportwindow.h"
+#include "ui/successmessageform.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -132,9 +134,19 @@ int main(int argc, char **argv)
         window.Form_Load();
         window.show();
         if (options.clickCreate) {
-            outputFileNumber = 0;
+            // The success window comes exactly when a bank file was created:
+            // print it and press its OK.
+            QTimer watcher;
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                auto *form = qobject_cast<SuccessMessageForm *>(QApplication::activeModalWidget());
+                if (!form || !form->isVisible())
+                    return;
+                created = true;
+                printLine(form->windowTitle(), form->message());
+                form->OKButton->click();
+            });
+            watcher.start(5);
             window.myCreate->click();
-            created = outputFileNumber > 0;
         }
     }
     setClock(nullptr);

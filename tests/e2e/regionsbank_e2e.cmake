@@ -1,5 +1,5 @@
 # One export end to end: a fresh settings store, the sample report workbook,
-# the "Regions Bank" format, the button pressed once. The bank file's bytes
+# the "Regions Bank" format, the button pressed once, the success window. The bank file's bytes
 # are the Regions Bank records of the two uncleared checks, worked out by
 # hand (account 10, check number 10, cents 10, MMDDYY, payee 15, "P").
 
@@ -29,7 +29,19 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the export reported no bank file (${rc})\n${out}\n${err}")
 endif()
 
-set(expected_out "")
+# No message box; the success window with the run's summary (its caption's
+# build number is the program's own).
+string(REGEX REPLACE "^QVN Vorlith - QB Online - [0-9]+\\.[0-9][0-9]\\|" "QVN Vorlith - QB Online - BUILD|" out "${out}")
+set(expected_out "QVN Vorlith - QB Online - BUILD|Created ${WORK}/regions.txt with 2 check records.\\n\\n")
+string(APPEND expected_out "Additional Information:\\n")
+string(APPEND expected_out " - Found 4 checks on the QuickBooks report.\\n")
+string(APPEND expected_out " - Skipped 1 check because the check number is blank.\\n")
+string(APPEND expected_out " - Skipped 1 check because it has been marked cleared or reconciled.\\n\\n")
+string(APPEND expected_out "Notes:\\n- Do not open the PositivePay file in Excel for review because Excel will ")
+string(APPEND expected_out "reformat it. Instead, use a text editor like Notepad to review the file's contents.\\n\\n")
+string(APPEND expected_out "- To see details, select the option to create a review file, which can be opened in ")
+string(APPEND expected_out "Excel, and then re-create the positive-pay file. The review file will list all checks ")
+string(APPEND expected_out "found and whether they were included or excluded.\n")
 if(NOT out STREQUAL expected_out)
   message(FATAL_ERROR "unexpected boxes:\n${out}\nexpected:\n${expected_out}")
 endif()

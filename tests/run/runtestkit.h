@@ -140,6 +140,8 @@ struct TestWriter {
     Mode mode = Mode::Write;
     // The names it answers to; any other built-in name has no writer.
     QStringList names{QStringLiteral("Test Bank"), QStringLiteral("Royal Bank of Canada - Payee Match 2.0")};
+    // Keeps one review entry per report row, as the writers with reasons do.
+    bool fillReviewRows = false;
     ExportResult result;
     int calls = 0;
     WriterContext seen;
@@ -160,16 +162,22 @@ struct TestWriter {
                 const ReportTable &report = context.reportTable;
                 auto column = [&](const char *title) { return getColumnIndex(QLatin1String(title), report); };
                 const int number = column("Document Number");
+                if (fillReviewRows)
+                    context.reviewRows = QVector<ReviewRow>(report.rowCount() + 1);
                 for (int row = 2; row <= report.rowCount(); ++row) {
                     bool isVoid = false;
                     bool previouslySent = false;
-                    if (isCheckIncluded(report, row, number, column("Cleared"), column("Amount"),
-                                        column("Description"), true, false, false, isVoid, context.skipPriorChecks,
-                                        previouslySent, context.exportedTransactions, column("Date"), column("Name"),
-                                        context.batchNum, false, context.runCheckList)) {
+                    const bool included = isCheckIncluded(
+                        report, row, number, column("Cleared"), column("Amount"), column("Description"), true, false,
+                        false, isVoid, context.skipPriorChecks, previouslySent, context.exportedTransactions,
+                        column("Date"), column("Name"), context.batchNum, false, context.runCheckList);
+                    if (included) {
                         ++result.exportedCount;
                         writeOutputLine(file, report.cell(row, number));
                     }
+                    if (fillReviewRows)
+                        context.reviewRows[row] = {row, included, included ? QStringLiteral("OK")
+                                                                           : QStringLiteral("Test Reason"), QString()};
                 }
                 if (mode == Mode::Write)
                     closeOutputFile(file);

@@ -4,9 +4,11 @@
 #include "checkreportworkbook.h"
 #include "fakemessagesink.h"
 #include "foundation/prefs.h"
+#include "modalwatcher.h"
 #include "platform/gui/formcombobox.h"
 #include "testenv.h"
 #include "ui/exportwindow.h"
+#include "ui/successmessageform.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +44,22 @@ TEST(CreateButton, ExportsForAnAccountTypedInOtherCaseWithItsOwnValues)
     QTest::keyClicks(edit, QStringLiteral("main "));
     ASSERT_EQ(window.myAccount->listIndex(), -1);
 
+    // The summary comes in the success window, shown modally over the main window.
+    QString summary;
+    whenModalShown([&](QWidget *dialog) {
+        auto *form = qobject_cast<SuccessMessageForm *>(dialog);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->parentWidget(), &window);
+        // The pointer is back while the window is shown.
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        summary = form->message();
+        form->OKButton->click();
+    });
     window.myCreate->click();
     EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_TRUE(summary.startsWith("Created " + folder + "/regions.txt with 2 check records.\r\n")) << summary.toStdString();
+    EXPECT_EQ(getPref("MainbatchNum", "").toText(), "2");
+    EXPECT_EQ(getPref("exportCount", "").toText(), "1");
     EXPECT_EQ(window.myAccount->text(), "Main");
     EXPECT_EQ(getPref("myAccount", "").toText(), "Main");
     EXPECT_EQ(readFileBytes(folder + QStringLiteral("/regions.txt")),

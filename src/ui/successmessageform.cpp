@@ -1,0 +1,102 @@
+#include "ui/successmessageform.h"
+
+#include "foundation/productinfo.h"
+#include "platform/gui/formgeometry.h"
+#include "ui/dialogframe.h"
+#include "ui/productlogo.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The window's inside, in twips: the design's controls with their margins.
+constexpr int kClientWidth = 9720;
+constexpr int kClientHeight = 5520;
+
+QFont designFont(const QFont &base, qreal points, bool bold)
+{
+    QFont font = base;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QString successMessageCaption()
+{
+    return getProductInfo().productTitle + QStringLiteral(" - ") +
+           makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION);
+}
+
+SuccessMessageForm::SuccessMessageForm(QWidget *parent)
+    : QDialog(parent, fixedDialogFlags())
+{
+    setObjectName(QStringLiteral("successMessageForm"));
+    setDialogBackground(this);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    setTwipsGeometry(Image1, {0, 0, 2100, 825});
+    Image1->setPixmap(productLogo(Image1->size()));
+
+    Label1 = new QLabel(QStringLiteral("PositivePay File Created"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(designFont(font(), 9.75, true));
+    setTwipsGeometry(Label1, {2460, 240, 3795, 315});
+
+    finalMessage = new QPlainTextEdit(this);
+    finalMessage->setObjectName(QStringLiteral("finalMessage"));
+    finalMessage->setFrameShape(QFrame::NoFrame);
+    finalMessage->setFont(designFont(font(), 9.75, false));
+    finalMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    finalMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    finalMessage->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette white = finalMessage->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    finalMessage->setPalette(white);
+    setTwipsGeometry(finalMessage, {300, 900, 9375, 3675});
+
+    Line1 = new QFrame(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setFrameShape(QFrame::HLine);
+    Line1->setFrameShadow(QFrame::Plain);
+    QPalette grey = Line1->palette();
+    grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    Line1->setPalette(grey);
+    setTwipsGeometry(Line1, {0, 4800, kClientWidth, 15});
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setFont(designFont(font(), 8.25, true));
+    // Neither the default nor the cancel button: Enter does not close the window.
+    OKButton->setAutoDefault(false);
+    OKButton->setDefault(false);
+    setTwipsGeometry(OKButton, {8220, 4980, 1215, 425});
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    setFixedSize(twipsToPixels(kClientWidth, logicalDpiX()), twipsToPixels(kClientHeight, logicalDpiY()));
+    setWindowTitle(successMessageCaption());
+}
+
+void SuccessMessageForm::setMessage(const QString &message)
+{
+    m_message = message;
+    // The text box shows each CR LF as one line break.
+    QString shown = message;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    finalMessage->setPlainText(shown);
+}
+
+void showSuccessMessage(QWidget *parent, const QString &message)
+{
+    SuccessMessageForm form(parent);
+    form.setMessage(message);
+    form.exec();
+}

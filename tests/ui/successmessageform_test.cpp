@@ -1,0 +1,67 @@
+// The success window: its caption, texts and controls, the summary shown
+// line by line, and OK or the frame ending the modal showing.
+
+#include "foundation/productinfo.h"
+#include "modalwatcher.h"
+#include "platform/gui/formgeometry.h"
+#include "ui/successmessageform.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+TEST(SuccessWindow, CaptionControlsAndTheSummaryLineByLine)
+{
+    SuccessMessageForm form;
+    EXPECT_EQ(form.objectName(), "successMessageForm");
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("QVN Vorlith - QB Online - ") +
+                                      makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
+    EXPECT_EQ(successMessageCaption(), form.windowTitle());
+    EXPECT_EQ(form.Label1->text(), "PositivePay File Created");
+    EXPECT_TRUE(form.Label1->font().bold());
+    EXPECT_EQ(form.OKButton->text(), "OK");
+    EXPECT_FALSE(form.OKButton->isDefault());
+    EXPECT_FALSE(form.OKButton->autoDefault());
+    EXPECT_EQ(twipsGeometry(form.finalMessage), (TwipsRect{300, 900, 9375, 3675}));
+    EXPECT_EQ(twipsGeometry(form.OKButton), (TwipsRect{8220, 4980, 1215, 425}));
+    EXPECT_TRUE(form.finalMessage->toPlainText().isEmpty());
+    // Every control lies inside the window.
+    for (QWidget *control : {static_cast<QWidget *>(form.Image1), static_cast<QWidget *>(form.Label1),
+                             static_cast<QWidget *>(form.finalMessage), static_cast<QWidget *>(form.OKButton)})
+        EXPECT_TRUE(form.rect().contains(control->geometry())) << control->objectName().toStdString();
+
+    // A long summary wraps at the box's width and scrolls.
+    QString summary = QStringLiteral("Created /out/bank.txt with 2 check records.\r\n\r\nAdditional Information:");
+    for (int i = 0; i < 40; ++i)
+        summary += QStringLiteral("\r\n - Skipped 1 check for other reasons, and this line is long enough to wrap "
+                                  "at the width of the text box that shows it.");
+    form.setMessage(summary);
+    EXPECT_EQ(form.message(), summary);
+    QString shown = summary;
+    EXPECT_EQ(form.finalMessage->toPlainText(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(form.finalMessage->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    form.show();
+    EXPECT_GT(form.finalMessage->verticalScrollBar()->maximum(), 0);
+}
+
+TEST(SuccessWindow, OkOrTheFrameEndsTheShowing)
+{
+    for (const bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame ? "frame" : "OK");
+        QString seen;
+        whenModalShown([&](QWidget *dialog) {
+            auto *form = qobject_cast<SuccessMessageForm *>(dialog);
+            ASSERT_NE(form, nullptr);
+            seen = form->finalMessage->toPlainText();
+            if (byFrame)
+                form->close();
+            else
+                form->OKButton->click();
+        });
+        showSuccessMessage(nullptr, QStringLiteral("first\r\nsecond"));
+        EXPECT_EQ(seen, "first\nsecond");
+    }
+}
