@@ -1,6 +1,7 @@
 #include "writers/recordfields.h"
 
 #include "intake/writerfields.h"
+#include "platform/textcodec.h"
 
 #include <cmath>
 #include <limits>
@@ -128,7 +129,21 @@ QString fieldSafeText(const QString &text)
 QString upperCase(const QString &text)
 {
     QString out = text;
-    for (QChar &c : out)
-        c = c.toUpper();
+    for (QChar &c : out) {
+        const QChar upper = c.toUpper();
+        if (windows1252Code(upper) >= 0 || windows1252Code(c) < 0)
+            c = upper;
+    }
+    return out;
+}
+
+QString withoutCharacters(const QString &text, const QString &characters)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (!characters.contains(c))
+            out.append(c);
+    }
     return out;
 }

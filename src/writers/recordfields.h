@@ -58,6 +58,10 @@ QString formatTimeParts(const QTime &time, const QString &pattern);
 QString fieldSafeText(const QString &text);
 
 // Every character replaced by its own capital, one for one, so that widths
-// and cuts hold ("cory's café" gives "CORY'S CAFÉ"; "ß", which has no single
-// capital, stays). Nothing else is removed or changed.
+// and cuts hold ("cory's café" gives "CORY'S CAFÉ"): a letter never becomes
+// two ("ß" stays) and a letter whose capital Windows-1252 cannot hold stays
+// as it is ("µ"), so upper case never writes a "?" that was a letter.
+// Nothing else is removed or changed.
 QString upperCase(const QString &text);
+// The text without any of the characters of characters.
+QString withoutCharacters(const QString &text, const QString &characters);

@@ -304,6 +304,12 @@ TextSource cleanedPayee(const QString &allowedChars, const QString &removeChars)
     });
 }
 
+TextSource payeeWithoutCommas()
+{
+    return TextSource(Value::Payee).then(
+        [](const QString &payee) { return withoutCharacters(payee, QStringLiteral(",")); });
+}
+
 TextSource centsOf(std::function<qint64(const RecordInput &)> cents)
 {
     return TextSource([cents = std::move(cents)](const RecordInput &in) { return centsText(cents(in)); },

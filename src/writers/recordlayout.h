@@ -188,6 +188,10 @@ TextSource nowTime(const QString &pattern);
 TextSource recordCode(const QString &issueCode, const QString &voidCode);
 // The payee through cleanTextWithoutAccents(payee, allowedChars, removeChars).
 TextSource cleanedPayee(const QString &allowedChars, const QString &removeChars = QString());
+// The payee with every comma removed, as most comma-separated formats take
+// it before their own cleaner, cut and upper case:
+// cutTo(30, payeeWithoutCommas().then(upperCase)).
+TextSource payeeWithoutCommas();
 // Numbers computed by the writer (never cut): whole cents as digits, whole
 // cents as "0.00", a count as digits.
 TextSource centsOf(std::function<qint64(const RecordInput &)> cents);

@@ -124,8 +124,17 @@ TEST(RecordFields, LineBreaksAndTabsInTextBecomeBlanks)
 TEST(RecordFields, UpperCaseKeepsOneCharacterForEach)
 {
     EXPECT_EQ(upperCase(QStringLiteral("cory's caf\u00e9 & co. 12")), QStringLiteral("CORY'S CAF\u00c9 & CO. 12"));
-    EXPECT_EQ(upperCase(QStringLiteral("Stra\u00dfe \u00ff")), QStringLiteral("STRA\u00dfE \u0178"));
+    // A sharp s has no one-letter capital; the capital of the micro sign is a
+    // Greek letter the code page lacks: both stay.
+    EXPECT_EQ(upperCase(QStringLiteral("stra\u00dfe \u00e9t\u00e9 \u00ff \u00b5m 1-a")),
+              QStringLiteral("STRA\u00dfE \u00c9T\u00c9 \u0178 \u00b5M 1-A"));
     EXPECT_EQ(upperCase(QString()), QString());
+}
+
+TEST(RecordFields, WithoutCharactersDropsOnlyThoseCharacters)
+{
+    EXPECT_EQ(withoutCharacters(QStringLiteral(",Smith, Jones;"), QStringLiteral(",;")), QStringLiteral("Smith Jones"));
+    EXPECT_EQ(withoutCharacters(QStringLiteral("abc"), QString()), QStringLiteral("abc"));
 }
 
 TEST(RecordFields, RecordsAreWindows1252WithCrLfLineEnds)

@@ -168,6 +168,19 @@ TEST(RecordLayout, SourcesForDatesCodesPayeesAndTotals)
               QStringLiteral("07/04/2025|250309|1405|Acme Supply Inc.|ACME SUPPLY, INC.|500|125.50|2|130.50|2"));
 }
 
+TEST(RecordLayout, CommasLeaveThePayeeBeforeItsCleanerTrimsIt)
+{
+    Fixture f;
+    f.check.payeeName = QStringLiteral(", Acme, Inc.");
+    const auto cleaned = [](const QString &payee) { return cleanText(payee, QString(), QString()); };
+    const RecordLayout layout = delimitedRecord(QStringLiteral("|"), {
+        field(payeeWithoutCommas()),
+        field(payeeWithoutCommas().then(cleaned)),
+        field(TextSource(Value::Payee).then(cleaned)), // the comma goes with the cleaner, after its trim
+    });
+    EXPECT_EQ(f.build(layout), QStringLiteral(" Acme Inc.|Acme Inc| Acme Inc"));
+}
+
 TEST(RecordLayout, TheTableDescribesItsFields)
 {
     const RecordLayout fixed = fixedRecord(40, {
