@@ -12,15 +12,12 @@
 
 namespace {
 
-class CommaSeparatedFormats : public ::testing::Test {
-protected:
-    void TearDown() override { alphaNumericChecksAllowed = false; }
-};
+class CommaSeparatedFormats : public BankWriterTest {};
 
-// Every kind of row the formats treat differently, in report order.
+// Every kind of check the formats treat differently, then the rows they count.
 ReportTable commaSeparatedReport()
 {
-    return makeCheckReport({
+    QVector<CheckLine> lines{
         {"1001", "", "-125.50", "", "7/4/2025", "O'Brien & Sons, Inc."},
         {"1002", "", "0.00", "VOID: 75.00", "7/5/2025", "Caf\u00e9 M\u00fcller, Inc."}, // void with its amount
         {"1003", "Reconciled", "0.00", "Void", "7/6/2025", "Smith & Jones"}, // cleared void naming no amount
@@ -29,18 +26,11 @@ ReportTable commaSeparatedReport()
         {"1005", "", "-123,456,789.01", "", "1/2/2025", "Big Check"}, // 12 characters of amount
         {"1006", "", "-0.01", "", "2/3/2025", "#&!"},                // the cleaners leave nothing
         {"1010", "", "-1.00", "", "3/4/2025", "Line\r\nBreak\tCo \u00b5"},
-        {"1007", "Cleared", "-10.00"},
-        {"1008", "", "-10.00"}, // sent before
-        {"", "", "-10.00"},
-        {"ABC", "", "-10.00"},
-        {"", "", "", "", "", "Total for Checking"}, // no date and no amount: counted nowhere
-        {"1009", "", "0.00"},                      // zero amount: counted nowhere
-        {"1011", "", "250.00"},                    // a deposit: other reasons
-        {"1012", "", "-10.00", "", "7/32/2025"},   // no date: other reasons
-    });
+    };
+    return makeCheckReport(lines + countedRows());
 }
 
-const QString kStoredHistory = QStringLiteral("1008|003|06/01/2025|Old Payee,");
+const QString kStoredHistory = kSentBeforeHistory;
 
 struct Format {
     const char *name;

@@ -10,34 +10,25 @@
 
 namespace {
 
-class RegionsBank : public ::testing::Test {
-protected:
-    void TearDown() override { alphaNumericChecksAllowed = false; }
-};
+class RegionsBank : public BankWriterTest {};
 
 // Every kind of row the frame meets, in report order.
 ReportTable regionsReport()
 {
-    return makeCheckReport({
+    QVector<CheckLine> lines{
         {"1001", "", "-125.50", "", "7/4/2025", "Acme Supply"},
         {"1002", "", "0.00", "VOID: 75.00", "7/5/2025", "Bolt Hardware Company"}, // payee cut to 15
         {"1003", "Reconciled", "0.00", "Void", "7/6/2025", "Cory"}, // a cleared void of 0 goes in, no amount
         {"A-1234", "", "-1.00", "", "7/7/2025", "Jos\u00e9 M\u00fcller"}, // digits only; Windows-1252
         {"1005", "", "-9,999,999.99", "", "12/31/2024", "Line\r\nBreak\tCo"}, // the largest amount that fits
         {"1006", "", "-100,000,000.00", "", "7/8/2025", "Too Big"}, // 11 digits of cents: left out
-        {"1007", "Cleared", "-10.00"},
-        {"1008", "", "-10.00"}, // sent before
-        {"", "", "-10.00"},
-        {"ABC", "", "-10.00"},
-        {"", "", "", "", "", "Total for Checking"}, // no date and no amount: counted nowhere
-        {"1009", "", "0.00"},                      // zero amount: counted nowhere
-        {"1010", "Uncleared", "0.00"},             // "Uncleared" is not cleared
-        {"1011", "", "250.00"},                    // a deposit: other reasons
-        {"1012", "", "-10.00", "", "7/32/2025"},   // no date: other reasons
-    });
+    };
+    lines += countedRows();
+    lines.append({"1010", "Uncleared", "0.00"}); // "Uncleared" is not cleared
+    return makeCheckReport(lines);
 }
 
-const QString kStoredHistory = QStringLiteral("1008|003|06/01/2025|Old Payee,");
+const QString kStoredHistory = kSentBeforeHistory;
 
 } // namespace
 

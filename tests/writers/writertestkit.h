@@ -7,9 +7,40 @@
 #include "testenv.h"
 #include "writers/writerkit.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QVector>
+
+// A test of bank writers: the alphanumeric option is off again after it.
+class BankWriterTest : public ::testing::Test {
+protected:
+    void TearDown() override { alphaNumericChecksAllowed = false; }
+};
+
+// A history that holds check 1008, sent before.
+inline const QString kSentBeforeHistory = QStringLiteral("1008|003|06/01/2025|Old Payee,");
+
+// Report rows that a counting writer leaves out, one for each way of being
+// counted: cleared, sent before (with kSentBeforeHistory and
+// skipPriorChecks), no number, not a number, and under other reasons a
+// deposit and a date that is no date; a heading line and a zero amount are
+// counted nowhere.
+inline QVector<CheckLine> countedRows()
+{
+    return {
+        {"1007", "Cleared", "-10.00"},
+        {"1008", "", "-10.00"},
+        {"", "", "-10.00"},
+        {"ABC", "", "-10.00"},
+        {"", "", "", "", "", "Total for Checking"},
+        {"1009", "", "0.00"},
+        {"1011", "", "250.00"},
+        {"1012", "", "-10.00", "", "7/32/2025"},
+    };
+}
 
 // A fresh path for a bank file in the test's scratch folder.
 inline QString bankFilePath(const QString &name)
