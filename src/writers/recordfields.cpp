@@ -96,6 +96,16 @@ QString amountText(qint64 cents)
     return negative ? QLatin1Char('-') + text : text;
 }
 
+QString dollarText(qint64 cents)
+{
+    QString text = amountText(cents);
+    while (text.endsWith(QLatin1Char('0')) && text.contains(QLatin1Char('.')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 QString formatDateParts(const QDate &date, const QString &pattern)
 {
     if (!date.isValid())

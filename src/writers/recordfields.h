@@ -9,6 +9,7 @@
 //   rightAlign("12.50", 8)    "   12.50"
 //   wholeCents(-125.5 * -1)   12550         half to even: 0.125 gives 12
 //   amountText(12550)         "125.50"      never "-0.00"
+//   dollarText(123450)        "1234.5"      no trailing zeros, no point for whole dollars
 //   formatDateParts(7/4/2025, "MMDDYY")  "070425"
 
 #include <QDate>
@@ -43,6 +44,12 @@ QString centsText(qint64 cents);
 // two after it, no thousands separator, "-" in front when negative. Zero is
 // "0.00", never "-0.00".
 QString amountText(qint64 cents);
+
+// Whole cents as plain dollar text: "-" in front when negative, the dollars
+// (at least one digit, no thousands separator), and a point with the cents
+// only when there are any, without a trailing zero: 123450 "1234.5", 10000
+// "100", 7 "0.07", 0 "0".
+QString dollarText(qint64 cents);
 
 // A date by parts: "YYYY" the year in four digits, "YY" its last two, "MM"
 // the month and "DD" the day with a leading zero, "DDD" the day of the year

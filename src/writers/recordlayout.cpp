@@ -57,6 +57,8 @@ QString valueText(Value value, const RecordInput &in)
         return centsText(in.totals().cents);
     case Value::TotalAmount:
         return amountText(in.totals().cents);
+    case Value::ReportTotalCents:
+        return centsText(in.totals().reportCents);
     }
     return QString();
 }
@@ -66,6 +68,7 @@ ValueKind valueKind(Value value)
     switch (value) {
     case Value::Cents:
     case Value::TotalCents:
+    case Value::ReportTotalCents:
         return ValueKind::Cents;
     case Value::Amount:
     case Value::TotalAmount:
@@ -216,6 +219,7 @@ void FileTotals::add(const CheckValues &check)
 {
     ++checks;
     cents = saturatingAdd(cents, check.cents);
+    reportCents = saturatingAdd(reportCents, check.reportCents);
     if (check.isVoid) {
         ++voids;
         voidCents = saturatingAdd(voidCents, check.cents);
@@ -319,6 +323,12 @@ TextSource centsOf(std::function<qint64(const RecordInput &)> cents)
 TextSource amountOf(std::function<qint64(const RecordInput &)> cents)
 {
     return TextSource([cents = std::move(cents)](const RecordInput &in) { return amountText(cents(in)); },
+                      ValueKind::Amount);
+}
+
+TextSource dollarsOf(std::function<qint64(const RecordInput &)> cents)
+{
+    return TextSource([cents = std::move(cents)](const RecordInput &in) { return dollarText(cents(in)); },
                       ValueKind::Amount);
 }
 

@@ -58,6 +58,9 @@
 struct CheckValues : CheckRow {
     int row = 0;      // the report row
     qint64 cents = 0; // checkAmount in whole cents
+    // The "Amount" cell negated, in whole cents: cents for an issue; for a
+    // void what its cell holds (normally 0), never the amount its memo names.
+    qint64 reportCents = 0;
     bool isVoid = false;
     bool previouslySent = false;
     int sequence = 0; // 1 for the first check written, 2 for the next ...
@@ -72,6 +75,7 @@ struct FileTotals {
     qint64 cents = 0;
     qint64 issueCents = 0;
     qint64 voidCents = 0;
+    qint64 reportCents = 0; // the sum of CheckValues::reportCents
 
     // Sums that would leave 64 bits stay at the largest value, which then
     // fits no field.
@@ -128,6 +132,7 @@ enum class Value {
     CheckCount,  // checks written, never cut
     TotalCents,  // their amounts in whole cents, never cut
     TotalAmount, // the same as "0.00", never cut
+    ReportTotalCents, // the checks' "Amount" cells in whole cents (reportCents), never cut
 };
 
 // What a source's text is, for the never-cut rule and the descriptions.
@@ -197,6 +202,9 @@ TextSource payeeWithoutCommas();
 TextSource centsOf(std::function<qint64(const RecordInput &)> cents);
 TextSource amountOf(std::function<qint64(const RecordInput &)> cents);
 TextSource countOf(std::function<qint64(const RecordInput &)> count);
+// Whole cents as plain dollar text (dollarText: "1234.5", "100"), never
+// cut; described as an amount.
+TextSource dollarsOf(std::function<qint64(const RecordInput &)> cents);
 
 // ---- Fields ----
 

@@ -228,6 +228,13 @@ private:
             return;
         }
         values.cents = *cents;
+        const std::optional<qint64> reportCents =
+            isVoid ? wholeCents(-readNumber(t.cell(row, m_columns.amount)).value_or(0)) : cents;
+        if (!reportCents) {
+            refuse(row, amountTooLarge());
+            return;
+        }
+        values.reportCents = *reportCents;
 
         const RecordInput input(m_context, &values, m_totals, m_written, m_now);
         if (m_spec.refuseCheck) {

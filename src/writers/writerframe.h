@@ -97,6 +97,8 @@ public:
     Records() = default;
     Records(RecordLayout layout) : m_layouts{std::move(layout)} {}
     Records(std::initializer_list<RecordLayout> layouts) : m_layouts(layouts) {}
+    // Layouts chosen at run time (a record that only some variants write).
+    Records(QVector<RecordLayout> layouts) : m_layouts(std::move(layouts)) {}
     template <typename F>
         requires std::is_invocable_r_v<std::optional<QStringList>, const F &, const RecordInput &>
     Records(F builder) : m_builder(std::move(builder))

@@ -88,6 +88,26 @@ TEST(RecordFields, AmountTextsNeverShowMinusZero)
     EXPECT_EQ(amountText(*wholeCents(-0.004)), QStringLiteral("0.00"));
 }
 
+TEST(RecordFields, DollarTextsHaveNoTrailingZeros)
+{
+    const struct {
+        qint64 cents;
+        const char *dollars;
+    } cases[] = {
+        {123450, "1234.5"},
+        {10000, "100"},
+        {7, "0.07"},
+        {70, "0.7"},
+        {0, "0"},
+        {-1250, "-12.5"},
+        {-5, "-0.05"},
+        {123456789012LL, "1234567890.12"},
+        {std::numeric_limits<qint64>::min(), "-92233720368547758.08"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(dollarText(c.cents), QLatin1String(c.dollars)) << c.cents;
+}
+
 TEST(RecordFields, DatesAndTimesByParts)
 {
     const QDate july4(2025, 7, 4);

@@ -317,3 +317,20 @@ TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
     spec.format.hasTrailerRecord = true;
     EXPECT_EQ(runSpec(spec, makeCheckReport({})).bytes, crlfLines({"T voids 0"}));
 }
+
+TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
+{
+    WriterSpec spec = bankWriterFrame();
+    spec.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents)});
+    spec.trailer = delimitedRecord(QStringLiteral(","), {field(Value::TotalCents), field(Value::ReportTotalCents)});
+
+    // A void is written at its memo's amount; the report total takes what its
+    // "Amount" cell holds. One whose cell leaves 64 bits of cents is too large.
+    const WriterOutcome run = runSpec(spec, makeCheckReport({{"501", "", "-10.00"},
+                                                             {"502", "", "-3.00", "VOID: 12.00"},
+                                                             {"503", "", "0", "VOID:"},
+                                                             {"504", "", "-1E+20", "VOID: 1.00"}}));
+    EXPECT_EQ(run.bytes, crlfLines({"501,1000", "502,1200", "503,0", "2200,1300"}));
+    EXPECT_EQ(countersSet(run.result), (QStringList{"exported=3", "other=1"}));
+    EXPECT_EQ(run.sent, QStringLiteral(",501,502,503"));
+}

@@ -1,0 +1,57 @@
+// "Bank of America - DRS Platform": fixed-width records of 80 characters, a
+// header with the bank number and the file date, one detail record per check
+// (a void marked "-" at the amount its memo names), and a trailer with the
+// record count, the check number total and the amount total.
+
+#include "writers/writerkit.h"
+
+namespace {
+
+constexpr qint64 kTenDigits = 10000000000LL;
+
+// The check number total: the sum of the check numbers as the detail records
+// write them (their last 10 digits), in 64 bits. It is a control total of
+// numbers, not an amount: like the check number field, it keeps its last 10
+// digits.
+QString checkNumberTotal(const RecordInput &in)
+{
+    qint64 total = 0;
+    for (const CheckValues &check : in.written())
+        total = (total + check.checkNumber.right(10).toLongLong()) % kTenDigits;
+    return QString::number(total);
+}
+
+} // namespace
+
+ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context)
+{
+    WriterSpec spec = bankWriterFrame();
+    spec.header = fixedRecord(80, {
+        constant(QStringLiteral("DRX")),
+        zeroFilled(3, Value::BatchID), // the bank number
+        constant(QStringLiteral("00")),
+        zeroFilled(10, Value::AccountID),
+        field(todayDate(QStringLiteral("YYYYMMDD"))),
+        filler(9),
+        constant(QStringLiteral("N")),
+        filler(44),
+    });
+    spec.detail = fixedRecord(80, {
+        zeroFilled(10, Value::CheckNumber),
+        zeroFilled(10, Value::Cents),
+        zeroFilled(10, Value::AccountID),
+        field(issueDate(QStringLiteral("MMDDYY"))),
+        field(recordCode(QStringLiteral(" "), QStringLiteral("-"))),
+        blankFilled(43, Value::Payee),
+    });
+    spec.trailer = fixedRecord(80, {
+        constant(QStringLiteral("1EOF")),
+        filler(1),
+        zeroFilled(5, Value::CheckCount),
+        filler(20),
+        zeroFilled(10, checkNumberTotal),
+        zeroFilled(10, Value::TotalCents),
+        filler(30),
+    });
+    return runWriter(context, spec);
+}
