@@ -4,10 +4,16 @@
 
 #include "ui/dialogservices.h"
 
+#include <QPointer>
+
+class AddAccountDialog;
 class QWidget;
 
 class ProgramDialogServices : public NullDialogServices {
 public:
+    ProgramDialogServices();
+    ~ProgramDialogServices() override;
+
     // The window the modal dialogs are centred on (the main window).
     void setParentWindow(QWidget *parent) { m_parent = parent; }
 
@@ -15,6 +21,12 @@ public:
     void exportSettings(const QString &path) override;
     QString importSettings(const QString &path) override;
     void showCompanyInfo(const QString &accountKey) override;
+    void showAdditionalReportFiles(const QString &accountKey) override;
+    void showGeneralOptions(const QString &accountKey) override;
+    void showPriorExport(const QString &myAccount, const QString &settingName) override;
+    // One Add Account dialog serves every showing: it keeps the name last
+    // added. It belongs to the parent window once it has one.
+    QString showAddAccount() override;
 
     bool downloadCurrentBuildsFile() override;
     bool showWordDoc(const QString &documentName) override;
@@ -24,4 +36,5 @@ public:
 
 private:
     QWidget *m_parent = nullptr;
+    QPointer<AddAccountDialog> m_addAccount;
 };

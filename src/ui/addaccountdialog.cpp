@@ -1,0 +1,97 @@
+#include "ui/addaccountdialog.h"
+
+#include "ui/dialogframe.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Width of the name box, in average characters of the dialog's font.
+constexpr int kNameBoxChars = 36;
+
+} // namespace
+
+AddAccountDialog::AddAccountDialog(QWidget *parent) : QDialog(parent, fixedDialogFlags())
+{
+    setObjectName(QStringLiteral("myAddAccount"));
+    setWindowTitle(QStringLiteral("Add Account"));
+    setModal(true);
+    setDialogBackground(this);
+
+    auto *label1 = new QLabel(QStringLiteral("Account Name"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    newAccount = new QLineEdit(this);
+    newAccount->setObjectName(QStringLiteral("newAccount"));
+    newAccount->setMinimumWidth(kNameBoxChars * fontMetrics().averageCharWidth());
+    label1->setBuddy(newAccount);
+
+    // Neither button answers Enter: no default and no auto-default button.
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setAutoDefault(false);
+    addButton = new QPushButton(QStringLiteral("Add"), this);
+    addButton->setObjectName(QStringLiteral("addButton"));
+    addButton->setAutoDefault(false);
+    QFont bold = addButton->font();
+    bold.setBold(true);
+    addButton->setFont(bold);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(addButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(16, 14, 16, 12);
+    layout->setSpacing(6);
+    layout->addWidget(label1);
+    layout->addWidget(newAccount);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    connect(addButton, &QPushButton::clicked, this, &AddAccountDialog::addButton_Click);
+    connect(cancelButton, &QPushButton::clicked, this, &AddAccountDialog::cancelButton_Click);
+}
+
+void AddAccountDialog::addButton_Click()
+{
+    accept();
+}
+
+void AddAccountDialog::cancelButton_Click()
+{
+    newAccount->clear();
+    reject();
+}
+
+void AddAccountDialog::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would close on Esc and press a button on Enter.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void AddAccountDialog::closeEvent(QCloseEvent *event)
+{
+    newAccount->clear();
+    QDialog::closeEvent(event);
+}
+
+QString showAddAccount(AddAccountDialog &dialog)
+{
+    dialog.newAccount->setFocus();
+    dialog.exec();
+    return dialog.newAccount->text();
+}

@@ -1,0 +1,138 @@
+#include "ui/exporthistorydialog.h"
+
+#include "foundation/lists.h"
+#include "foundation/prefs.h"
+#include "foundation/textutil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString kBar = QStringLiteral("|");
+const QString kShownBar = QStringLiteral(" | ");
+const QChar kComma = QLatin1Char(',');
+
+// Size of the list, in average characters and lines of the dialog's font.
+constexpr int kListChars = 64;
+constexpr int kListLines = 14;
+
+} // namespace
+
+QString historyEntryToLine(const QString &entry)
+{
+    return QString(entry).replace(kBar, kShownBar);
+}
+
+QString historyFromLines(const QStringList &lines)
+{
+    QString text(kComma);
+    for (const QString &line : lines)
+        text += QString(line).replace(kShownBar, kBar) + kComma;
+    return collapseRuns(text, kComma);
+}
+
+ExportHistoryDialog::ExportHistoryDialog(QWidget *parent)
+    : AccountSettingsDialog("priorExport", QStringLiteral("Previously Exported Transaction History"),
+                            {"Command1", "okSave", QStringLiteral("Save Changes")}, parent),
+      Command1(cancelButton), okSave(saveButton)
+{
+    auto *intro = new QLabel(QStringLiteral("These checks were previously exported and won't be exported again "
+                                            "when the option to skip previously exported checks is selected."),
+                             this);
+    intro->setObjectName(QStringLiteral("intro"));
+    intro->setWordWrap(true);
+    auto *intro2 = new QLabel(QStringLiteral("You may delete checks in order to export them again."), this);
+    intro2->setObjectName(QStringLiteral("intro2"));
+
+    title1 = new QLabel(QStringLiteral("Check# |  Export# |  Date |  Name"), this);
+    title1->setObjectName(QStringLiteral("title1"));
+    priorList = new QListWidget(this);
+    priorList->setObjectName(QStringLiteral("priorList"));
+    priorList->setSelectionMode(QAbstractItemView::SingleSelection);
+    priorList->setSortingEnabled(false);
+    const QFontMetrics metrics = priorList->fontMetrics();
+    priorList->setFixedSize(kListChars * metrics.averageCharWidth(), kListLines * metrics.lineSpacing() + 6);
+    title1->setBuddy(priorList);
+    intro->setFixedWidth(priorList->width());
+
+    deleteLine = new QPushButton(QStringLiteral("Delete"), this);
+    deleteLine->setObjectName(QStringLiteral("deleteLine"));
+    deleteLine->setAutoDefault(false);
+    auto *deleteRow = new QHBoxLayout;
+    deleteRow->addWidget(deleteLine);
+    deleteRow->addStretch(1);
+
+    body()->addWidget(intro);
+    body()->addWidget(intro2);
+    body()->addSpacing(6);
+    body()->addWidget(title1);
+    body()->addWidget(priorList);
+    body()->addLayout(deleteRow);
+
+    connect(deleteLine, &QPushButton::clicked, this, &ExportHistoryDialog::deleteLine_Click);
+}
+
+QStringList ExportHistoryDialog::lines() const
+{
+    QStringList result;
+    for (int i = 0; i < priorList->count(); ++i)
+        result << priorList->item(i)->text();
+    return result;
+}
+
+void ExportHistoryDialog::load()
+{
+    QStringList entries;
+    splitList(getPref(myAccount + settingName, QString()).toText(), QString(kComma), entries);
+    priorList->clear();
+    for (const QString &entry : entries)
+        priorList->addItem(historyEntryToLine(entry));
+}
+
+void ExportHistoryDialog::deleteLine_Click()
+{
+    const QList<QListWidgetItem *> selected = priorList->selectedItems();
+    if (selected.isEmpty()) {
+        if (priorList->count() > 0)
+            priorList->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    const int position = priorList->row(selected.first());
+    delete priorList->takeItem(position);
+    if (priorList->count() == 0) {
+        priorList->clearSelection();
+        return;
+    }
+    priorList->setCurrentRow(std::min(position, priorList->count() - 1), QItemSelectionModel::ClearAndSelect);
+}
+
+bool ExportHistoryDialog::save()
+{
+    return storeDialogSettings({{myAccount + settingName, historyFromLines(lines())}});
+}
+
+void ExportHistoryDialog::showEvent(QShowEvent *event)
+{
+    AccountSettingsDialog::showEvent(event);
+    // Centred on the screen rather than on the window that opened it.
+    if (QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void showPriorExport(const QString &myAccount, const QString &settingName, QWidget *parent)
+{
+    ExportHistoryDialog dialog(parent);
+    dialog.myAccount = myAccount;
+    dialog.settingName = settingName;
+    dialog.exec();
+}

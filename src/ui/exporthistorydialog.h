@@ -1,0 +1,49 @@
+#pragma once
+// The export history dialog (the form `priorExport`, "Previously Exported
+// Transaction History"): one account's history of exported checks, one entry
+// a line, from which the user deletes the checks to export again.
+
+#include "ui/accountsettingsdialog.h"
+
+class QLabel;
+class QListWidget;
+
+class ExportHistoryDialog : public AccountSettingsDialog {
+    Q_OBJECT
+public:
+    explicit ExportHistoryDialog(QWidget *parent = nullptr);
+
+    // The history is kept under myAccount followed by settingName; both are
+    // set before showing.
+    QString myAccount;
+    QString settingName;
+
+    // Delete: removes the selected line; without a selection the first line
+    // becomes selected and nothing is removed.
+    void deleteLine_Click();
+
+    // The list's lines, top to bottom.
+    QStringList lines() const;
+
+    QLabel *title1;
+    QListWidget *priorList;
+    QPushButton *deleteLine;
+    QPushButton *Command1; // "Cancel"
+    QPushButton *okSave;   // "Save Changes"
+
+protected:
+    void load() override;
+    bool save() override;
+    void showEvent(QShowEvent *event) override;
+};
+
+// A history entry as a line of the list: every "|" shown as " | ".
+QString historyEntryToLine(const QString &entry);
+// The history as stored from the list's lines: each line with every " | "
+// made "|" again, a comma before the first and after every line, and every
+// run of commas made one comma (an empty list gives ",").
+QString historyFromLines(const QStringList &lines);
+
+// Shows the dialog modally for the history kept under myAccount followed by
+// settingName, centred on the screen.
+void showPriorExport(const QString &myAccount, const QString &settingName, QWidget *parent);

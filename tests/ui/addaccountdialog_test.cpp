@@ -1,0 +1,168 @@
+// The add account dialog and the main window's "<Add New>" entry.
+
+#include "ui/addaccountdialog.h"
+
+#include "dialogtestsupport.h"
+#include "fakemessagesink.h"
+#include "foundation/prefs.h"
+#include "platform/gui/formcombobox.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// How the user leaves the dialog.
+enum class Leave { Add, Cancel, Frame };
+
+// Types name into the next showing of the dialog and leaves it; records what
+// the box held when the dialog came up.
+void answerNextShowing(const QString &name, Leave leave, QString *shownText = nullptr)
+{
+    whenShown<AddAccountDialog>([=](AddAccountDialog &dialog) {
+        if (shownText)
+            *shownText = dialog.newAccount->text();
+        dialog.newAccount->setText(name);
+        switch (leave) {
+        case Leave::Add:
+            dialog.addButton->click();
+            break;
+        case Leave::Cancel:
+            dialog.cancelButton->click();
+            break;
+        case Leave::Frame:
+            dialog.close();
+            break;
+        }
+    });
+}
+
+struct StoredAccounts {
+    StoredAccounts()
+    {
+        savePref("savedAccts", "|<Add New>|Alpha");
+        savePref("myAccount", "Alpha");
+    }
+};
+
+// The program's main window started over the account "Alpha".
+struct StartedProgram {
+    FakeMessageSink messages;
+    StoredAccounts accounts;
+    ProgramWindow program;
+    ExportWindow &window = program.window;
+
+    // The user picks "<Add New>" in the account box.
+    void pickAddNew() { emit window.myAccount->control()->activated(0); }
+    AddAccountDialog *dialog() const { return window.findChild<AddAccountDialog *>(); }
+};
+
+} // namespace
+
+TEST(AddAccountDialog, FormControlsAndCaptions)
+{
+    AddAccountDialog dialog;
+    EXPECT_EQ(dialog.objectName(), "myAddAccount");
+    EXPECT_EQ(dialog.windowTitle(), "Add Account");
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog.findChild<QLabel *>("Label1")->text(), "Account Name");
+    EXPECT_EQ(dialog.newAccount->text(), "");
+    EXPECT_EQ(dialog.addButton->text(), "Add");
+    EXPECT_TRUE(dialog.addButton->font().bold());
+    EXPECT_EQ(dialog.cancelButton->text(), "Cancel");
+    for (const QPushButton *button : {dialog.addButton, dialog.cancelButton}) {
+        EXPECT_FALSE(button->isDefault());
+        EXPECT_FALSE(button->autoDefault());
+    }
+}
+
+TEST(AddAccountDialog, EnterAndEscDoNothing)
+{
+    AddAccountDialog dialog;
+    dialog.show();
+    dialog.newAccount->setText("Payroll");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(dialog.newAccount, key);
+        QTest::keyClick(&dialog, key);
+        EXPECT_TRUE(dialog.isVisible()) << key;
+        EXPECT_EQ(dialog.newAccount->text(), "Payroll") << key;
+    }
+}
+
+TEST(AddAccountDialog, AddKeepsTheNameAndCancelEmptiesIt)
+{
+    AddAccountDialog dialog;
+    answerNextShowing("Payroll", Leave::Add);
+    EXPECT_EQ(showAddAccount(dialog), "Payroll");
+    EXPECT_FALSE(dialog.isVisible());
+
+    // Hidden, not closed: the next showing offers the name last added.
+    QString shown;
+    answerNextShowing("Savings", Leave::Cancel, &shown);
+    EXPECT_EQ(showAddAccount(dialog), "");
+    EXPECT_EQ(shown, "Payroll");
+
+    answerNextShowing("Reserve", Leave::Frame, &shown);
+    EXPECT_EQ(showAddAccount(dialog), "");
+    EXPECT_EQ(shown, "");
+
+    answerNextShowing("Reserve", Leave::Add, &shown);
+    EXPECT_EQ(showAddAccount(dialog), "Reserve");
+    EXPECT_EQ(shown, "");
+}
+
+TEST(AddAccountDialog, AddNewInTheMainWindowAddsAndSelectsTheTrimmedName)
+{
+    StartedProgram p;
+    answerNextShowing("  Payroll  ", Leave::Add);
+    p.pickAddNew();
+
+    EXPECT_EQ(p.window.myAccount->items(), QStringList({"<Add New>", "Alpha", "Payroll"}));
+    EXPECT_EQ(p.window.myAccount->text(), "Payroll");
+    EXPECT_EQ(getPref("myAccount", "").toText(), "Payroll");
+    EXPECT_EQ(getPref("savedAccts", "").toText(), "|<Add New>|Alpha|Payroll");
+    EXPECT_EQ(p.messages.count(), 0);
+
+    // The dialog belongs to the window and stays loaded, hidden, with the name.
+    ASSERT_NE(p.dialog(), nullptr);
+    EXPECT_FALSE(p.dialog()->isVisible());
+    EXPECT_EQ(p.dialog()->newAccount->text(), "  Payroll  ");
+
+    QString shown;
+    answerNextShowing("Savings", Leave::Add, &shown);
+    p.pickAddNew();
+    EXPECT_EQ(shown, "  Payroll  ");
+    EXPECT_EQ(p.window.myAccount->items(), QStringList({"<Add New>", "Alpha", "Payroll", "Savings"}));
+    EXPECT_EQ(p.window.findChildren<AddAccountDialog *>().size(), 1);
+}
+
+TEST(AddAccountDialog, CancelTheFramesCloseAndABlankNameAddNoAccount)
+{
+    const struct {
+        const char *typed;
+        Leave leave;
+    } cases[] = {
+        {"Payroll", Leave::Cancel},
+        {"Payroll", Leave::Frame},
+        {"   ", Leave::Add},
+    };
+    for (const auto &c : cases) {
+        StartedProgram p;
+        answerNextShowing(c.typed, c.leave);
+        p.pickAddNew();
+        EXPECT_EQ(p.window.myAccount->items(), QStringList({"<Add New>", "Alpha"})) << c.typed;
+        EXPECT_EQ(getPref("savedAccts", "").toText(), "|<Add New>|Alpha");
+        EXPECT_EQ(p.messages.count(), 0);
+        // The next showing starts empty after a cancel or a close.
+        ASSERT_NE(p.dialog(), nullptr);
+        if (c.leave != Leave::Add) {
+            EXPECT_EQ(p.dialog()->newAccount->text(), "");
+        }
+    }
+}

@@ -1,0 +1,210 @@
+// The export history dialog: the listed entries, Delete, and the history
+// stored by "Save Changes".
+
+#include "ui/exporthistorydialog.h"
+
+#include "dialogtestsupport.h"
+#include "foundation/prefs.h"
+#include "platform/gui/formcombobox.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString kAccount = QStringLiteral("Operating");
+const QString kSetting = QStringLiteral("exportedTransactions");
+const QString kKey = kAccount + kSetting;
+
+const QString kEntryA = QStringLiteral("1001|004|01/05/2024|Acme Tools");
+const QString kEntryB = QStringLiteral("998|003|12/28/2023|Bob  Smith");
+const QString kEntryC = QStringLiteral("997|003|12/27/2023|Cole");
+
+// A shown dialog over the history stored under kKey (nullptr: none stored).
+struct OpenDialog {
+    ExportHistoryDialog dialog;
+    explicit OpenDialog(const char *stored)
+    {
+        if (stored) {
+            EXPECT_TRUE(savePref(kKey, QString::fromUtf8(stored)));
+        }
+        dialog.myAccount = kAccount;
+        dialog.settingName = kSetting;
+        dialog.show();
+    }
+    int selectedRow() const
+    {
+        const QList<QListWidgetItem *> selected = dialog.priorList->selectedItems();
+        return selected.isEmpty() ? -1 : dialog.priorList->row(selected.first());
+    }
+};
+
+QString storedHistory()
+{
+    return getPref(kKey, "<absent>").toText();
+}
+
+} // namespace
+
+TEST(ExportHistoryDialog, FormControlsAndCaptions)
+{
+    ExportHistoryDialog dialog;
+    EXPECT_EQ(dialog.objectName(), "priorExport");
+    EXPECT_EQ(dialog.windowTitle(), "Previously Exported Transaction History");
+    EXPECT_TRUE(dialog.isModal());
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog.title1->text(), "Check# |  Export# |  Date |  Name");
+    EXPECT_EQ(dialog.priorList->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_FALSE(dialog.priorList->isSortingEnabled());
+    EXPECT_EQ(dialog.deleteLine->text(), "Delete");
+    EXPECT_EQ(dialog.Command1->text(), "Cancel");
+    EXPECT_EQ(dialog.Command1->objectName(), "Command1");
+    EXPECT_EQ(dialog.okSave->text(), "Save Changes");
+    EXPECT_EQ(dialog.okSave->objectName(), "okSave");
+    EXPECT_TRUE(dialog.okSave->isDefault());
+    EXPECT_EQ(dialog.findChild<QLabel *>("intro")->text(),
+              "These checks were previously exported and won't be exported again when the option to skip "
+              "previously exported checks is selected.");
+    EXPECT_EQ(dialog.findChild<QLabel *>("intro2")->text(), "You may delete checks in order to export them again.");
+}
+
+TEST(ExportHistoryDialog, ShowsOneLinePerEntryWithBlanksAroundTheBars)
+{
+    const struct {
+        const char *stored;
+        QStringList lines;
+    } cases[] = {
+        {nullptr, {""}},
+        {"", {""}},
+        {",", {""}},
+        {"1001|004|01/05/2024|Acme Tools,998|003|12/28/2023|Bob  Smith,",
+         {"1001 | 004 | 01/05/2024 | Acme Tools", "998 | 003 | 12/28/2023 | Bob  Smith"}},
+        {",  1001|004|01/05/2024|Acme  , 998|003|12/28/2023|B ,",
+         {"1001 | 004 | 01/05/2024 | Acme", "998 | 003 | 12/28/2023 | B"}},
+        {"A,,B", {"A", "", "B"}},
+        // A payee name holding " | " shows its own bar with two blanks each side.
+        {"7|002|02/01/2024|Smith | Jones", {"7 | 002 | 02/01/2024 | Smith  |  Jones"}},
+    };
+    for (const auto &c : cases) {
+        OpenDialog open(c.stored);
+        EXPECT_EQ(open.dialog.lines(), c.lines) << (c.stored ? c.stored : "(none)");
+        EXPECT_EQ(open.selectedRow(), -1);
+    }
+}
+
+TEST(ExportHistoryDialog, SaveChangesStoresTheLinesBetweenCommasAndCloses)
+{
+    const struct {
+        const char *stored;
+        const char *saved;
+    } cases[] = {
+        {nullptr, ","},
+        {"", ","},
+        {"1001|004|01/05/2024|Acme Tools", ",1001|004|01/05/2024|Acme Tools,"},
+        {" A , B ", ",A,B,"},
+        {",A,B,", ",A,B,"},
+        // Empty entries leave no doubled comma.
+        {"A,,B", ",A,B,"},
+        {"A,,,B", ",A,B,"},
+        {",,A,,,,B,,", ",A,B,"},
+        {"7|002|02/01/2024|Smith | Jones", ",7|002|02/01/2024|Smith | Jones,"},
+    };
+    for (const auto &c : cases) {
+        OpenDialog open(c.stored);
+        open.dialog.okSave->click();
+        EXPECT_EQ(storedHistory(), QString::fromUtf8(c.saved)) << (c.stored ? c.stored : "(none)");
+        EXPECT_FALSE(open.dialog.isVisible());
+        EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
+    }
+}
+
+TEST(ExportHistoryDialog, DeleteRemovesTheSelectedLineAndMovesTheSelection)
+{
+    OpenDialog open(",1001|004|01/05/2024|Acme Tools,998|003|12/28/2023|Bob  Smith,997|003|12/27/2023|Cole,");
+    const QStringList all = open.dialog.lines();
+    ASSERT_EQ(all.size(), 3);
+
+    // Without a selection the first line becomes selected and nothing goes.
+    open.dialog.deleteLine->click();
+    EXPECT_EQ(open.dialog.lines(), all);
+    EXPECT_EQ(open.selectedRow(), 0);
+
+    // The line after a deleted one takes its place.
+    open.dialog.priorList->setCurrentRow(1);
+    open.dialog.deleteLine->click();
+    EXPECT_EQ(open.dialog.lines(), QStringList({all[0], all[2]}));
+    EXPECT_EQ(open.selectedRow(), 1);
+
+    // Deleting the last line selects the line before it.
+    open.dialog.deleteLine->click();
+    EXPECT_EQ(open.dialog.lines(), QStringList({all[0]}));
+    EXPECT_EQ(open.selectedRow(), 0);
+
+    // Deleting the only line leaves an empty list without a selection.
+    open.dialog.deleteLine->click();
+    EXPECT_TRUE(open.dialog.lines().isEmpty());
+    EXPECT_EQ(open.selectedRow(), -1);
+    open.dialog.deleteLine->click();
+    EXPECT_TRUE(open.dialog.lines().isEmpty());
+
+    open.dialog.okSave->click();
+    EXPECT_EQ(storedHistory(), ",");
+}
+
+TEST(ExportHistoryDialog, SavedAfterADeleteKeepsTheOtherEntriesInOrder)
+{
+    OpenDialog open(qPrintable(kEntryA + ',' + kEntryB + ',' + kEntryC + ','));
+    open.dialog.priorList->setCurrentRow(0);
+    open.dialog.deleteLine->click();
+    open.dialog.okSave->click();
+    EXPECT_EQ(storedHistory(), ',' + kEntryB + ',' + kEntryC + ',');
+}
+
+TEST(ExportHistoryDialog, CancelAndTheFramesCloseStoreNothing)
+{
+    const QString stored = kEntryA + ',' + kEntryB;
+    for (const bool byFrame : {false, true}) {
+        OpenDialog open(qPrintable(stored));
+        const QStringList before = storedSettings();
+        open.dialog.priorList->setCurrentRow(0);
+        open.dialog.deleteLine->click();
+        if (byFrame)
+            open.dialog.close();
+        else
+            open.dialog.Command1->click();
+        EXPECT_FALSE(open.dialog.isVisible()) << byFrame;
+        EXPECT_EQ(open.dialog.result(), QDialog::Rejected) << byFrame;
+        EXPECT_EQ(storedSettings(), before) << byFrame;
+        EXPECT_EQ(storedHistory(), stored) << byFrame;
+
+        // The next showing lists the stored history again, once.
+        open.dialog.show();
+        EXPECT_EQ(open.dialog.lines().size(), 2) << byFrame;
+    }
+}
+
+TEST(ExportHistoryDialog, TheMainWindowsHistoryButtonOpensItForTheAccountsHistory)
+{
+    ASSERT_TRUE(savePref(QStringLiteral(" Payroll ") + kSetting, kEntryA + ',' + kEntryB));
+    ASSERT_TRUE(savePref(QStringLiteral("Payroll") + kSetting, kEntryC));
+    ProgramWindow program;
+    program.window.myAccount->setText(QStringLiteral(" Payroll "));
+
+    QWidget *parent = nullptr;
+    QStringList shown;
+    whenShown<ExportHistoryDialog>([&](ExportHistoryDialog &dialog) {
+        parent = dialog.parentWidget();
+        shown = dialog.lines();
+        dialog.priorList->setCurrentRow(1);
+        dialog.deleteLine->click();
+        dialog.okSave->click();
+    });
+    program.window.loadSkipExportSettings->click();
+    EXPECT_EQ(parent, &program.window);
+    EXPECT_EQ(shown, QStringList({"1001 | 004 | 01/05/2024 | Acme Tools", "998 | 003 | 12/28/2023 | Bob  Smith"}));
+    EXPECT_EQ(getPref(QStringLiteral(" Payroll ") + kSetting, QString()).toText(), ',' + kEntryA + ',');
+    EXPECT_EQ(getPref(QStringLiteral("Payroll") + kSetting, QString()).toText(), kEntryC);
+}
