@@ -24,25 +24,51 @@ bool storeDialogSettings(const QList<std::pair<QString, QString>> &settings)
     return stored;
 }
 
+QVBoxLayout *setUpFormDialog(QDialog *dialog, const char *formName, const QString &caption)
+{
+    dialog->setWindowFlags(fixedDialogFlags());
+    dialog->setObjectName(QLatin1String(formName));
+    dialog->setWindowTitle(caption);
+    dialog->setModal(true);
+    setDialogBackground(dialog);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(16, 14, 16, 12);
+    return layout;
+}
+
+QPushButton *makeDialogButton(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QHBoxLayout *makeButtonRow(const QList<QPushButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton *button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+void makeBold(QWidget *widget)
+{
+    QFont bold = widget->font();
+    bold.setBold(true);
+    widget->setFont(bold);
+}
+
 AccountSettingsDialog::AccountSettingsDialog(const char *formName, const QString &caption,
                                              const DialogButtonNames &buttons, QWidget *parent)
-    : QDialog(parent, fixedDialogFlags())
+    : QDialog(parent)
 {
-    setObjectName(QLatin1String(formName));
-    setWindowTitle(caption);
-    setModal(true);
-    setDialogBackground(this);
-
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QLatin1String(buttons.cancel));
-    cancelButton->setAutoDefault(false);
-    saveButton = new QPushButton(buttons.saveCaption, this);
-    saveButton->setObjectName(QLatin1String(buttons.save));
+    QVBoxLayout *layout = setUpFormDialog(this, formName, caption);
+    cancelButton = makeDialogButton(QStringLiteral("Cancel"), buttons.cancel, this);
+    saveButton = makeDialogButton(buttons.saveCaption, buttons.save, this);
     saveButton->setDefault(true);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch(1);
-    buttonRow->addWidget(cancelButton);
-    buttonRow->addWidget(saveButton);
 
     auto *separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
@@ -50,13 +76,10 @@ AccountSettingsDialog::AccountSettingsDialog(const char *formName, const QString
 
     m_body = new QVBoxLayout;
     m_body->setSpacing(6);
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(16, 14, 16, 12);
     layout->addLayout(m_body);
     layout->addSpacing(6);
     layout->addWidget(separator);
-    layout->addLayout(buttonRow);
+    layout->addLayout(makeButtonRow({cancelButton, saveButton}));
 
     connect(saveButton, &QPushButton::clicked, this, &AccountSettingsDialog::saveClick);
     connect(cancelButton, &QPushButton::clicked, this, &AccountSettingsDialog::cancelClick);

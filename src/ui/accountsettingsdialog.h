@@ -14,8 +14,20 @@
 
 #include <utility>
 
+class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
+
+// Building blocks of the program's small dialogs.
+// Gives a dialog the shared dialog frame, modal, with its form name and
+// caption; returns its outer layout, which keeps the dialog at its size.
+QVBoxLayout *setUpFormDialog(QDialog *dialog, const char *formName, const QString &caption);
+// A button that answers Enter only when it is made the default button.
+QPushButton *makeDialogButton(const QString &caption, const char *name, QWidget *parent);
+// The buttons at the foot of a dialog, in this order, to the right.
+QHBoxLayout *makeButtonRow(const QList<QPushButton *> &buttons);
+// Shows a label's or button's text in bold.
+void makeBold(QWidget *widget);
 
 // Stores the (key, value) settings in order. When the store refuses one, the
 // user is told that nothing was saved and may try again, and the result is

@@ -1,8 +1,7 @@
 #include "ui/addaccountdialog.h"
 
-#include "ui/dialogframe.h"
+#include "ui/accountsettingsdialog.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +15,9 @@ constexpr int kNameBoxChars = 36;
 
 } // namespace
 
-AddAccountDialog::AddAccountDialog(QWidget *parent) : QDialog(parent, fixedDialogFlags())
+AddAccountDialog::AddAccountDialog(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("myAddAccount"));
-    setWindowTitle(QStringLiteral("Add Account"));
-    setModal(true);
-    setDialogBackground(this);
+    QVBoxLayout *layout = setUpFormDialog(this, "myAddAccount", QStringLiteral("Add Account"));
 
     auto *label1 = new QLabel(QStringLiteral("Account Name"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -30,29 +26,16 @@ AddAccountDialog::AddAccountDialog(QWidget *parent) : QDialog(parent, fixedDialo
     newAccount->setMinimumWidth(kNameBoxChars * fontMetrics().averageCharWidth());
     label1->setBuddy(newAccount);
 
-    // Neither button answers Enter: no default and no auto-default button.
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    cancelButton->setAutoDefault(false);
-    addButton = new QPushButton(QStringLiteral("Add"), this);
-    addButton->setObjectName(QStringLiteral("addButton"));
-    addButton->setAutoDefault(false);
-    QFont bold = addButton->font();
-    bold.setBold(true);
-    addButton->setFont(bold);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(addButton);
+    // Neither button is the default: Enter presses none of them.
+    cancelButton = makeDialogButton(QStringLiteral("Cancel"), "cancelButton", this);
+    addButton = makeDialogButton(QStringLiteral("Add"), "addButton", this);
+    makeBold(addButton);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setContentsMargins(16, 14, 16, 12);
     layout->setSpacing(6);
     layout->addWidget(label1);
     layout->addWidget(newAccount);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(makeButtonRow({cancelButton, addButton}));
 
     connect(addButton, &QPushButton::clicked, this, &AddAccountDialog::addButton_Click);
     connect(cancelButton, &QPushButton::clicked, this, &AddAccountDialog::cancelButton_Click);

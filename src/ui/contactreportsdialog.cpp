@@ -36,9 +36,7 @@ ContactReportsDialog::ContactReportsDialog(QWidget *parent)
 {
     auto *titleLabel = new QLabel(QStringLiteral("Name Contact List Reports"), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    QFont bold = titleLabel->font();
-    bold.setBold(true);
-    titleLabel->setFont(bold);
+    makeBold(titleLabel);
     auto *label2 = new QLabel(
         QStringLiteral("Review the Instruction's Bank-Specific section for steps to create these reports."), this);
     label2->setObjectName(QStringLiteral("Label2"));
@@ -55,9 +53,8 @@ ContactReportsDialog::ContactReportsDialog(QWidget *parent)
         box->setObjectName(name);
         box->setMinimumWidth(boxWidth);
         label->setBuddy(box);
-        browseButton = new QPushButton(QStringLiteral("Browse"), this);
-        browseButton->setObjectName(name.chopped(QStringLiteral("FileName").size()) + QStringLiteral("SelectReport"));
-        browseButton->setAutoDefault(false);
+        const QString browseName = name.chopped(QStringLiteral("FileName").size()) + QStringLiteral("SelectReport");
+        browseButton = makeDialogButton(QStringLiteral("Browse"), qPrintable(browseName), this);
         if (row > 0)
             rows->setRowMinimumHeight(row++, 8);
         rows->addWidget(label, row++, 0, 1, 2);

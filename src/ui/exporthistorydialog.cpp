@@ -20,7 +20,7 @@ const QString kShownBar = QStringLiteral(" | ");
 const QChar kComma = QLatin1Char(',');
 
 // Size of the list, in average characters and lines of the dialog's font.
-constexpr int kListChars = 64;
+constexpr int kListChars = 72;
 constexpr int kListLines = 14;
 
 } // namespace
@@ -62,9 +62,7 @@ ExportHistoryDialog::ExportHistoryDialog(QWidget *parent)
     title1->setBuddy(priorList);
     intro->setFixedWidth(priorList->width());
 
-    deleteLine = new QPushButton(QStringLiteral("Delete"), this);
-    deleteLine->setObjectName(QStringLiteral("deleteLine"));
-    deleteLine->setAutoDefault(false);
+    deleteLine = makeDialogButton(QStringLiteral("Delete"), "deleteLine", this);
     auto *deleteRow = new QHBoxLayout;
     deleteRow->addWidget(deleteLine);
     deleteRow->addStretch(1);

@@ -24,9 +24,7 @@ OptionsDialog::OptionsDialog(QWidget *parent)
       cancelClose(cancelButton), saveSettings(saveButton)
 {
     auto *heading = new QLabel(QStringLiteral("Settings for the current Account"), this);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    makeBold(heading);
 
     appendTimeStampPositivePayFile =
         new QCheckBox(QStringLiteral("Append a time stamp to the Positive Pay file"), this);

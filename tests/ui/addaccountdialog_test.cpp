@@ -67,10 +67,7 @@ struct StartedProgram {
 TEST(AddAccountDialog, FormControlsAndCaptions)
 {
     AddAccountDialog dialog;
-    EXPECT_EQ(dialog.objectName(), "myAddAccount");
-    EXPECT_EQ(dialog.windowTitle(), "Add Account");
-    EXPECT_TRUE(dialog.isModal());
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    expectDialogFrame(dialog, "myAddAccount", "Add Account");
     EXPECT_EQ(dialog.findChild<QLabel *>("Label1")->text(), "Account Name");
     EXPECT_EQ(dialog.newAccount->text(), "");
     EXPECT_EQ(dialog.addButton->text(), "Add");

@@ -1,5 +1,6 @@
 #include "ui/companyinfodialog.h"
 
+#include "dialogtestsupport.h"
 #include "fakemessagesink.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
@@ -19,17 +20,6 @@
 namespace {
 
 const QString kAccount = QStringLiteral("Operating");
-
-// The stored settings as key=value lines, in key order.
-QStringList storedSettings()
-{
-    QStringList lines;
-    const QList<SettingPair> pairs = listPrefs().value();
-    for (const SettingPair &pair : pairs)
-        lines << pair.key + QLatin1Char('=') + pair.value;
-    lines.sort();
-    return lines;
-}
 
 void storeAddress(const PayerAddress &address)
 {

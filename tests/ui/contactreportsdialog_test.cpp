@@ -70,10 +70,7 @@ void storePaths(const QString &vendor, const QString &customer, const QString &e
 TEST(ContactReportsDialog, FormControlsAndCaptions)
 {
     ContactReportsDialog dialog;
-    EXPECT_EQ(dialog.objectName(), "additionalReportFiles");
-    EXPECT_EQ(dialog.windowTitle(), "Name Contact Reports");
-    EXPECT_TRUE(dialog.isModal());
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    expectDialogFrame(dialog, "additionalReportFiles", "Name Contact Reports");
     EXPECT_EQ(dialog.cancelClose->text(), "Cancel");
     EXPECT_EQ(dialog.saveSettings->text(), "Save");
     EXPECT_TRUE(dialog.saveSettings->isDefault());
@@ -244,12 +241,7 @@ TEST(ContactReportsDialog, CancelAndTheFramesCloseStoreNothingEvenAfterABrowse)
         open.fileDialogs.queueChoice(reports.vendor);
         open.dialog.vendorContactReportSelectReport->click();
         ASSERT_EQ(open.dialog.vendorContactReportFileName->text(), reports.vendor);
-        if (byFrame)
-            open.dialog.close();
-        else
-            open.dialog.cancelClose->click();
-        EXPECT_FALSE(open.dialog.isVisible()) << byFrame;
-        EXPECT_EQ(open.dialog.result(), QDialog::Rejected) << byFrame;
+        leaveWithoutSaving(open.dialog, open.dialog.cancelClose, byFrame);
         EXPECT_EQ(storedSettings(), before) << byFrame;
     }
 }

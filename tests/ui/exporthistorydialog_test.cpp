@@ -52,10 +52,7 @@ QString storedHistory()
 TEST(ExportHistoryDialog, FormControlsAndCaptions)
 {
     ExportHistoryDialog dialog;
-    EXPECT_EQ(dialog.objectName(), "priorExport");
-    EXPECT_EQ(dialog.windowTitle(), "Previously Exported Transaction History");
-    EXPECT_TRUE(dialog.isModal());
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    expectDialogFrame(dialog, "priorExport", "Previously Exported Transaction History");
     EXPECT_EQ(dialog.title1->text(), "Check# |  Export# |  Date |  Name");
     EXPECT_EQ(dialog.priorList->selectionMode(), QAbstractItemView::SingleSelection);
     EXPECT_FALSE(dialog.priorList->isSortingEnabled());
@@ -171,12 +168,7 @@ TEST(ExportHistoryDialog, CancelAndTheFramesCloseStoreNothing)
         const QStringList before = storedSettings();
         open.dialog.priorList->setCurrentRow(0);
         open.dialog.deleteLine->click();
-        if (byFrame)
-            open.dialog.close();
-        else
-            open.dialog.Command1->click();
-        EXPECT_FALSE(open.dialog.isVisible()) << byFrame;
-        EXPECT_EQ(open.dialog.result(), QDialog::Rejected) << byFrame;
+        leaveWithoutSaving(open.dialog, open.dialog.Command1, byFrame);
         EXPECT_EQ(storedSettings(), before) << byFrame;
         EXPECT_EQ(storedHistory(), stored) << byFrame;
 

@@ -37,10 +37,7 @@ struct OpenDialog {
 TEST(OptionsDialog, FormControlsAndCaptions)
 {
     OptionsDialog dialog;
-    EXPECT_EQ(dialog.objectName(), "generalOptions");
-    EXPECT_EQ(dialog.windowTitle(), "Options");
-    EXPECT_TRUE(dialog.isModal());
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    expectDialogFrame(dialog, "generalOptions", "Options");
     EXPECT_EQ(dialog.appendTimeStampPositivePayFile->text(), "Append a time stamp to the Positive Pay file");
     EXPECT_EQ(dialog.appendTimeStampSummaryReviewFile->text(), "Append a time stamp to the Summary Review file");
     EXPECT_EQ(dialog.cancelClose->text(), "Cancel");
@@ -110,12 +107,7 @@ TEST(OptionsDialog, CancelAndTheFramesCloseStoreNothing)
         OpenDialog open;
         open.dialog.appendTimeStampPositivePayFile->setChecked(false);
         open.dialog.appendTimeStampSummaryReviewFile->setChecked(true);
-        if (byFrame)
-            open.dialog.close();
-        else
-            open.dialog.cancelClose->click();
-        EXPECT_FALSE(open.dialog.isVisible()) << byFrame;
-        EXPECT_EQ(open.dialog.result(), QDialog::Rejected) << byFrame;
+        leaveWithoutSaving(open.dialog, open.dialog.cancelClose, byFrame);
         EXPECT_EQ(storedSettings(), before) << byFrame;
     }
 }
