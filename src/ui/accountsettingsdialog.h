@@ -30,7 +30,7 @@ QHBoxLayout *makeButtonRow(const QList<QPushButton *> &buttons);
 void makeBold(QWidget *widget);
 
 // Stores the (key, value) settings in order. When the store refuses one, the
-// user is told that nothing was saved and may try again, and the result is
+// user is told that the settings could not be saved and may try again; the result is
 // false; the dialog then stays open with the entries.
 bool storeDialogSettings(const QList<std::pair<QString, QString>> &settings);
 
