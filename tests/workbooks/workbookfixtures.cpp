@@ -235,7 +235,7 @@ QStringList qboTransactionTitles()
             QStringLiteral("Balance")};
 }
 
-bool writeZipArchive(const QString &path, const ArchiveEntries &entries)
+bool writeZipArchive(const QString &path, const ArchiveEntries &entries, bool stored)
 {
     QFile::remove(path);
     int error = 0;
@@ -246,8 +246,11 @@ bool writeZipArchive(const QString &path, const ArchiveEntries &entries)
         // libzip reads the buffers when the archive is closed; entries outlives that.
         zip_source_t *source = zip_source_buffer(archive, entry.second.constData(),
                                                  zip_uint64_t(entry.second.size()), 0);
-        if (!source || zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
+        const zip_int64_t index =
+            source ? zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 || (stored && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)) {
+            if (index < 0)
+                zip_source_free(source);
             zip_discard(archive);
             return false;
         }

@@ -62,7 +62,8 @@ QStringList qboTransactionTitles();
 // Archive entries: part name and content, in order.
 using ArchiveEntries = QList<QPair<QString, QByteArray>>;
 
-bool writeZipArchive(const QString &path, const ArchiveEntries &entries);
+// Deflated entries, or stored ones when `stored` (much quicker to write).
+bool writeZipArchive(const QString &path, const ArchiveEntries &entries, bool stored = false);
 // Replaces an entry's content (or adds the entry).
 void setEntry(ArchiveEntries &entries, const QString &name, const QByteArray &content);
 

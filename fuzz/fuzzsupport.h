@@ -1,0 +1,36 @@
+#pragma once
+// What every fuzz target shares: a private settings, home and temporary
+// folder for the process, messages swallowed instead of printed, a scratch
+// folder for inputs that the code under test reads from disk, and a check
+// that stops the run with the input kept when an expectation fails.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+// Called from LLVMFuzzerInitialize: sets up the folders and the message sink.
+void initializeFuzzTarget(int *argc, char ***argv);
+
+// A path inside the process's scratch folder.
+QString scratchPath(const QString &name);
+
+// Writes the bytes to path; false when the file could not be written.
+bool writeScratchFile(const QString &path, const std::uint8_t *data, std::size_t size);
+bool writeScratchFile(const QString &path, const QByteArray &bytes);
+
+// Messages shown since the last call (the program tells the user about
+// refused input; a target may expect a message where the call failed).
+int takeShownMessageCount();
+
+[[noreturn]] void fuzzCheckFailed(const char *condition, const char *file, int line);
+
+// Like assert, but also in release builds and with the condition printed.
+#define FUZZ_CHECK(condition)                                                                                         \
+    do {                                                                                                              \
+        if (!(condition))                                                                                             \
+            fuzzCheckFailed(#condition, __FILE__, __LINE__);                                                          \
+    } while (false)

@@ -1,0 +1,13 @@
+#pragma once
+// Reads a workbook file the way the program does and checks what the reader
+// promises about every row and cell it hands out; shared by the archive and
+// the sheet-part fuzz targets.
+
+#include "intake/reporttable.h"
+
+#include <QString>
+
+// Opens the workbook at path, streams its active sheet twice (both passes
+// must agree), then reads it as a report of the given kind. Aborts through
+// FUZZ_CHECK when a promise is broken; refusing the file is no failure.
+void readAndCheckWorkbook(const QString &path, ReportKind kind);

@@ -1,0 +1,31 @@
+# Shared by fuzz-smoke.sh and fuzz-run.sh (sourced from the checkout's root):
+# the targets and the options each one runs with.
+fuzz_targets=(workbook sheetxml delimited settingskey)
+
+# Options of one target: input size bound and dictionary.
+fuzz_options() {
+  case "$1" in
+    workbook) echo "-max_len=65536" ;;
+    sheetxml) echo "-max_len=16384 -dict=$PWD/fuzz/sheetxml.dict" ;;
+    delimited) echo "-max_len=65536" ;;
+    settingskey) echo "-max_len=1024" ;;
+  esac
+}
+
+# The inputs a target starts from: its seeds and its kept regression cases.
+fuzz_inputs() {
+  echo "$PWD/tests/fuzz/seeds/$1"
+  [ ! -d "$PWD/tests/fuzz/regressions/$1" ] || echo "$PWD/tests/fuzz/regressions/$1"
+}
+
+# Every run: a slow input counts as a hang, memory is bounded, and the
+# sanitizers stop at the first report.
+fuzz_common_options="-timeout=10 -rss_limit_mb=2560 -print_final_stats=1"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS_EXTRA:-}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# The targets write every input (and the settings file) to their scratch
+# folder: in memory they run about ten times as fast as on disk.
+if [ -z "${FUZZ_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  FUZZ_TMPDIR=/dev/shm
+fi
+[ -z "${FUZZ_TMPDIR:-}" ] || export TMPDIR="$FUZZ_TMPDIR"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Fuzzes the targets for a longer time, by hand:
+#   fuzz-run.sh [SECONDS per target, default 600] [TARGET...]
+# Each target runs as one libFuzzer job (-jobs=1) at low priority; at most two
+# targets run at once (FUZZ_JOBS). Corpora grow in build-fuzz/corpus/<target>,
+# failures land in build-fuzz/artifacts/, logs in build-fuzz/logs/<target>/;
+# the executions of each target are printed at the end. A failure found is
+# fixed in the code and its input kept as a regression case under
+# tests/fuzz/regressions/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=$PWD/build-fuzz
+seconds=${1:-600}
+shift || true
+source scripts/fuzz-common.sh
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${fuzz_targets[@]}")
+jobs=${FUZZ_JOBS:-2}
+[ -x "$dir/fuzz/fuzz_workbook" ] || ./scripts/fuzz-build.sh "$dir"
+mkdir -p "$dir/artifacts"
+
+run_one() {
+  local target=$1
+  local logs="$dir/logs/$target"
+  rm -rf "$logs"
+  mkdir -p "$logs" "$dir/corpus/$target"
+  # The job writes its log (fuzz-0.log) into the folder it starts in.
+  # shellcheck disable=SC2046
+  (cd "$logs" && exec nice -n 10 "$dir/fuzz/fuzz_$target" $fuzz_common_options $(fuzz_options "$target") \
+    -jobs=1 -max_total_time="$seconds" -artifact_prefix="$dir/artifacts/$target-" \
+    "$dir/corpus/$target" $(fuzz_inputs "$target") >"$logs/runner.log" 2>&1)
+}
+
+pids=()
+names=()
+status=0
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 5; done
+  echo "started $target ($seconds s) at $(date +%T)"
+  run_one "$target" &
+  pids+=($!)
+  names+=("$target")
+done
+for i in "${!pids[@]}"; do
+  target=${names[$i]}
+  if ! wait "${pids[$i]}" || grep -qE "ERROR: (libFuzzer|AddressSanitizer|LeakSanitizer)|runtime error|fuzz check failed" \
+      "$dir/logs/$target"/*.log; then
+    echo "FAILED: $target (see $dir/logs/$target/ and $dir/artifacts/)"
+    status=1
+  fi
+done
+for target in "${targets[@]}"; do
+  runs=$(grep -h "stat::number_of_executed_units" "$dir/logs/$target"/*.log | awk '{print $2}' | tail -n 1)
+  echo "$target: ${runs:-?} executions in $seconds s, corpus $(ls "$dir/corpus/$target" | wc -l) inputs"
+done
+exit $status

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The test command's fuzz step: builds the fuzz targets, replays every kept
+# regression input once, then fuzzes each target for a few seconds
+# (FUZZ_SMOKE_SECONDS, default 5) from its seeds. Fails on any crash, hang,
+# leak or sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=build-fuzz
+./scripts/fuzz-build.sh "$dir"
+source scripts/fuzz-common.sh
+seconds=${FUZZ_SMOKE_SECONDS:-5}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for target in "${fuzz_targets[@]}"; do
+  binary="$dir/fuzz/fuzz_$target"
+  regressions="tests/fuzz/regressions/$target"
+  # shellcheck disable=SC2046
+  if compgen -G "$regressions/*" >/dev/null; then
+    echo "-- $target: replaying $(ls "$regressions" | wc -l) regression inputs"
+    "$binary" $fuzz_common_options $(fuzz_options "$target") -runs=0 "$regressions" >"$work/$target-replay.log" 2>&1 \
+      || { cat "$work/$target-replay.log"; echo "fuzz regression replay failed: $target"; exit 1; }
+  fi
+  echo "-- $target: fuzzing for $seconds s"
+  mkdir -p "$work/$target"
+  # shellcheck disable=SC2046
+  "$binary" $fuzz_common_options $(fuzz_options "$target") -max_total_time="$seconds" \
+    -artifact_prefix="$work/$target-" "$work/$target" $(fuzz_inputs "$target") >"$work/$target.log" 2>&1 \
+    || { tail -n 60 "$work/$target.log"; ls "$work"/"$target"-* 2>/dev/null; echo "fuzzing found a failure: $target"; exit 1; }
+  grep -h "stat::number_of_executed_units" "$work/$target.log" | sed "s/^/   /"
+done
+echo "fuzz smoke run: all targets clean"
