@@ -4,7 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 #include <cmath>
 
 namespace {
@@ -14,13 +16,27 @@ const RegionalProfile *g_profile = nullptr;
 
 const QDate kSerialDayZero(1899, 12, 30);
 
-QString zeroPadded(int value, int width)
+// Appends value with at least width digits, zero-filled.
+void appendNumber(QString &out, int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    if (value < 0) {
+        out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+        return;
+    }
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i)
+        out += QLatin1Char('0');
+    while (n > 0)
+        out += QLatin1Char(digits[--n]);
 }
 
 // Length of the run of equal characters that starts at `pos`.
-qsizetype runLength(const QString &pattern, qsizetype pos)
+qsizetype runLength(QStringView pattern, qsizetype pos)
 {
     qsizetype n = 1;
     while (pos + n < pattern.size() && pattern.at(pos + n) == pattern.at(pos))
@@ -28,27 +44,28 @@ qsizetype runLength(const QString &pattern, qsizetype pos)
     return n;
 }
 
-QString monthName(int month, bool full)
+void appendMonthName(QString &out, int month, bool full)
 {
     const QStringList &names = regionalProfile().monthNames;
     if (month < 1 || month > names.size())
-        return QString();
+        return;
     const QString &name = names.at(month - 1);
-    return full ? name : name.left(3);
+    out += full ? QStringView(name) : QStringView(name).left(3);
 }
 
 // Writes a date and time with a pattern of d, M, y (date) and, when
 // `withTime`, h, H, m, s and "AM/PM" (time) letters; other characters stand
 // for themselves.
-QString formatPattern(const QDate &date, const QTime &time, const QString &pattern, bool withTime)
+QString formatPattern(const QDate &date, const QTime &time, QStringView pattern, bool withTime)
 {
     const RegionalProfile &profile = regionalProfile();
-    const QString ampm = QStringLiteral("AM/PM");
-    const bool twelveHour = pattern.contains(ampm);
+    const QLatin1String ampm("AM/PM");
+    const bool twelveHour = withTime && pattern.contains(ampm);
     QString out;
+    out.reserve(pattern.size() + 8);
     qsizetype pos = 0;
     while (pos < pattern.size()) {
-        if (withTime && pattern.mid(pos, ampm.size()) == ampm) {
+        if (twelveHour && pattern.mid(pos).startsWith(ampm)) {
             out += time.hour() < 12 ? profile.amDesignator : profile.pmDesignator;
             pos += ampm.size();
             continue;
@@ -64,18 +81,19 @@ QString formatPattern(const QDate &date, const QTime &time, const QString &patte
         }
         switch (c.unicode()) {
         case 'd':
-            out += n >= 2 ? zeroPadded(date.day(), 2) : QString::number(date.day());
+            appendNumber(out, date.day(), n >= 2 ? 2 : 1);
             break;
         case 'M':
-            if (n >= 4)
-                out += monthName(date.month(), true);
-            else if (n == 3)
-                out += monthName(date.month(), false);
+            if (n >= 3)
+                appendMonthName(out, date.month(), n >= 4);
             else
-                out += n == 2 ? zeroPadded(date.month(), 2) : QString::number(date.month());
+                appendNumber(out, date.month(), n == 2 ? 2 : 1);
             break;
         case 'y':
-            out += n >= 4 ? zeroPadded(date.year(), 4) : zeroPadded(date.year() % 100, 2);
+            if (n >= 4)
+                appendNumber(out, date.year(), 4);
+            else
+                appendNumber(out, date.year() % 100, 2);
             break;
         case 'h':
         case 'H': {
@@ -85,14 +103,14 @@ QString formatPattern(const QDate &date, const QTime &time, const QString &patte
                 if (hour == 0)
                     hour = 12;
             }
-            out += n >= 2 ? zeroPadded(hour, 2) : QString::number(hour);
+            appendNumber(out, hour, n >= 2 ? 2 : 1);
             break;
         }
         case 'm':
-            out += n >= 2 ? zeroPadded(time.minute(), 2) : QString::number(time.minute());
+            appendNumber(out, time.minute(), n >= 2 ? 2 : 1);
             break;
         case 's':
-            out += n >= 2 ? zeroPadded(time.second(), 2) : QString::number(time.second());
+            appendNumber(out, time.second(), n >= 2 ? 2 : 1);
             break;
         default:
             out += pattern.mid(pos, n);
@@ -115,34 +133,7 @@ bool isSign(QChar c)
     return c == QLatin1Char('+') || c == QLatin1Char('-');
 }
 
-// Digits before the decimal point, optionally grouped by thousands
-// separators; appends the bare digits to `digits`.
-bool readIntegerPart(const QString &part, QChar separator, QString &digits)
-{
-    if (!part.contains(separator)) {
-        for (QChar c : part) {
-            if (!isAsciiDigit(c))
-                return false;
-        }
-        digits += part;
-        return true;
-    }
-    const QStringList groups = part.split(separator);
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const QString &group = groups.at(i);
-        const bool sizeOk = i == 0 ? group.size() >= 1 && group.size() <= 3 : group.size() == 3;
-        if (!sizeOk)
-            return false;
-        for (QChar c : group) {
-            if (!isAsciiDigit(c))
-                return false;
-        }
-        digits += group;
-    }
-    return true;
-}
-
-bool allDigits(const QString &text)
+bool allDigits(QStringView text)
 {
     for (QChar c : text) {
         if (!isAsciiDigit(c))
@@ -151,15 +142,63 @@ bool allDigits(const QString &text)
     return true;
 }
 
+void appendDigits(std::string &out, QStringView digits)
+{
+    for (QChar c : digits)
+        out += char(c.unicode());
+}
+
+// Digits before the decimal point, optionally grouped by thousands
+// separators ("1,234,567": 1-3 digits, then groups of exactly 3); appends the
+// bare digits to `digits`.
+bool readIntegerPart(QStringView part, QChar separator, std::string &digits)
+{
+    qsizetype start = 0;
+    for (int group = 0;; ++group) {
+        qsizetype end = part.indexOf(separator, start);
+        const bool last = end < 0;
+        if (last)
+            end = part.size();
+        const QStringView digitsOfGroup = part.mid(start, end - start);
+        if (!allDigits(digitsOfGroup))
+            return false;
+        // Without any separator the part is one run of digits of any length.
+        if (!(group == 0 && last)) {
+            const bool sizeOk = group == 0 ? digitsOfGroup.size() >= 1 && digitsOfGroup.size() <= 3
+                                           : digitsOfGroup.size() == 3;
+            if (!sizeOk)
+                return false;
+        }
+        appendDigits(digits, digitsOfGroup);
+        if (last)
+            return true;
+        start = end + 1;
+    }
+}
+
+// The text without the blanks at both ends (trimBlanks without a copy).
+QStringView withoutBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front() == QLatin1Char(' '))
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+        text.chop(1);
+    return text;
+}
+
 // ---- Dates ----
 
-int fieldNumber(const QString &digits)
+// A run of at most 9 ASCII digits as a number.
+int fieldNumber(QStringView digits)
 {
-    return digits.toInt();
+    int value = 0;
+    for (QChar c : digits)
+        value = value * 10 + (c.unicode() - '0');
+    return value;
 }
 
 // The year of a two- or four-digit year field; 0 when it is neither.
-int yearOf(const QString &field)
+int yearOf(QStringView field)
 {
     if (field.size() == 4) {
         const int year = fieldNumber(field);
@@ -176,11 +215,11 @@ int yearOf(const QString &field)
 }
 
 // 1-12 for a month name or its first three letters (any case), else 0.
-int monthOf(const QString &name)
+int monthOf(QStringView name)
 {
     const QStringList &names = regionalProfile().monthNames;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString &full = names.at(i);
+        const QStringView full = names.at(i);
         if (name.compare(full, Qt::CaseInsensitive) == 0 || name.compare(full.left(3), Qt::CaseInsensitive) == 0)
             return int(i) + 1;
     }
@@ -196,37 +235,61 @@ std::optional<QDate> makeDate(int year, int month, int day)
 
 // Which of day, month and year the short date pattern names first, second
 // and third ("dmy", "mdy", "ymd").
-QString fieldOrder()
+void fieldOrder(char order[3])
 {
-    QString order;
+    int found = 0;
     for (QChar c : regionalProfile().shortDatePattern) {
-        const QChar f = c.toLower();
-        if ((f == QLatin1Char('d') || f == QLatin1Char('m') || f == QLatin1Char('y')) && !order.contains(f))
-            order += f;
+        const char16_t f = c.toLower().unicode();
+        if ((f == u'd' || f == u'm' || f == u'y') && found < 3 && std::find(order, order + found, char(f)) == order + found)
+            order[found++] = char(f);
     }
-    return order.size() == 3 ? order : QStringLiteral("mdy");
+    if (found < 3) {
+        order[0] = 'm';
+        order[1] = 'd';
+        order[2] = 'y';
+    }
 }
 
-bool isDateSeparator(const QString &separator)
+bool isDateSeparator(QChar separator)
 {
-    return separator == QLatin1String("/") || separator == QLatin1String("-")
-        || separator == regionalProfile().dateSeparator;
+    const QString &own = regionalProfile().dateSeparator;
+    return separator == QLatin1Char('/') || separator == QLatin1Char('-')
+        || (own.size() == 1 && own.at(0) == separator);
 }
 
-std::optional<QDate> readNumericDate(const QString &text)
+// End of the run of ASCII digits that starts at from.
+qsizetype digitRunEnd(QStringView text, qsizetype from)
 {
-    static const QRegularExpression shape(QStringLiteral("^([0-9]+)([^0-9])([0-9]+)\\2([0-9]+)$"));
-    const QRegularExpressionMatch m = shape.match(text);
-    if (!m.hasMatch() || !isDateSeparator(m.captured(2)))
+    while (from < text.size() && isAsciiDigit(text.at(from)))
+        ++from;
+    return from;
+}
+
+// Three runs of digits joined by the same separator twice ("1/5/2024").
+std::optional<QDate> readNumericDate(QStringView text)
+{
+    // One line feed may close the text (as "$" in a pattern allows).
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    const qsizetype end1 = digitRunEnd(text, 0);
+    if (end1 == 0 || end1 >= text.size())
         return std::nullopt;
-    const QString fields[3] = {m.captured(1), m.captured(3), m.captured(4)};
-    const auto dayOrMonth = [](const QString &f) { return f.size() <= 2 ? fieldNumber(f) : 0; };
+    const QChar separator = text.at(end1);
+    const qsizetype end2 = digitRunEnd(text, end1 + 1);
+    if (end2 == end1 + 1 || end2 >= text.size() || text.at(end2) != separator)
+        return std::nullopt;
+    const qsizetype end3 = digitRunEnd(text, end2 + 1);
+    if (end3 == end2 + 1 || end3 != text.size() || !isDateSeparator(separator))
+        return std::nullopt;
+    const QStringView fields[3] = {text.left(end1), text.mid(end1 + 1, end2 - end1 - 1), text.mid(end2 + 1)};
+    const auto dayOrMonth = [](QStringView f) { return f.size() <= 2 ? fieldNumber(f) : 0; };
     if (fields[0].size() == 4)
         return makeDate(yearOf(fields[0]), dayOrMonth(fields[1]), dayOrMonth(fields[2]));
-    const QString order = fieldOrder();
+    char order[3];
+    fieldOrder(order);
     int year = 0, month = 0, day = 0;
     for (int i = 0; i < 3; ++i) {
-        switch (order.at(i).unicode()) {
+        switch (order[i]) {
         case 'y': year = yearOf(fields[i]); break;
         case 'm': month = dayOrMonth(fields[i]); break;
         default: day = dayOrMonth(fields[i]); break;
@@ -235,18 +298,22 @@ std::optional<QDate> readNumericDate(const QString &text)
     return makeDate(year, month, day);
 }
 
-std::optional<QDate> readNamedMonthDate(const QString &text)
+std::optional<QDate> readNamedMonthDate(QStringView view)
 {
+    // Both forms hold a month name.
+    if (std::none_of(view.begin(), view.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; }))
+        return std::nullopt;
     static const QRegularExpression monthFirst(
         QStringLiteral("^([A-Za-z]+)\\.? +([0-9]{1,2})(?:, *| +)([0-9]{2}|[0-9]{4})$"));
     static const QRegularExpression dayFirst(
         QStringLiteral("^([0-9]{1,2})(?: +|-)([A-Za-z]+)\\.?(?: +|-)([0-9]{2}|[0-9]{4})$"));
+    const QString text = view.toString();
     QRegularExpressionMatch m = monthFirst.match(text);
     if (m.hasMatch())
-        return makeDate(yearOf(m.captured(3)), monthOf(m.captured(1)), fieldNumber(m.captured(2)));
+        return makeDate(yearOf(m.capturedView(3)), monthOf(m.capturedView(1)), fieldNumber(m.capturedView(2)));
     m = dayFirst.match(text);
     if (m.hasMatch())
-        return makeDate(yearOf(m.captured(3)), monthOf(m.captured(2)), fieldNumber(m.captured(1)));
+        return makeDate(yearOf(m.capturedView(3)), monthOf(m.capturedView(2)), fieldNumber(m.capturedView(1)));
     return std::nullopt;
 }
 
@@ -260,9 +327,9 @@ bool takeTime(QString &text, QTime &time)
     time = QTime(0, 0);
     if (!m.hasMatch())
         return !text.contains(QLatin1Char(':'));
-    int hour = fieldNumber(m.captured(1));
-    const int minute = fieldNumber(m.captured(2));
-    const int second = m.captured(3).isEmpty() ? 0 : fieldNumber(m.captured(3));
+    int hour = fieldNumber(m.capturedView(1));
+    const int minute = fieldNumber(m.capturedView(2));
+    const int second = fieldNumber(m.capturedView(3));
     const QString designator = m.captured(4);
     if (!designator.isEmpty()) {
         const RegionalProfile &profile = regionalProfile();
@@ -359,10 +426,10 @@ bool readsAsNumber(const QString &text)
 std::optional<double> readNumber(const QString &text)
 {
     const RegionalProfile &profile = regionalProfile();
-    QString s = trimBlanks(text);
+    QStringView s = withoutBlanks(text);
     bool negative = false;
     bool parentheses = false;
-    if (s.size() >= 2 && s.startsWith(QLatin1Char('(')) && s.endsWith(QLatin1Char(')'))) {
+    if (s.size() >= 2 && s.front() == QLatin1Char('(') && s.back() == QLatin1Char(')')) {
         s = s.mid(1, s.size() - 2);
         parentheses = true;
         negative = true;
@@ -379,7 +446,7 @@ std::optional<double> readNumber(const QString &text)
             negative = s.at(begin) == QLatin1Char('-');
             ++begin;
         } else if (!currencySeen && !profile.currencySign.isEmpty()
-                   && QStringView(s).mid(begin).startsWith(profile.currencySign)) {
+                   && s.mid(begin).startsWith(profile.currencySign)) {
             currencySeen = true;
             begin += profile.currencySign.size();
         } else {
@@ -393,31 +460,49 @@ std::optional<double> readNumber(const QString &text)
     }
     if (parentheses && signSeen)
         return std::nullopt;
-    const QString body = s.mid(begin, end - begin);
+    const QStringView body = s.mid(begin, end - begin);
 
     // Mantissa and exponent.
-    qsizetype exponentAt = body.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-    const QString mantissa = exponentAt < 0 ? body : body.left(exponentAt);
-    QString exponent = exponentAt < 0 ? QString() : body.mid(exponentAt + 1);
+    const qsizetype exponentAt = body.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    const QStringView mantissa = exponentAt < 0 ? body : body.left(exponentAt);
+    const QStringView exponent = exponentAt < 0 ? QStringView() : body.mid(exponentAt + 1);
     if (exponentAt >= 0) {
-        const QString expDigits = !exponent.isEmpty() && isSign(exponent.at(0)) ? exponent.mid(1) : exponent;
+        const QStringView expDigits = !exponent.isEmpty() && isSign(exponent.front()) ? exponent.mid(1) : exponent;
         if (expDigits.isEmpty() || !allDigits(expDigits))
             return std::nullopt;
     }
     const qsizetype point = mantissa.indexOf(profile.decimalPoint);
-    const QString integerPart = point < 0 ? mantissa : mantissa.left(point);
-    const QString fraction = point < 0 ? QString() : mantissa.mid(point + 1);
-    QString digits;
-    if (!readIntegerPart(integerPart, profile.thousandsSeparator, digits) || !allDigits(fraction))
-        return std::nullopt;
-    if (digits.isEmpty() && fraction.isEmpty())
-        return std::nullopt;
+    const QStringView integerPart = point < 0 ? mantissa : mantissa.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : mantissa.mid(point + 1);
 
-    QString plain = (digits.isEmpty() ? QStringLiteral("0") : digits) + QLatin1Char('.') + fraction;
-    if (exponentAt >= 0)
-        plain += QLatin1Char('e') + exponent;
+    // The number in plain C notation: digits, point, fraction, exponent.
+    std::string plain;
+    plain.reserve(std::size_t(body.size()) + 2);
+    if (!readIntegerPart(integerPart, profile.thousandsSeparator, plain) || !allDigits(fraction))
+        return std::nullopt;
+    if (plain.empty() && fraction.isEmpty())
+        return std::nullopt;
+    if (plain.empty())
+        plain += '0';
+    if (!fraction.isEmpty()) {
+        plain += '.';
+        appendDigits(plain, fraction);
+    }
+    if (exponentAt >= 0) {
+        plain += 'e';
+        plain += char(exponent.front().unicode());
+        appendDigits(plain, exponent.mid(1));
+    }
+    double value = 0;
     bool ok = false;
-    double value = plain.toDouble(&ok); // C locale
+    if (exponentAt < 0 && plain.size() <= 40) {
+        // Between 1e-40 and 1e40 every correctly rounding reader gives the
+        // same double; this one needs no conversion to a QString.
+        const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+        ok = result.ec == std::errc() && result.ptr == plain.data() + plain.size();
+    } else {
+        value = QString::fromLatin1(plain.data(), qsizetype(plain.size())).toDouble(&ok); // C locale
+    }
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     if (value == 0)
@@ -425,29 +510,53 @@ std::optional<double> readNumber(const QString &text)
     return negative ? -value : value;
 }
 
+namespace {
+
+// The date and the time of day a text reads as; false when it is no date.
+bool readDateAndTime(const QString &text, QDate &date, QTime &time)
+{
+    QStringView s = withoutBlanks(text);
+    QString rest; // the text without its time, when it has one
+    time = QTime(0, 0);
+    // Only a text with a colon can end in a time of day.
+    if (s.contains(QLatin1Char(':'))) {
+        rest = s.toString();
+        if (!takeTime(rest, time))
+            return false;
+        s = rest;
+    }
+    std::optional<QDate> found = readNumericDate(s);
+    if (!found)
+        found = readNamedMonthDate(s);
+    if (!found)
+        return false;
+    date = *found;
+    return true;
+}
+
+} // namespace
+
 bool readsAsDate(const QString &text)
 {
-    return readDateTime(text).has_value();
+    QDate date;
+    QTime time;
+    return readDateAndTime(text, date, time);
 }
 
 std::optional<QDate> readDate(const QString &text)
 {
-    const std::optional<QDateTime> value = readDateTime(text);
-    if (!value)
+    QDate date;
+    QTime time;
+    if (!readDateAndTime(text, date, time))
         return std::nullopt;
-    return value->date();
+    return date;
 }
 
 std::optional<QDateTime> readDateTime(const QString &text)
 {
-    QString s = trimBlanks(text);
+    QDate date;
     QTime time;
-    if (!takeTime(s, time))
+    if (!readDateAndTime(text, date, time))
         return std::nullopt;
-    std::optional<QDate> date = readNumericDate(s);
-    if (!date)
-        date = readNamedMonthDate(s);
-    if (!date)
-        return std::nullopt;
-    return QDateTime(*date, time, Qt::UTC);
+    return QDateTime(date, time, Qt::UTC);
 }
