@@ -6,6 +6,13 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+// Lookups derived from a table's cells that their users build once instead
+// of searching the table again and again (the payees' print names of
+// getPayeeName). Defined in intake/writerfields.cpp.
+struct ReportTableLookups;
+
 class ReportTable {
 public:
     ReportTable() = default;
@@ -36,7 +43,13 @@ public:
         if (row < 1 || row > m_rows || column < 1 || column > m_columns)
             return;
         m_cells[qsizetype(row - 1) * m_columns + (column - 1)] = value;
+        m_lookups.reset();
     }
+
+    // The lookups derived from this table's cells: empty until a user builds
+    // them, dropped whenever a cell changes. A copy shares them until either
+    // table changes.
+    std::shared_ptr<const ReportTableLookups> &lookups() const { return m_lookups; }
 
 private:
     static const QString &emptyText()
@@ -48,6 +61,7 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     QVector<QString> m_cells;
+    mutable std::shared_ptr<const ReportTableLookups> m_lookups;
 };
 
 // Which report a table holds.

@@ -6,24 +6,41 @@
 #include "platform/clock.h"
 #include "platform/regionalprofile.h"
 
+#include <QHash>
+
 #include <cmath>
+
+// What a ReportTable keeps of itself for getPayeeName, built once per table
+// (a writer asks for the payee of every check): the report's columns that
+// name a payee, and the first row of every name.
+struct ReportTableLookups {
+    int nameColumn = 0;
+    int printNameColumn = 0;
+    int customerPrintNameColumn = 0;
+    QHash<QString, int> firstRowByName;
+};
 
 namespace {
 
 const QChar kBlank = QLatin1Char(' ');
 
-// The print-name cell of the first row whose "Name" equals nameCell; "" when
-// a column is missing or no row has that name.
-QString firstPrintName(const QString &nameCell, const ReportTable &reportTable, int printNameColumn,
-                       int nameColumn)
+const ReportTableLookups &payeeLookup(const ReportTable &reportTable)
 {
-    if (printNameColumn == 0 || nameColumn == 0)
-        return QString();
-    for (int row = 2; row <= reportTable.rowCount(); ++row) {
-        if (reportTable.cell(row, nameColumn) == nameCell)
-            return reportTable.cell(row, printNameColumn);
+    if (!reportTable.lookups()) {
+        auto lookup = std::make_shared<ReportTableLookups>();
+        lookup->nameColumn = getColumnIndex(QStringLiteral("Name"), reportTable);
+        lookup->printNameColumn = getColumnIndex(QStringLiteral("Custom Print Name As"), reportTable);
+        if (lookup->printNameColumn == 0)
+            lookup->printNameColumn = getColumnIndex(QStringLiteral("Custom Print Vendor Name As"), reportTable);
+        lookup->customerPrintNameColumn = getColumnIndex(QStringLiteral("Custom Print Customer Name As"), reportTable);
+        const bool printNames = lookup->printNameColumn != 0 || lookup->customerPrintNameColumn != 0;
+        if (lookup->nameColumn != 0 && printNames) {
+            for (int row = reportTable.rowCount(); row >= 2; --row)
+                lookup->firstRowByName.insert(reportTable.cell(row, lookup->nameColumn), row); // the first row wins
+        }
+        reportTable.lookups() = std::move(lookup);
     }
-    return QString();
+    return *reportTable.lookups();
 }
 
 // The last width characters of text (all of it when it is shorter).
@@ -36,18 +53,18 @@ QString lastCharacters(const QString &text, int width)
 
 QString getPayeeName(const QString &nameCell, const ReportTable &reportTable)
 {
-    const int nameColumn = getColumnIndex(QStringLiteral("Name"), reportTable);
-    int printNameColumn = getColumnIndex(QStringLiteral("Custom Print Name As"), reportTable);
-    if (printNameColumn == 0)
-        printNameColumn = getColumnIndex(QStringLiteral("Custom Print Vendor Name As"), reportTable);
-    const int customerPrintNameColumn = getColumnIndex(QStringLiteral("Custom Print Customer Name As"), reportTable);
-
-    QString name = firstPrintName(nameCell, reportTable, printNameColumn, nameColumn);
-    if (name.isEmpty())
-        name = firstPrintName(nameCell, reportTable, customerPrintNameColumn, nameColumn);
-    if (name.isEmpty())
-        name = trimBlanks(nameCell);
-    return name;
+    const ReportTableLookups &lookup = payeeLookup(reportTable);
+    const auto first = lookup.firstRowByName.constFind(nameCell);
+    if (first != lookup.firstRowByName.constEnd()) {
+        // The first row of the name decides: its print name, else its
+        // customer print name.
+        QString name = reportTable.cell(*first, lookup.printNameColumn);
+        if (name.isEmpty())
+            name = reportTable.cell(*first, lookup.customerPrintNameColumn);
+        if (!name.isEmpty())
+            return name;
+    }
+    return trimBlanks(nameCell);
 }
 
 QString upperCaseLettersAndSpaces(const QString &text)

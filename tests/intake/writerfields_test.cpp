@@ -50,6 +50,22 @@ TEST(GetPayeeName, TheFirstRowOfThePayeeDecides)
     EXPECT_EQ(getPayeeName(QStringLiteral(" Acme "), noNameColumn), QStringLiteral("Acme"));
 }
 
+TEST(GetPayeeName, AnswersFromTheTableAsItIsNow)
+{
+    // The print names are looked up once per table; a changed cell, a copy
+    // and a table assigned anew each answer from their own cells.
+    ReportTable report = makeTable({{"Name", "Custom Print Name As"}, {"Acme", "Old Print"}});
+    EXPECT_EQ(getPayeeName(QStringLiteral("Acme"), report), QStringLiteral("Old Print"));
+    const ReportTable copy = report;
+    report.setCell(2, 2, QStringLiteral("New Print"));
+    EXPECT_EQ(getPayeeName(QStringLiteral("Acme"), report), QStringLiteral("New Print"));
+    EXPECT_EQ(getPayeeName(QStringLiteral("Acme"), copy), QStringLiteral("Old Print"));
+    report.setCell(2, 1, QStringLiteral("Bolt"));
+    EXPECT_EQ(getPayeeName(QStringLiteral("Acme"), report), QStringLiteral("Acme"));
+    report = makeTable({{"Name", "Custom Print Customer Name As"}, {"Acme", "Customer Print"}});
+    EXPECT_EQ(getPayeeName(QStringLiteral("Acme"), report), QStringLiteral("Customer Print"));
+}
+
 TEST(CharacterFilters, UpperCaseLettersAndCleanText)
 {
     EXPECT_EQ(upperCaseLettersAndSpaces(QStringLiteral(" Zo\u00EB & Co. 2 ")), QStringLiteral("ZO  CO "));
