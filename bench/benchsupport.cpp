@@ -1,0 +1,107 @@
+#include "benchsupport.h"
+
+#include "workbookfixtures.h"
+
+#include <QFile>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <ctime>
+#include <vector>
+
+bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        QStringList titles = qboTransactionTitles();
+        if (shape.printNameColumn)
+            titles.insert(titles.indexOf(QStringLiteral("Name")) + 1, QStringLiteral("Custom Print Name As"));
+        const QStringList names = {"Acme Paper Co.", "Northwind Freight", "City Water", "Jane Roe",
+                                   "Fabrikam Tools", "Contoso Leasing", "Blue Yonder Air", "Litware Inc."};
+        const QString money = QStringLiteral("#,##0.00;-#,##0.00");
+        QList<FixtureRow> body;
+        const int perAccount = 20000;
+        double balance = 1000000;
+        for (int i = 0; i < shape.records; ++i) {
+            if (i % perAccount == 0)
+                body.append({textCell(QStringLiteral("Checking %1").arg(i / perAccount + 1))});
+            const double amount = -((i * 7919) % 500000) / 100.0 - 1;
+            balance += amount;
+            const int payee = i % qMax(1, shape.payees);
+            const QString name = payee < names.size() ? names.at(payee) : QStringLiteral("Payee %1").arg(payee);
+            QHash<QString, FixtureCell> cells{
+                {"Date", dateCell(QDate(2024, 1, 1).addDays(i % 365), "mm/dd/yyyy")},
+                {"Transaction Type", textCell(i % 10 == 0 ? "Bill Payment (Check)" : "Check")},
+                {"Num", textCell(QString::number(10000 + i))},
+                {"Name", textCell(name)},
+                {"Memo/Description", textCell(QStringLiteral("Invoice %1").arg(i % 5000))},
+                {"Split", textCell("Office Expenses")},
+                {"Clr", i % 3 == 0 ? textCell("R") : FixtureCell()},
+                {"Amount", numberCell(amount, money)},
+                {"Balance", numberCell(balance, money)}};
+            if (shape.printNameColumn && payee % 3 == 0)
+                cells.insert(QStringLiteral("Custom Print Name As"), textCell(name.toUpper()));
+            body.append(rowByTitles(titles, cells));
+            if (i % perAccount == perAccount - 1 || i == shape.records - 1) {
+                FixtureRow total = rowByTitles(titles, {{"Amount", numberCell(balance, money)}});
+                total[0] = textCell(QStringLiteral("Total for Checking %1").arg(i / perAccount + 1));
+                body.append(total);
+            }
+        }
+        const FixtureSheet sheet{QStringLiteral("Transaction Detail by Account"),
+                                 qboReportRows(QStringLiteral("Transaction Detail by Account"), titles, body)};
+        _exit(writeXlsxWorkbook(path, {sheet}) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+qint64 inflateSheet(const QString &path)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return 0;
+    qint64 total = 0;
+    if (zip_file_t *file = zip_fopen(archive, "xl/worksheets/sheet1.xml", 0)) {
+        std::vector<char> buffer(1 << 16);
+        zip_int64_t got;
+        while ((got = zip_fread(file, buffer.data(), buffer.size())) > 0)
+            total += got;
+        zip_fclose(file);
+    }
+    zip_discard(archive);
+    return total;
+}
+
+double cpuMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the benchmarks share: report workbooks made the way QuickBooks Online
+// lays one out, the floor of every import (inflating the sheet's XML alone),
+// the process's CPU time and its peak memory.
+
+#include <QString>
+
+// How the report workbook is made.
+struct ReportWorkbookShape {
+    int records = 100000;
+    // Distinct payees: each record pays one of them in turn.
+    int payees = 8;
+    // Adds a "Custom Print Name As" column; every third payee has a print name.
+    bool printNameColumn = false;
+};
+
+// Writes the workbook in a child process, so that making it leaves nothing in
+// this process's memory figures. Check numbers run from 10000 on.
+bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape);
+
+// Inflates the active sheet's XML into a throw-away buffer, as the floor of
+// any reading of it; returns its size, 0 on failure.
+qint64 inflateSheet(const QString &path);
+
+// The process's CPU time in milliseconds.
+double cpuMs();
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM").
+qint64 statusKb(const char *field);
+
+// Starts a new peak-memory measurement at the current resident size.
+void resetPeakMemory();

@@ -1,0 +1,186 @@
+// Times the whole export of large transaction reports, as the export run
+// makes it: the report import, the check decisions against the account's
+// history, the "Regions Bank" file and the summary review file. In the same
+// run it times the floor of any export, inflating the sheet's XML alone, and
+// prints both, their ratio, the time per record and the peak memory.
+//
+//   bench_export [records ...]      (default: 1000 10000 100000)
+//
+// Each report has as many prior history entries as records (a quarter of its
+// checks were sent before and are skipped), a "Custom Print Name As" column
+// and one payee per 50 records. Times are the process's CPU time, the best of
+// three runs, so that other work on the machine does not blur them.
+// Targets: the whole export within 4 times the floor at 100,000 records, and
+// the time per record about the same at every size.
+
+#include "benchsupport.h"
+#include "foundation/outputfile.h"
+#include "foundation/productinfo.h"
+#include "intake/checkinclusion.h"
+#include "intake/reportimport.h"
+#include "intake/summaryreview.h"
+#include "platform/messagesink.h"
+#include "writers/writerregistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+const QString kFormat = QStringLiteral("Regions Bank");
+
+class SilentSink : public MessageSink {
+public:
+    MessageAnswer show(const MessageRequest &request) override
+    {
+        std::fprintf(stderr, "message: %s\n", qUtf8Printable(request.text));
+        ++shown;
+        return request.defaultButton;
+    }
+    int shown = 0;
+};
+
+// The account's stored history: records entries, newest first, for check
+// numbers from 10000 - 3/4 records on, so that the report's first quarter
+// was sent before.
+QString priorHistory(int records)
+{
+    QString text;
+    const int first = 10000 - records * 3 / 4;
+    for (int i = records - 1; i >= 0; --i)
+        text += QStringLiteral("%1|006|12/15/2023|Payee %2,").arg(first + i).arg(i % 97);
+    return text;
+}
+
+struct Figures {
+    double floorMs = 1e18;
+    double exportMs = 1e18;
+    double importMs = 1e18;
+    double bankFileMs = 1e18;
+    double reviewMs = 1e18;
+    double peakMiB = 0;
+    qint64 sheetBytes = 0;
+    ExportResult result;
+};
+
+// One whole export; false when a step failed.
+bool exportOnce(const QString &workbook, const QString &history, const QString &folder, Figures &figures)
+{
+    const double start = cpuMs();
+    WriterContext context;
+    if (!importQboReport(workbook, context.reportTable, ReportKind::TransactionDetail))
+        return false;
+    const double imported = cpuMs();
+
+    context.outputFileName = folder + QStringLiteral("/regions.txt");
+    context.accountID = QStringLiteral("123456789");
+    context.exportedTransactions = ExportHistory(history);
+    context.batchNum = 7;
+    context.skipPriorChecks = true;
+    context.productInfo = currentProduct;
+    context.bankFormatName = kFormat;
+    context.accountName = QStringLiteral("Operating");
+    outputFileNumber = 0;
+    const std::optional<ExportResult> result = callBankWriter(kFormat, context);
+    if (!result || outputFileNumber < 0)
+        return false;
+    // What the run stores afterwards.
+    const QString storedHistory = context.exportedTransactions.text();
+    const double written = cpuMs();
+
+    const ReviewFileDetails details{context.outputFileName, context.accountName, kFormat,
+                                    {{QStringLiteral("Account Number"), context.accountID}}, QString()};
+    const bool reviewed = context.reviewRows.size() == context.reportTable.rowCount() + 1
+        ? writeSummaryReview(context.reportTable, details, *result, context.reviewRows, currentProduct)
+        : writeSummaryReviewFromSentList(context.reportTable, details, *result, context.runCheckList);
+    if (!reviewed || storedHistory.isEmpty())
+        return false;
+    const double done = cpuMs();
+
+    figures.importMs = qMin(figures.importMs, imported - start);
+    figures.bankFileMs = qMin(figures.bankFileMs, written - imported);
+    figures.reviewMs = qMin(figures.reviewMs, done - written);
+    figures.exportMs = qMin(figures.exportMs, done - start);
+    figures.result = *result;
+    return true;
+}
+
+bool measure(int records, const QString &folder, Figures &figures)
+{
+    const QString workbook = folder + QStringLiteral("/report-%1.xlsx").arg(records);
+    if (!makeReportWorkbook(workbook, ReportWorkbookShape{records, qMax(8, records / 50), true}))
+        return false;
+    const QString history = priorHistory(records);
+    constexpr int runs = 3;
+    for (int i = 0; i < runs; ++i) {
+        const double start = cpuMs();
+        figures.sheetBytes = inflateSheet(workbook);
+        figures.floorMs = qMin(figures.floorMs, cpuMs() - start);
+    }
+    for (int i = 0; i < runs; ++i) {
+        resetPeakMemory();
+        const qint64 baseKb = statusKb("VmRSS");
+        if (!exportOnce(workbook, history, folder, figures))
+            return false;
+        figures.peakMiB = qMax(figures.peakMiB, (statusKb("VmHWM") - baseKb) / 1024.0);
+    }
+    QFile::remove(workbook);
+    return figures.sheetBytes > 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A private settings store and temporary folder: the benchmark never
+    // touches the user's.
+    QTemporaryDir scratch;
+    const QByteArray root = QFile::encodeName(scratch.path());
+    QDir(scratch.path()).mkpath(QStringLiteral("config"));
+    QDir(scratch.path()).mkpath(QStringLiteral("tmp"));
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("TMPDIR", root + "/tmp");
+    QCoreApplication app(argc, argv);
+    SilentSink sink;
+    setMessageSink(&sink);
+    currentProduct = getProductInfo();
+
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+    if (sizes.isEmpty())
+        sizes = {1000, 10000, 100000};
+
+    std::printf("%9s %9s %9s %7s %9s %9s %9s %10s %9s %9s\n", "records", "floor ms", "export ms", "ratio",
+                "import", "bank file", "review", "us/record", "peak MiB", "x sheet");
+    QList<QPair<int, Figures>> all;
+    for (int records : sizes) {
+        Figures figures;
+        if (records <= 0 || !measure(records, scratch.path(), figures) || sink.shown != 0) {
+            std::fprintf(stderr, "the export of %d records failed\n", records);
+            return 1;
+        }
+        const double sheetMiB = figures.sheetBytes / 1048576.0;
+        std::printf("%9d %9.1f %9.1f %7.2f %9.1f %9.1f %9.1f %10.2f %9.1f %9.2f\n", records, figures.floorMs,
+                    figures.exportMs, figures.exportMs / figures.floorMs, figures.importMs, figures.bankFileMs,
+                    figures.reviewMs, figures.exportMs * 1000.0 / records, figures.peakMiB,
+                    figures.peakMiB / sheetMiB);
+        std::fflush(stdout);
+        all.append({records, figures});
+    }
+    const auto &[lastRecords, last] = all.last();
+    std::printf("\nchecks written %d, skipped as sent before %d, cleared %d (of %d records)\n",
+                last.result.exportedCount, last.result.priorExportCount, last.result.clearedCount, lastRecords);
+    std::printf("whole export at %d records: %.2f x the floor (target at most 4)\n", lastRecords,
+                last.exportMs / last.floorMs);
+    if (all.size() > 1) {
+        const auto &[firstRecords, first] = all.at(all.size() - 2);
+        std::printf("time per record at %d / at %d records: %.2f (linear: about 1)\n", lastRecords, firstRecords,
+                    (last.exportMs / lastRecords) / (first.exportMs / firstRecords));
+    }
+    return 0;
+}
