@@ -24,11 +24,14 @@ run_one() {
   local logs="$dir/logs/$target"
   rm -rf "$logs"
   mkdir -p "$logs" "$dir/corpus/$target"
+  local options inputs
+  options=$(fuzz_options "$target")
+  inputs=$(fuzz_inputs "$target")
   # The job writes its log (fuzz-0.log) into the folder it starts in.
-  # shellcheck disable=SC2046
-  (cd "$logs" && exec nice -n 10 "$dir/fuzz/fuzz_$target" $fuzz_common_options $(fuzz_options "$target") \
+  # shellcheck disable=SC2086
+  (cd "$logs" && exec nice -n 10 "$dir/fuzz/fuzz_$target" $fuzz_common_options $options \
     -jobs=1 -max_total_time="$seconds" -artifact_prefix="$dir/artifacts/$target-" \
-    "$dir/corpus/$target" $(fuzz_inputs "$target") >"$logs/runner.log" 2>&1)
+    "$dir/corpus/$target" $inputs >"$logs/runner.log" 2>&1)
 }
 
 pids=()
