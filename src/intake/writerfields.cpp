@@ -135,7 +135,9 @@ int dayOfYear(const QDateTime &dateValue)
 
 int dayOfYear(const QDate &dateValue)
 {
-    return dayOfYear(QDateTime(dateValue, QTime(0, 0)));
+    // Midnight needs no rounding, nor a local date-time (whose making reads
+    // the time zone for every call).
+    return int(QDate(dateValue.year(), 1, 1).daysTo(dateValue)) + 1;
 }
 
 QString makeFileControlNumber(int width)
