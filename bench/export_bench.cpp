@@ -1,8 +1,9 @@
-// Times the whole export of large transaction reports, as the export run
-// makes it: the report import, the check decisions against the account's
-// history, the "Regions Bank" file and the summary review file. In the same
-// run it times the floor of any export, inflating the sheet's XML alone, and
-// prints both, their ratio, the time per record and the peak memory.
+// Times the whole export of large transaction reports: the export run as the
+// button "Create PositivePay File" starts it (the report import, the check
+// decisions against the account's history and the "Regions Bank" file),
+// then the summary review file of the same run. In the same process it
+// times the floor of any export, inflating the sheet's XML alone, and prints
+// both, their ratio, the time per record and the peak memory.
 //
 //   bench_export [records ...]      (default: 1000 10000 100000)
 //
@@ -15,12 +16,11 @@
 
 #include "benchsupport.h"
 #include "foundation/outputfile.h"
+#include "foundation/prefs.h"
 #include "foundation/productinfo.h"
-#include "intake/checkinclusion.h"
-#include "intake/reportimport.h"
 #include "intake/summaryreview.h"
 #include "platform/messagesink.h"
-#include "writers/writerregistry.h"
+#include "run/exportrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +32,8 @@
 namespace {
 
 const QString kFormat = QStringLiteral("Regions Bank");
+const QString kAccount = QStringLiteral("Operating");
+const QString kAccountNumber = QStringLiteral("123456789");
 
 class SilentSink : public MessageSink {
 public:
@@ -42,6 +44,47 @@ public:
         return request.defaultButton;
     }
     int shown = 0;
+};
+
+// The main window with the account selected, the report and bank file named
+// and the account number filled in, as a user leaves it before pressing the
+// button.
+class BenchWindow : public ExportRunWindow {
+public:
+    QString reportFileName;
+    QString fileName;
+
+    QString accountText() const override { return kAccount; }
+    void setAccountText(const QString &) override {}
+    QStringList accountEntries() const override { return {QStringLiteral("<Add New>"), kAccount}; }
+    int selectedAccount() const override { return 1; }
+    void selectAccount(int) override {}
+    void focusAccount() override {}
+    void getUserSettings() override {}
+    bool addAccountIfNew(const QString &) override { return true; }
+    void saveAccountList() override {}
+    void saveUserSettings() override {}
+    QString bankFormatName() const override { return kFormat; }
+    QString fieldText(RunField field) const override
+    {
+        switch (field) {
+        case RunField::ReportFileName: return reportFileName;
+        case RunField::FileName: return fileName;
+        case RunField::AccountID: return kAccountNumber;
+        default: return QString();
+        }
+    }
+    void setFieldText(RunField, const QString &) override {}
+    bool fieldShown(RunField field) const override { return field == RunField::AccountID; }
+    QString fieldCaption(RunField) const override { return QString(); }
+    bool bankCodeEntrySelected() const override { return false; }
+    bool skipPriorChecks() const override { return true; }
+    bool createReviewFile() const override { return true; }
+    bool contactReportsShown() const override { return false; }
+    void setFileControlNumbers(const QString &, const QString &) override {}
+    void setCreateEnabled(bool) override {}
+    void setBusy(bool) override {}
+    void showSuccessMessage(const QString &) override {}
 };
 
 // The account's stored history: records entries, newest first, for check
@@ -59,8 +102,7 @@ QString priorHistory(int records)
 struct Figures {
     double floorMs = 1e18;
     double exportMs = 1e18;
-    double importMs = 1e18;
-    double bankFileMs = 1e18;
+    double runMs = 1e18;
     double reviewMs = 1e18;
     double peakMiB = 0;
     qint64 sheetBytes = 0;
@@ -70,23 +112,28 @@ struct Figures {
 // One whole export; false when a step failed.
 bool exportOnce(const QString &workbook, const QString &history, const QString &folder, Figures &figures)
 {
-    const double start = cpuMs();
-    WriterContext context;
-    if (!importQboReport(workbook, context.reportTable, ReportKind::TransactionDetail))
+    // The account as the last export left it.
+    if (!savePref(QStringLiteral("myAccount"), kAccount)
+        || !savePref(kAccount + QStringLiteral("exportedTransactions"), history)
+        || !savePref(kAccount + QStringLiteral("batchNum"), 6))
         return false;
-    const double imported = cpuMs();
+    BenchWindow window;
+    window.reportFileName = workbook;
+    window.fileName = folder + QStringLiteral("/regions.txt");
 
-    context.outputFileName = folder + QStringLiteral("/regions.txt");
-    context.accountID = QStringLiteral("123456789");
-    context.exportedTransactions = ExportHistory(history);
-    context.batchNum = 7;
-    context.skipPriorChecks = true;
-    context.productInfo = currentProduct;
-    context.bankFormatName = kFormat;
-    context.accountName = QStringLiteral("Operating");
-    outputFileNumber = 0;
-    const std::optional<ExportResult> result = callBankWriter(kFormat, context);
-    if (!result || outputFileNumber < 0)
+    // The program's writers; the run's context is kept for the review file.
+    const BankWriters program = programBankWriters();
+    WriterContext context;
+    std::optional<ExportResult> result;
+    BankWriters writers = program;
+    writers.builtIn = [&](const QString &name, WriterContext &runContext) {
+        result = program.builtIn(name, runContext);
+        context = runContext;
+        return result;
+    };
+
+    const double start = cpuMs();
+    if (!createPositivePayFile(window, writers) || !result)
         return false;
     // What the run stores afterwards.
     const QString storedHistory = context.exportedTransactions.text();
@@ -99,10 +146,10 @@ bool exportOnce(const QString &workbook, const QString &history, const QString &
         : writeSummaryReviewFromSentList(context.reportTable, details, *result, context.runCheckList);
     if (!reviewed || storedHistory.isEmpty())
         return false;
+    context = WriterContext();
     const double done = cpuMs();
 
-    figures.importMs = qMin(figures.importMs, imported - start);
-    figures.bankFileMs = qMin(figures.bankFileMs, written - imported);
+    figures.runMs = qMin(figures.runMs, written - start);
     figures.reviewMs = qMin(figures.reviewMs, done - written);
     figures.exportMs = qMin(figures.exportMs, done - start);
     figures.result = *result;
@@ -155,8 +202,8 @@ int main(int argc, char **argv)
     if (sizes.isEmpty())
         sizes = {1000, 10000, 100000};
 
-    std::printf("%9s %9s %9s %7s %9s %9s %9s %10s %9s %9s\n", "records", "floor ms", "export ms", "ratio",
-                "import", "bank file", "review", "us/record", "peak MiB", "x sheet");
+    std::printf("%9s %9s %9s %7s %10s %9s %10s %9s %9s\n", "records", "floor ms", "export ms", "ratio",
+                "run ms", "review ms", "us/record", "peak MiB", "x sheet");
     QList<QPair<int, Figures>> all;
     for (int records : sizes) {
         Figures figures;
@@ -165,10 +212,9 @@ int main(int argc, char **argv)
             return 1;
         }
         const double sheetMiB = figures.sheetBytes / 1048576.0;
-        std::printf("%9d %9.1f %9.1f %7.2f %9.1f %9.1f %9.1f %10.2f %9.1f %9.2f\n", records, figures.floorMs,
-                    figures.exportMs, figures.exportMs / figures.floorMs, figures.importMs, figures.bankFileMs,
-                    figures.reviewMs, figures.exportMs * 1000.0 / records, figures.peakMiB,
-                    figures.peakMiB / sheetMiB);
+        std::printf("%9d %9.1f %9.1f %7.2f %10.1f %9.1f %10.2f %9.1f %9.2f\n", records, figures.floorMs,
+                    figures.exportMs, figures.exportMs / figures.floorMs, figures.runMs, figures.reviewMs,
+                    figures.exportMs * 1000.0 / records, figures.peakMiB, figures.peakMiB / sheetMiB);
         std::fflush(stdout);
         all.append({records, figures});
     }
@@ -178,7 +224,7 @@ int main(int argc, char **argv)
     std::printf("whole export at %d records: %.2f x the floor (target at most 4)\n", lastRecords,
                 last.exportMs / last.floorMs);
     if (all.size() > 1) {
-        const auto &[firstRecords, first] = all.at(all.size() - 2);
+        const auto &[firstRecords, first] = all.first();
         std::printf("time per record at %d / at %d records: %.2f (linear: about 1)\n", lastRecords, firstRecords,
                     (last.exportMs / lastRecords) / (first.exportMs / firstRecords));
     }
