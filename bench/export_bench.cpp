@@ -1,9 +1,10 @@
 // Times the whole export of large transaction reports: the export run as the
-// button "Create PositivePay File" starts it (the report import, the check
-// decisions against the account's history and the "Regions Bank" file),
-// then the summary review file of the same run. In the same process it
-// times the floor of any export, inflating the sheet's XML alone, and prints
-// both, their ratio, the time per record and the peak memory.
+// button "Create PositivePay File" starts it, from the report import, the
+// check decisions against the account's history and the "Regions Bank" file
+// to the stored history and the summary review file. In the same process it
+// times the floor of any export, inflating the sheet's XML alone, and the
+// report import on its own, and prints them, the export's ratio to the
+// floor, the time per record and the peak memory.
 //
 //   bench_export [records ...]      (default: 1000 10000 100000)
 //
@@ -18,6 +19,7 @@
 #include "foundation/outputfile.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "intake/reportimport.h"
 #include "intake/summaryreview.h"
 #include "platform/messagesink.h"
 #include "run/exportrun.h"
@@ -26,6 +28,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <cstdio>
 
@@ -84,7 +88,8 @@ public:
     void setFileControlNumbers(const QString &, const QString &) override {}
     void setCreateEnabled(bool) override {}
     void setBusy(bool) override {}
-    void showSuccessMessage(const QString &) override {}
+    void showSuccessMessage(const QString &) override { ++summaries; }
+    int summaries = 0;
 };
 
 // The account's stored history: records entries, newest first, for check
@@ -101,9 +106,8 @@ QString priorHistory(int records)
 
 struct Figures {
     double floorMs = 1e18;
+    double importMs = 1e18;
     double exportMs = 1e18;
-    double runMs = 1e18;
-    double reviewMs = 1e18;
     double peakMiB = 0;
     qint64 sheetBytes = 0;
     ExportResult result;
@@ -117,40 +121,30 @@ bool exportOnce(const QString &workbook, const QString &history, const QString &
         || !savePref(kAccount + QStringLiteral("exportedTransactions"), history)
         || !savePref(kAccount + QStringLiteral("batchNum"), 6))
         return false;
+    const QString bankFile = folder + QStringLiteral("/regions.txt");
+    const QString reviewFile = summaryReviewPath(bankFile, QString());
+    QFile::remove(bankFile);
+    QFile::remove(reviewFile);
     BenchWindow window;
     window.reportFileName = workbook;
-    window.fileName = folder + QStringLiteral("/regions.txt");
+    window.fileName = bankFile;
 
-    // The program's writers; the run's context is kept for the review file.
+    // The program's writers; the writer's counts are kept for the figures.
     const BankWriters program = programBankWriters();
-    WriterContext context;
     std::optional<ExportResult> result;
     BankWriters writers = program;
-    writers.builtIn = [&](const QString &name, WriterContext &runContext) {
-        result = program.builtIn(name, runContext);
-        context = runContext;
+    writers.builtIn = [&](const QString &name, WriterContext &context) {
+        result = program.builtIn(name, context);
         return result;
     };
 
     const double start = cpuMs();
     if (!createPositivePayFile(window, writers) || !result)
         return false;
-    // What the run stores afterwards.
-    const QString storedHistory = context.exportedTransactions.text();
-    const double written = cpuMs();
-
-    const ReviewFileDetails details{context.outputFileName, context.accountName, kFormat,
-                                    {{QStringLiteral("Account Number"), context.accountID}}, QString()};
-    const bool reviewed = context.reviewRows.size() == context.reportTable.rowCount() + 1
-        ? writeSummaryReview(context.reportTable, details, *result, context.reviewRows, currentProduct)
-        : writeSummaryReviewFromSentList(context.reportTable, details, *result, context.runCheckList);
-    if (!reviewed || storedHistory.isEmpty())
-        return false;
-    context = WriterContext();
     const double done = cpuMs();
+    if (!QFile::exists(bankFile) || !QFile::exists(reviewFile) || window.summaries != 1)
+        return false;
 
-    figures.runMs = qMin(figures.runMs, written - start);
-    figures.reviewMs = qMin(figures.reviewMs, done - written);
     figures.exportMs = qMin(figures.exportMs, done - start);
     figures.result = *result;
     return true;
@@ -167,8 +161,16 @@ bool measure(int records, const QString &folder, Figures &figures)
         const double start = cpuMs();
         figures.sheetBytes = inflateSheet(workbook);
         figures.floorMs = qMin(figures.floorMs, cpuMs() - start);
+        ReportTable table;
+        const double importStart = cpuMs();
+        if (!importQboReport(workbook, table, ReportKind::TransactionDetail))
+            return false;
+        figures.importMs = qMin(figures.importMs, cpuMs() - importStart);
     }
     for (int i = 0; i < runs; ++i) {
+        // Memory freed by the run before goes back first, so that it is
+        // counted again when this run takes it.
+        malloc_trim(0);
         resetPeakMemory();
         const qint64 baseKb = statusKb("VmRSS");
         if (!exportOnce(workbook, history, folder, figures))
@@ -202,8 +204,8 @@ int main(int argc, char **argv)
     if (sizes.isEmpty())
         sizes = {1000, 10000, 100000};
 
-    std::printf("%9s %9s %9s %7s %10s %9s %10s %9s %9s\n", "records", "floor ms", "export ms", "ratio",
-                "run ms", "review ms", "us/record", "peak MiB", "x sheet");
+    std::printf("%9s %9s %9s %7s %10s %10s %9s %9s\n", "records", "floor ms", "export ms", "ratio", "import ms",
+                "us/record", "peak MiB", "x sheet");
     QList<QPair<int, Figures>> all;
     for (int records : sizes) {
         Figures figures;
@@ -212,9 +214,9 @@ int main(int argc, char **argv)
             return 1;
         }
         const double sheetMiB = figures.sheetBytes / 1048576.0;
-        std::printf("%9d %9.1f %9.1f %7.2f %10.1f %9.1f %10.2f %9.1f %9.2f\n", records, figures.floorMs,
-                    figures.exportMs, figures.exportMs / figures.floorMs, figures.runMs, figures.reviewMs,
-                    figures.exportMs * 1000.0 / records, figures.peakMiB, figures.peakMiB / sheetMiB);
+        std::printf("%9d %9.1f %9.1f %7.2f %10.1f %10.2f %9.1f %9.2f\n", records, figures.floorMs, figures.exportMs,
+                    figures.exportMs / figures.floorMs, figures.importMs, figures.exportMs * 1000.0 / records,
+                    figures.peakMiB, figures.peakMiB / sheetMiB);
         std::fflush(stdout);
         all.append({records, figures});
     }
