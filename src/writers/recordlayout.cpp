@@ -236,9 +236,13 @@ const CheckValues &RecordInput::check() const
 
 QString RecordInput::cell(const QString &title) const
 {
-    if (!m_check)
-        return QString();
-    return m_context.reportTable.cell(m_check->row, getColumnIndex(title, m_context.reportTable));
+    return m_check ? cell(*m_check, title) : QString();
+}
+
+QString RecordInput::cell(const CheckValues &check, const QString &title) const
+{
+    const int column = getColumnIndex(title, m_context.reportTable);
+    return column > 0 ? m_context.reportTable.cell(check.row, column) : QString();
 }
 
 // ---- Sources ----

@@ -104,6 +104,8 @@ public:
     // The current check's report cell under title ("" without a check or
     // without such a column).
     QString cell(const QString &title) const;
+    // The same for any check written (in.written()).
+    QString cell(const CheckValues &check, const QString &title) const;
 
 private:
     const WriterContext &m_context;

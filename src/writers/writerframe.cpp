@@ -76,10 +76,14 @@ bool holdsNoValidNumber(const QString &numberCell)
 int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, const ExclusionCells &cells, bool skipPriorChecks,
                                         bool previouslySent, bool isVoid)
 {
-    if (isBlankLine(cells))
+    if (!chain.contains(CountStep::BlankLine) && isBlankLine(cells))
         return nullptr;
     for (CountStep step : chain) {
         switch (step) {
+        case CountStep::BlankLine:
+            if (isBlankLine(cells))
+                return nullptr;
+            break;
         case CountStep::PriorExport:
             if (skipPriorChecks && previouslySent)
                 return &ExportResult::priorExportCount;
@@ -179,17 +183,21 @@ public:
         }
     }
 
-    // Header, details and trailer, with totals of exactly the checks written.
+    // Header, details (each group's record after its last check) and
+    // trailer, with totals of exactly the checks written.
     void writeFile(int fileNumber)
     {
         QStringList header;
         QStringList trailer;
-        while (!buildEnds(header, trailer) && !m_written.isEmpty())
+        QVector<QStringList> groupEnds;
+        while (!(buildEnds(header, trailer) && buildGroupEnds(groupEnds)) && !m_written.isEmpty())
             refuseLastWritten();
         for (const QString &line : header)
             writeOutputLine(fileNumber, line);
-        for (const QStringList &lines : m_lines) {
-            for (const QString &line : lines)
+        for (qsizetype i = 0; i < m_lines.size(); ++i) {
+            for (const QString &line : m_lines.at(i))
+                writeOutputLine(fileNumber, line);
+            for (const QString &line : groupEnds.value(i))
                 writeOutputLine(fileNumber, line);
         }
         for (const QString &line : trailer)
@@ -244,7 +252,8 @@ private:
             }
         }
         const std::optional<QStringList> lines = m_spec.detail.make(input);
-        if (!lines) {
+        const QString key = m_spec.groupKey ? m_spec.groupKey(input) : QString();
+        if (!lines || (m_spec.groupKey && !groupEnd(values, key))) {
             refuse(row, amountTooLarge());
             return;
         }
@@ -253,7 +262,47 @@ private:
             recordInclusion(row, m_context.reviewRows);
         m_totals.add(values);
         m_written.append(values);
+        m_groupKeys.append(key);
         m_lines.append(*lines);
+    }
+
+    // The group record that would follow last, the check to be written
+    // next: its group is the run of checks written before it with its key,
+    // and itself.
+    std::optional<QStringList> groupEnd(const CheckValues &last, const QString &key) const
+    {
+        qsizetype first = m_written.size();
+        while (first > 0 && m_groupKeys.at(first - 1) == key)
+            --first;
+        return groupRecords(m_written.mid(first) << last);
+    }
+
+    std::optional<QStringList> groupRecords(const QVector<CheckValues> &group) const
+    {
+        FileTotals totals;
+        for (const CheckValues &check : group)
+            totals.add(check);
+        return m_spec.groupTrailer.make(RecordInput(m_context, &group.last(), totals, group, m_now));
+    }
+
+    // The group records of the checks written: after the last check of each
+    // group, nothing after the others. False when one does not fit.
+    bool buildGroupEnds(QVector<QStringList> &groupEnds) const
+    {
+        groupEnds = QVector<QStringList>(m_written.size());
+        if (!m_spec.groupKey)
+            return true;
+        qsizetype first = 0;
+        for (qsizetype i = 0; i < m_written.size(); ++i) {
+            if (i + 1 < m_written.size() && m_groupKeys.at(i + 1) == m_groupKeys.at(i))
+                continue;
+            const std::optional<QStringList> lines = groupRecords(m_written.mid(first, i + 1 - first));
+            if (!lines)
+                return false;
+            groupEnds[i] = *lines;
+            first = i + 1;
+        }
+        return true;
     }
 
     void refuse(int row, const Refusal &refusal)
@@ -314,6 +363,7 @@ private:
     {
         const CheckValues last = m_written.takeLast();
         m_lines.removeLast();
+        m_groupKeys.removeLast();
         --m_result.exportedCount;
         refuse(last.row, amountTooLarge());
         m_totals = FileTotals();
@@ -329,6 +379,7 @@ private:
     FileTotals m_totals;
     QVector<CheckValues> m_written;
     QVector<QStringList> m_lines; // the records of each check written
+    QStringList m_groupKeys;      // the group key of each check written
 };
 
 void startDescription(ExportResult &result, const WriterSpec &spec)
@@ -397,14 +448,16 @@ ExportResult runWriter(WriterContext &context, const WriterSpec &spec)
     if (spec.exclusions != ExclusionPolicy::CountingChain)
         context.reviewRows = QVector<ReviewRow>(context.reportTable.rowCount() + 1);
     const Columns columns = findColumns(context.reportTable);
-    if (fileNumber > 0 && columns.allFound()) {
+    const bool writesRecords = fileNumber > 0 && (columns.allFound() || spec.endsWithoutColumns);
+    if (writesRecords) {
         WriterRun run(context, spec, result, columns);
-        run.walkRows();
+        if (columns.allFound())
+            run.walkRows();
         run.writeFile(fileNumber);
     }
     describeFormat(result, spec);
-    if (fileNumber > 0)
-        closeOutputFile(fileNumber);
+    if (fileNumber > 0 && closeOutputFile(fileNumber) && writesRecords && spec.fileWritten)
+        spec.fileWritten();
     return result;
 }
 

@@ -29,10 +29,15 @@
 //     actually written (when a total does not fit its field, the last
 //     checks are refused as "Amount Too Large" until it does); then header,
 //     details and trailer are written in that order.
+//     With spec.groupKey, a group record (spec.groupTrailer) follows the
+//     last check of every run of checks written one after the other with
+//     the same key, built from exactly that run's checks.
 //  7. A describing writer describes its fields (also when step 4 stopped).
 //  8. The file is closed: only a complete file replaces the target; a
 //     failure is shown by closeOutputFile and leaves outputFileNumber at -1,
-//     so the run keeps no history. The result is returned.
+//     so the run keeps no history. spec.fileWritten is called once a file
+//     whose records were written (step 6) is in place. The result is
+//     returned.
 
 #include "intake/exportresult.h"
 #include "writers/recordlayout.h"
@@ -51,8 +56,10 @@
 // isCheckIncluded did not accept; the first that holds counts the row. Every
 // chain begins with "the Date and Amount cells are both empty: nothing is
 // counted" and ends with "the amount is above 0 (no check) or the date is no
-// date: otherReasonCount".
+// date: otherReasonCount". A chain that lists BlankLine runs that test where
+// it stands instead of first.
 enum class CountStep {
+    BlankLine,     // "Date" and "Amount" both empty: counted nowhere
     PriorExport,   // skipPriorChecks and previously sent: priorExportCount
     Voided,        // a void: voidedCount
     NotVoided,     // the memo does not begin with VOID (any case): notVoidedCount
@@ -133,6 +140,18 @@ struct WriterSpec {
     Records header;  // before the first check
     Records detail;  // for every check written
     Records trailer; // after the last check
+    // The header and trailer are written also when a report column is
+    // missing (with no check, all totals 0); otherwise such a file stays
+    // empty.
+    bool endsWithoutColumns = false;
+
+    // Group records (date subtotals): checks written one after the other
+    // with the same groupKey form a group, and groupTrailer follows the last
+    // check of each group. It is built with that check as in.check() and the
+    // group's own checks as in.totals() and in.written(). A check whose group
+    // record would not fit is left out as "Amount Too Large".
+    std::function<QString(const RecordInput &)> groupKey;
+    Records groupTrailer;
 
     // A check the writer leaves out although isCheckIncluded accepted it.
     std::function<std::optional<Refusal>(const RecordInput &)> refuseCheck;
@@ -142,6 +161,10 @@ struct WriterSpec {
     // The field descriptions, where they are not those of the (first)
     // detail layout: called with the result, adds them itself.
     std::function<void(ExportResult &)> describeFields;
+    // Called once the file is in place, complete, with its records written
+    // (not when the file could not be made or stayed empty for a missing
+    // column): where a format advances a stored file number.
+    std::function<void()> fileWritten;
 };
 
 ExportResult runWriter(WriterContext &context, const WriterSpec &spec);

@@ -1,5 +1,7 @@
 // The frame's policies, proven with small writers that exist only here.
 
+#include "fakemessagesink.h"
+#include "filesizelimit.h"
 #include "platform/clock.h"
 #include "writertestkit.h"
 
@@ -67,7 +69,7 @@ QStringList countersSet(const ExportResult &r)
     return set;
 }
 
-enum class Frame { BankWriter, RefusesVoids, Alphanumeric, NotVoidedAndZero };
+enum class Frame { BankWriter, RefusesVoids, Alphanumeric, NotVoidedAndZero, NumberFirst };
 
 WriterSpec specFor(Frame frame)
 {
@@ -82,6 +84,12 @@ WriterSpec specFor(Frame frame)
         WriterSpec spec = countersOnlyFrame(true, false);
         spec.countingChain = {CountStep::PriorExport, CountStep::NotVoided, CountStep::ZeroAmount, CountStep::Cleared,
                               CountStep::BlankNumber, CountStep::NotNumeric};
+        return spec;
+    }
+    case Frame::NumberFirst: {
+        WriterSpec spec = bankWriterFrame();
+        spec.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport,
+                              CountStep::BlankLine};
         return spec;
     }
     }
@@ -130,6 +138,10 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
         {"deposit", Frame::BankWriter, {"502", "", "10.00"}, false, false, "other=1"},
         {"date that is no date", Frame::BankWriter, {"502", "", "-10.00", "", "2/30/2024"}, false, false, "other=1"},
         {"cleared deposit", Frame::BankWriter, {"502", "Cleared", "10.00"}, false, false, "cleared=1"},
+        {"heading line, blank line test last", Frame::NumberFirst, {"", "Cleared", "", "", ""}, false, false,
+         "blankNumber=1"},
+        {"numbered line without date and amount", Frame::NumberFirst, {"502", "", "", "", ""}, false, false, ""},
+        {"deposit, blank line test last", Frame::NumberFirst, {"502", "", "10.00"}, false, false, "other=1"},
     };
     for (const auto &c : cases) {
         alphaNumericChecksAllowed = c.alphaNumeric;
@@ -333,4 +345,64 @@ TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
     EXPECT_EQ(run.bytes, crlfLines({"501,1000", "502,1200", "503,0", "2200,1300"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=3", "other=1"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,502,503"));
+}
+
+TEST_F(WriterFrame, GroupRecordsCloseEveryRunOfCheckWrittenWithOneKey)
+{
+    // "G", the group's date, count and total after each run of one date.
+    WriterSpec spec = bankWriterFrame();
+    spec.detail = fixedRecord(4, {zeroFilled(4, Value::CheckNumber)});
+    spec.groupKey = [](const RecordInput &in) { return in.cell(QStringLiteral("Date")); };
+    spec.groupTrailer = fixedRecord(14, {constant(QStringLiteral("G")), field(issueDate(QStringLiteral("MMDD"))),
+                                         zeroFilled(2, Value::CheckCount), zeroFilled(7, Value::TotalCents)});
+    spec.trailer = fixedRecord(7, {constant(QStringLiteral("T")), zeroFilled(6, Value::TotalCents)});
+
+    const WriterOutcome run = runSpec(spec, makeCheckReport({
+                                                {"501", "", "-1.00", "", "1/5/2024"},
+                                                {"502", "Cleared", "-1.00", "", "1/6/2024"}, // not written
+                                                {"503", "", "-2.00", "", "1/5/2024"},
+                                                {"504", "", "-99,999.99", "", "1/5/2024"}, // over the group's 7 digits
+                                                {"505", "", "-3.00", "", "1/7/2024"},
+                                                {"506", "", "-4.00", "", "1/5/2024"},
+                                                {"507", "", "-9,999.00", "", "1/5/2024"},  // over the trailer's 6
+                                                {"508", "", "0.00", "", "1/5/2024"},      // not written
+                                            }));
+    EXPECT_EQ(run.bytes, crlfLines({"0501", "0503", "G0105020000300", "0505", "G0107010000300", "0506",
+                                    "G0105010000400", "T001000"}));
+    EXPECT_EQ(countersSet(run.result), (QStringList{"exported=4", "cleared=1", "other=2"}));
+    EXPECT_EQ(run.sent, QStringLiteral(",501,503,505,506"));
+}
+
+TEST_F(WriterFrame, EndsWithoutColumnsAndTheFileWrittenCall)
+{
+    FakeMessageSink messages;
+    int calls = 0;
+    WriterSpec spec = bankWriterFrame();
+    spec.detail = kPlainDetail;
+    spec.trailer = fixedRecord(3, {constant(QStringLiteral("T")), zeroFilled(2, Value::CheckCount)});
+    spec.fileWritten = [&calls] { ++calls; };
+    ReportTable noName = makeCheckReport({{"501"}});
+    noName.setCell(1, NameCol, QStringLiteral("Payee"));
+
+    EXPECT_EQ(runSpec(spec, makeCheckReport({{"501"}})).bytes, crlfLines({"501,10.00", "T01"}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(runSpec(spec, noName).bytes, QByteArray()); // an empty file is no file written
+    EXPECT_EQ(calls, 1);
+
+    spec.endsWithoutColumns = true;
+    EXPECT_EQ(runSpec(spec, noName).bytes, crlfLines({"T00"}));
+    EXPECT_EQ(calls, 2);
+
+    // A file that could not be made or completed.
+    WriterContext noFolder =
+        makeWriterContext(makeCheckReport({{"501"}}), testScratchDir() + QStringLiteral("/no/such/folder/f.txt"));
+    runWriter(noFolder, spec);
+    WriterContext full = makeWriterContext(makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("501")))),
+                                           bankFilePath(QStringLiteral("frame-full.txt")));
+    {
+        const FileSizeLimit limit(1000);
+        runWriter(full, spec);
+    }
+    EXPECT_EQ(messages.count(), 2);
+    EXPECT_EQ(calls, 2);
 }

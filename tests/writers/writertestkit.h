@@ -4,8 +4,10 @@
 // sent list and the review rows).
 
 #include "../intake/checkreport.h"
+#include "platform/clock.h"
 #include "testenv.h"
 #include "writers/writerkit.h"
+#include "writers/writerregistry.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,6 @@
 #include <QFile>
 #include <QString>
 #include <QVector>
-
-// A test of bank writers: the alphanumeric option is off again after it.
-class BankWriterTest : public ::testing::Test {
-protected:
-    void TearDown() override { alphaNumericChecksAllowed = false; }
-};
 
 // A history that holds check 1008, sent before.
 inline const QString kSentBeforeHistory = QStringLiteral("1008|003|06/01/2025|Old Payee,");
@@ -40,6 +36,34 @@ inline QVector<CheckLine> countedRows()
         {"1011", "", "250.00"},
         {"1012", "", "-10.00", "", "7/32/2025"},
     };
+}
+
+// A writer test whose "today" is 9 March 2025, 08:00; the clock and the
+// alphanumeric option are reset after each test.
+class BankWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override { setClock(&m_clock); }
+    void TearDown() override
+    {
+        setClock(nullptr);
+        alphaNumericChecksAllowed = false;
+    }
+
+    FixedClock m_clock{QDateTime(QDate(2025, 3, 9), QTime(8, 0))};
+};
+
+// The bytes of tests/data/writers/<name>.golden.
+inline QByteArray goldenBytes(const QString &name)
+{
+    return readFileBytes(testDataPath(QStringLiteral("writers/") + name + QStringLiteral(".golden")));
+}
+
+// Runs the writer registered under bankFormatName, as the run does.
+inline ExportResult runBankFormat(const QString &bankFormatName, WriterContext &context)
+{
+    const std::optional<ExportResult> result = callBankWriter(bankFormatName, context);
+    EXPECT_TRUE(result.has_value()) << bankFormatName.toStdString() << " is not registered";
+    return result.value_or(ExportResult());
 }
 
 // A fresh path for a bank file in the test's scratch folder.
