@@ -1,0 +1,101 @@
+// "TD Bank Canada CFP - 80 Byte": fixed-width records of 80 characters, a
+// header "H" with the file number, one detail record per check and a trailer
+// "T" with the count and the total of the report amounts.
+
+#include "foundation/prefs.h"
+#include "platform/regionalprofile.h"
+#include "writers/writerkit.h"
+
+#include <limits>
+
+namespace {
+
+const QString kFileNumberKey = QStringLiteral("nextTDCanadaBankFileNumber");
+
+// The file number the stored setting gives: a whole number (rounded half to
+// even) within 32 bits, or nothing.
+std::optional<qint64> storedFileNumber()
+{
+    const PrefValue stored = getPref(kFileNumberKey, QStringLiteral("1000"));
+    bool ok = false;
+    const qint64 number = stored.toWholeNumber(&ok);
+    if (!stored.isText() || !ok || number < std::numeric_limits<qint32>::min()
+        || number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return number;
+}
+
+// The check's "Amount" cell negated in whole cents: what the report shows
+// for a void, not the amount its memo names. Nothing when it makes no cents.
+std::optional<qint64> reportCents(const RecordInput &in, const CheckValues &check)
+{
+    return wholeCents(-readNumber(in.cell(check, QStringLiteral("Amount"))).value_or(0));
+}
+
+// The trailer's total: the report amounts of the checks written.
+qint64 reportTotal(const RecordInput &in)
+{
+    qint64 total = 0;
+    for (const CheckValues &check : in.written()) {
+        const qint64 cents = check.isVoid ? reportCents(in, check).value_or(0) : check.cents;
+        if (__builtin_add_overflow(total, cents, &total))
+            return std::numeric_limits<qint64>::max();
+    }
+    return total;
+}
+
+constexpr int kTotalWidth = 13;
+
+} // namespace
+
+ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
+{
+    // A number that cannot be read is written as zeros and the sequence
+    // starts again at 1. It is stored advanced only once the file is made.
+    const std::optional<qint64> fileNumber = storedFileNumber();
+    const QString fileNumberText = QString::number(fileNumber.value_or(0));
+
+    WriterSpec spec = bankWriterFrame();
+    spec.header = fixedRecord(80, {
+        constant(QStringLiteral("H")),
+        zeroFilled(5, Value::AccountID),
+        zeroFilled(5, Value::BatchID),
+        zeroFilled(7, Value::BankID),
+        blankFilled(30, Value::RemoteID),
+        field(todayDate(QStringLiteral("YYYYMMDD"))),
+        filler(5),
+        zeroFilled(8, [fileNumberText](const RecordInput &) { return fileNumberText; }),
+        filler(9),
+        constant(QStringLiteral("1N")),
+    });
+    spec.detail = fixedRecord(80, {
+        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+        zeroFilled(10, Value::CheckNumber),
+        zeroFilled(12, Value::Cents),
+        field(issueDate(QStringLiteral("YYYYMMDD"))),
+        filler(9),
+        blankFilled(40, TextSource(Value::Payee).then([](const QString &payee) {
+            return cleanText(payee, QString(), QString());
+        })),
+    });
+    spec.trailer = fixedRecord(80, {
+        constant(QStringLiteral("T")),
+        zeroFilled(9, Value::CheckCount),
+        zeroFilled(kTotalWidth, centsOf(reportTotal)),
+        filler(57),
+    });
+    // A void whose report amount alone cannot fit the total is left out
+    // rather than keeping the checks after it out of the file.
+    spec.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
+        if (!in.check().isVoid)
+            return std::nullopt;
+        const std::optional<qint64> cents = reportCents(in, in.check());
+        if (!cents || centsText(*cents).size() > kTotalWidth)
+            return amountTooLarge();
+        return std::nullopt;
+    };
+    spec.fileWritten = [&fileNumber] {
+        savePref(kFileNumberKey, fileNumber ? *fileNumber + 1 : qint64(1));
+    };
+    return runWriter(context, spec);
+}
