@@ -69,6 +69,7 @@ TEST_F(UnionBankFixedWidth, ACheckThatWouldOverflowItsSubtotalIsLeftOut)
     EXPECT_EQ(result.exportedCount, 2);
     EXPECT_EQ(result.otherReasonCount, 1);
     EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",3001,3003"));
+    EXPECT_FALSE(context.exportedTransactions.text().contains(QStringLiteral("3002|")));
 }
 
 TEST_F(UnionBankFixedWidth, AReportWithoutChecksGivesAnEmptyFile)
