@@ -36,7 +36,7 @@ ExportResult writeFifthThirdBank(WriterContext &context)
         filler(15),
         field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
         blankFilled(80, TextSource(Value::Payee).then([](const QString &payee) {
-            return cleanText(payee, QString(), QString()).toUpper();
+            return upperCase(cleanText(payee, QString(), QString()));
         })),
     });
     spec.trailer = Records{

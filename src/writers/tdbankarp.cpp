@@ -21,7 +21,7 @@ RecordLayout arpDetail(const Field &date)
         constant(QStringLiteral("60")),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(11, Value::Cents),
-        blankFilled(30, TextSource(Value::Payee).then([](const QString &payee) { return payee.toUpper(); })),
+        blankFilled(30, TextSource(Value::Payee).then(upperCase)),
         date,
         field(recordCode(QStringLiteral("10"), QStringLiteral("11"))),
     });

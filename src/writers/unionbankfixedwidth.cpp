@@ -52,7 +52,7 @@ ExportResult writeUnionBankPayeeFixedWidth(WriterContext &context)
 {
     static const RecordLayout detail = unionDetail(QStringLiteral("A"));
     static const RecordLayout payee = fixedRecord(40, {
-        blankFilled(39, TextSource(Value::Payee).then([](const QString &name) { return name.toUpper(); })),
+        blankFilled(39, TextSource(Value::Payee).then(upperCase)),
         constant(QStringLiteral("B")),
     });
     WriterSpec spec = unionBankSpec();

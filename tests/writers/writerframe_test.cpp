@@ -347,7 +347,7 @@ TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
     EXPECT_EQ(run.sent, QStringLiteral(",501,502,503"));
 }
 
-TEST_F(WriterFrame, GroupRecordsCloseEveryRunOfCheckWrittenWithOneKey)
+TEST_F(WriterFrame, GroupRecordsCloseEveryRunOfChecksWrittenWithOneKey)
 {
     // "G", the group's date, count and total after each run of one date.
     WriterSpec spec = bankWriterFrame();
