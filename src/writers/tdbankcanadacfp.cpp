@@ -3,7 +3,6 @@
 // "T" with the count and the total of the report amounts.
 
 #include "foundation/prefs.h"
-#include "platform/regionalprofile.h"
 #include "writers/writerkit.h"
 
 #include <limits>
@@ -23,25 +22,6 @@ std::optional<qint64> storedFileNumber()
         || number > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return number;
-}
-
-// The check's "Amount" cell negated in whole cents: what the report shows
-// for a void, not the amount its memo names. Nothing when it makes no cents.
-std::optional<qint64> reportCents(const RecordInput &in, const CheckValues &check)
-{
-    return wholeCents(-readNumber(in.cell(check, QStringLiteral("Amount"))).value_or(0));
-}
-
-// The trailer's total: the report amounts of the checks written.
-qint64 reportTotal(const RecordInput &in)
-{
-    qint64 total = 0;
-    for (const CheckValues &check : in.written()) {
-        const qint64 cents = check.isVoid ? reportCents(in, check).value_or(0) : check.cents;
-        if (__builtin_add_overflow(total, cents, &total))
-            return std::numeric_limits<qint64>::max();
-    }
-    return total;
 }
 
 constexpr int kTotalWidth = 13;
@@ -81,16 +61,13 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
     spec.trailer = fixedRecord(80, {
         constant(QStringLiteral("T")),
         zeroFilled(9, Value::CheckCount),
-        zeroFilled(kTotalWidth, centsOf(reportTotal)),
+        zeroFilled(kTotalWidth, Value::ReportTotalCents),
         filler(57),
     });
     // A void whose report amount alone cannot fit the total is left out
     // rather than keeping the checks after it out of the file.
     spec.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
-        if (!in.check().isVoid)
-            return std::nullopt;
-        const std::optional<qint64> cents = reportCents(in, in.check());
-        if (!cents || centsText(*cents).size() > kTotalWidth)
+        if (in.check().isVoid && centsText(in.check().reportCents).size() > kTotalWidth)
             return amountTooLarge();
         return std::nullopt;
     };

@@ -135,3 +135,25 @@ TEST_F(TdBankCanadaCfp, TheFileNumberAdvancesOnlyForAFileThatWasMade)
     EXPECT_EQ(messages.count(), 2);
     EXPECT_EQ(storedFileNumber(), QStringLiteral("1001"));
 }
+
+TEST_F(TdBankCanadaCfp, AVoidWhoseReportAmountOverflowsTheTotalIsLeftOutAlone)
+{
+    // 100,000,000,000.00 in the "Amount" cell of a void is 14 digits of cents,
+    // one more than the trailer's total holds; the check after it stays.
+    const QString path = bankFilePath(QStringLiteral("td-canada-large-void.txt"));
+    WriterContext context = tdContext(makeCheckReport({
+                                          {"1001", "", "-100,000,000,000.00", "VOID: 1.00", "7/4/2025", "Big Void"},
+                                          {"1002", "", "-2.00", "", "7/5/2025", "Small Co"},
+                                      }),
+                                      path);
+
+    const ExportResult result = writeTdBankCanadaCfp80Byte(context);
+
+    const QList<QByteArray> lines = readFileBytes(path).split('\n');
+    ASSERT_EQ(lines.size(), 4) << readFileBytes(path).toStdString(); // header, one check, trailer, and the empty piece after the last CR LF
+    EXPECT_TRUE(lines.at(1).startsWith("I0000001002000000000200"));
+    EXPECT_EQ(lines.at(2), "T" + QByteArray("000000001") + QByteArray("0000000000200") + QByteArray(57, ' ') + "\r");
+    EXPECT_EQ(result.exportedCount, 1);
+    EXPECT_EQ(result.otherReasonCount, 1);
+    EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",1002"));
+}
