@@ -5,6 +5,56 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+
+// Below this the line under the name is not readable and is left out.
+constexpr int kSmallestSubtitlePixels = 8;
+
+QFont logoFont(int pixels, bool bold)
+{
+    QFont font = QApplication::font();
+    font.setBold(bold);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The largest size from start down to smallest at which text fits width;
+// 0 when it fits at none.
+int fittingPixels(const QString &text, bool bold, int start, int smallest, qreal width)
+{
+    for (int pixels = start; pixels >= smallest && pixels > 0; --pixels) {
+        if (QFontMetricsF(logoFont(pixels, bold)).horizontalAdvance(text) <= width)
+            return pixels;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString productLogoTitle()
+{
+    return QStringLiteral("Vorlith");
+}
+
+QString productLogoSubtitle()
+{
+    return QStringLiteral("Positive Pay for QuickBooks Online");
+}
+
+LogoTextLayout productLogoTextLayout(const QSize &size)
+{
+    LogoTextLayout layout;
+    if (size.width() <= size.height() * 2)
+        return layout;
+    const qreal badgeRight = size.height() - 1;
+    const qreal gap = size.height() / 6.0;
+    layout.textArea = QRectF(badgeRight + gap, 0, size.width() - badgeRight - gap, size.height());
+    layout.titlePixels = fittingPixels(productLogoTitle(), true, int(size.height() * 0.42), 1, layout.textArea.width());
+    layout.subtitlePixels = fittingPixels(productLogoSubtitle(), false, int(size.height() * 0.2),
+                                          kSmallestSubtitlePixels, layout.textArea.width());
+    return layout;
+}
+
 QPixmap productLogo(const QSize &size)
 {
     QPixmap pixmap(size);
@@ -24,28 +74,18 @@ QPixmap productLogo(const QSize &size)
     path.lineTo(badge.left() + badge.width() * 0.76, badge.top() + badge.height() * 0.32);
     p.setBrush(Qt::NoBrush);
     p.drawPath(path);
-    if (size.width() > size.height() * 2) {
-        const QRectF textArea(badge.right() + size.height() / 6.0, 0,
-                              size.width() - badge.right() - size.height() / 6.0, size.height());
-        QFont title = QApplication::font();
-        title.setBold(true);
-        title.setPixelSize(int(size.height() * 0.42));
-        p.setFont(title);
+    const LogoTextLayout layout = productLogoTextLayout(size);
+    if (layout.titlePixels > 0) {
+        p.setFont(logoFont(layout.titlePixels, true));
         p.setPen(QColor(0x1f, 0x5f, 0x8b));
-        p.drawText(textArea.adjusted(0, 0, 0, -size.height() * 0.38), Qt::AlignLeft | Qt::AlignBottom,
-                   QStringLiteral("Vorlith"));
-        const QString subtitle = QStringLiteral("Positive Pay for QuickBooks Online");
-        QFont sub = QApplication::font();
-        int pixels = int(size.height() * 0.2);
-        sub.setPixelSize(pixels);
-        // Shrink the subtitle until it fits beside the badge.
-        while (pixels > 6 && QFontMetricsF(sub).horizontalAdvance(subtitle) > textArea.width()) {
-            sub.setPixelSize(--pixels);
-        }
-        p.setFont(sub);
+        p.drawText(layout.textArea.adjusted(0, 0, 0, -size.height() * 0.38), Qt::AlignLeft | Qt::AlignBottom,
+                   productLogoTitle());
+    }
+    if (layout.subtitlePixels > 0) {
+        p.setFont(logoFont(layout.subtitlePixels, false));
         p.setPen(QColor(0x55, 0x55, 0x55));
-        p.drawText(textArea.adjusted(0, size.height() * 0.66, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                   subtitle);
+        p.drawText(layout.textArea.adjusted(0, size.height() * 0.66, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                   productLogoSubtitle());
     }
     return pixmap;
 }

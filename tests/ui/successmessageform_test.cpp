@@ -4,10 +4,15 @@
 #include "foundation/productinfo.h"
 #include "modalwatcher.h"
 #include "platform/gui/formgeometry.h"
+#include "ui/exportwindow.h"
+#include "ui/productlogo.h"
 #include "ui/successmessageform.h"
+#include "windowtestsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,4 +69,34 @@ TEST(SuccessWindow, OkOrTheFrameEndsTheShowing)
         showSuccessMessage(nullptr, QStringLiteral("first\r\nsecond"));
         EXPECT_EQ(seen, "first\nsecond");
     }
+}
+
+// The logo's words stay inside the logo wherever it is shown: the small one
+// of this window as the main window's wide one.
+TEST(SuccessWindow, TheLogoWordsFitTheirRoom)
+{
+    SuccessMessageForm form;
+    RecordingServices services;
+    ExportWindow window(&services);
+    const auto fits = [](const QString &text, bool bold, int pixels, qreal width) {
+        QFont font = QApplication::font();
+        font.setBold(bold);
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(text) <= width;
+    };
+    for (const QLabel *image : {form.Image1, window.Image1}) {
+        SCOPED_TRACE(image->window()->objectName().toStdString());
+        const QSize size = image->size();
+        const LogoTextLayout layout = productLogoTextLayout(size);
+        EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(layout.textArea));
+        ASSERT_GT(layout.titlePixels, 0);
+        EXPECT_TRUE(fits(productLogoTitle(), true, layout.titlePixels, layout.textArea.width()));
+        if (layout.subtitlePixels > 0) {
+            EXPECT_TRUE(fits(productLogoSubtitle(), false, layout.subtitlePixels, layout.textArea.width()));
+        }
+    }
+    // The main window's logo has room for the line under the name.
+    EXPECT_GE(productLogoTextLayout(window.Image1->size()).subtitlePixels, 8);
+    // A square logo (the window icon) has no words.
+    EXPECT_EQ(productLogoTextLayout(QSize(32, 32)).titlePixels, 0);
 }
