@@ -12,6 +12,8 @@
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -48,16 +50,33 @@ struct ReviewColumns {
     }
 };
 
+// Whether two paths name one file (through links too, once it exists).
+bool sameFile(const QString &first, const QString &second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
 // The review file being written: opened through createOutputFile, so that it
 // is put in place only when complete.
 class ReviewFile {
 public:
     ReviewFile(const QString &outputFileName, const QString &timeStampSuffix, const QString &messageTitle)
-        : m_path(summaryReviewPath(outputFileName, timeStampSuffix)), m_title(messageTitle),
-          m_number(createOutputFile(m_path))
+        : m_path(summaryReviewPath(outputFileName, timeStampSuffix)), m_title(messageTitle), m_number(-1)
     {
+        // A bank file that bears the review file's name is never replaced
+        // by the review.
+        if (sameFile(m_path, outputFileName)) {
+            reportFailure({FileErrorAlreadyExists,
+                           QStringLiteral("File already exists: it is the PositivePay file of this export.")});
+            return;
+        }
+        m_number = createOutputFile(m_path);
         if (m_number < 0)
-            reportFailure();
+            reportFailure(lastOutputFileError());
     }
     bool isOpen() const { return m_number > 0; }
     void line(const QString &text) { writeOutputLine(m_number, text); }
@@ -72,14 +91,13 @@ public:
     {
         if (closeOutputFile(m_number))
             return true;
-        reportFailure();
+        reportFailure(lastOutputFileError());
         return false;
     }
 
 private:
-    void reportFailure() const
+    void reportFailure(const OutputFileError &error) const
     {
-        const OutputFileError error = lastOutputFileError();
         QString text = QStringLiteral("Unable to create the compantion CSV file ") + m_path
             + QStringLiteral(".\r\n\r\nError: ") + QString::number(error.number) + QLatin1Char(' ')
             + error.description;

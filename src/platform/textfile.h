@@ -24,6 +24,7 @@ enum FileErrorNumber {
     FileErrorBadName = 52,        // bad file name or number
     FileErrorNotFound = 53,       // file not found
     FileErrorAlreadyOpen = 55,    // file already open
+    FileErrorAlreadyExists = 58,  // file already exists
     FileErrorDiskFull = 61,       // disk full
     FileErrorPermission = 70,     // permission denied
     FileErrorPathAccess = 75,     // path/file access error

@@ -332,6 +332,34 @@ TEST_F(SummaryReview, AFileThatCannotBeCreatedIsReportedAndGivesFalse)
     }
 }
 
+// A bank file named like the review file (picked from the folder where an
+// earlier review lies) keeps its records: the review is not written over it.
+TEST_F(SummaryReview, ABankFileWithTheReviewFileNameIsNotReplaced)
+{
+    const QByteArray bankFile("0012345678000000100100000125500105240Acme Paper Co. P\r\n");
+    const ReportTable report = smallReport();
+    for (const QString &stamp : {QString(), QStringLiteral(" 2024-Feb-09 02.07.30 PM")}) {
+        details.outputFileName = folder + QStringLiteral("/PositivePay Summary Review") + stamp + QStringLiteral(".csv");
+        details.timeStampSuffix = stamp;
+        ASSERT_TRUE(writeFileBytes(details.outputFileName, bankFile));
+        for (int writer = 0; writer < 2; ++writer) {
+            SCOPED_TRACE(stamp.toStdString() + (writer == 0 ? " rows" : " sent list"));
+            messages.clear();
+            const bool written = writer == 0
+                ? writeSummaryReview(report, details, ExportResult(), {}, currentProduct)
+                : writeSummaryReviewFromSentList(report, details, ExportResult(), RunCheckList());
+            EXPECT_FALSE(written);
+            EXPECT_EQ(readFileBytes(details.outputFileName), bankFile);
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, QStringLiteral("Unable to create the compantion CSV file ")
+                                                + details.outputFileName
+                                                + QStringLiteral(".\r\n\r\nError: 58 File already exists: it is "
+                                                                 "the PositivePay file of this export."));
+            EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
+        }
+    }
+}
+
 TEST_F(SummaryReview, AnExistingReviewFileIsReplaced)
 {
     ASSERT_TRUE(writeFileBytes(reviewPath(), QByteArray("old contents that are much longer than the new file\r\n")));
