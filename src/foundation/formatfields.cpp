@@ -1,6 +1,7 @@
 #include "foundation/formatfields.h"
 
 #include "foundation/bankformats.h"
+#include "foundation/customformat.h"
 #include "foundation/prefs.h"
 #include "foundation/textutil.h"
 #include "platform/regionalprofile.h"
@@ -227,15 +228,12 @@ const FieldPlacement kCustomRoutingNumber{.field = F::BankID, .row = 1, .caption
 const FieldPlacement kCustomAccountNumber{.field = F::AccountID, .row = 2, .caption = "Account Number",
                                           .boxLeft = 3030};
 
-constexpr int kCustomFieldCount = 8;
-
 FormatFieldLayout customFormatLayout(const QString &formatName)
 {
     // The stored fields as one text of bar-enclosed values: "|Date|Amount|||||||".
     QString fieldList = QStringLiteral("|");
-    for (int i = 1; i <= kCustomFieldCount; ++i)
-        fieldList += getPref(formatName + QStringLiteral("CustomField") + QString::number(i), QString()).toText() +
-                     QLatin1Char('|');
+    for (int slot = 1; slot <= kCustomFieldSlots; ++slot)
+        fieldList += getPref(customFieldKey(formatName, slot), QString()).toText() + QLatin1Char('|');
     FormatFieldLayout layout;
     if (fieldList.contains(QStringLiteral("|ABA/Routing Number|")))
         layout.fields << kCustomRoutingNumber;
@@ -309,7 +307,7 @@ QString prefilledBankNumberOf(const QString &bankFormatName)
 
 std::optional<bool> customFormatIsCommaSeparated(const QString &formatName)
 {
-    const PrefValue value = getPref(trimBlanks(formatName) + QStringLiteral("OptionCSV"), true);
+    const PrefValue value = getPref(optionCsvKey(trimBlanks(formatName)), true);
     if (value.isBoolean())
         return value.toBool();
     // A stored text counts when it reads as True or False in any letter case,

@@ -1,6 +1,7 @@
 #include "ui/exportwindow.h"
 
 #include "foundation/bankformats.h"
+#include "foundation/customformat.h"
 #include "foundation/filepaths.h"
 #include "foundation/lists.h"
 #include "foundation/prefs.h"
@@ -559,11 +560,9 @@ void ExportWindow::manageBankList()
 {
     const QString remembered = bankList->text();
     bankList->clearItems();
-    if (const auto pairs = listPrefs()) {
-        for (const SettingPair &pair : *pairs) {
-            if (isCustomFormatEntry(pair.key))
-                bankList->addItem(customFormatEntry(pair.value));
-        }
+    if (const std::optional<QStringList> names = listCustomFormatNames()) {
+        for (const QString &name : *names)
+            bankList->addItem(customFormatEntry(name));
     }
     for (const QString &name : builtInBankFormatNames())
         bankList->addItem(name);
