@@ -45,6 +45,12 @@ OpenFile *openFile(int fileNumber)
 
 } // namespace
 
+void refuseOutputFile(const QString &message)
+{
+    showMessage(message, currentProduct.productTitle, MessageIcon::Critical);
+    outputFileNumber = -1;
+}
+
 int createOutputFile(const QString &path)
 {
     auto file = std::make_unique<OpenFile>();

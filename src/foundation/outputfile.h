@@ -48,6 +48,11 @@ void writeOutputText(int fileNumber, const QString &text);
 // False without a message for a number that names no open file.
 bool closeOutputFile(int fileNumber);
 
+// Makes no file at all and says why: shows message (critical icon, titled
+// with productTitle) and sets outputFileNumber to -1, so that the caller
+// treats the run as "no file created". A file of that path stays as it was.
+void refuseOutputFile(const QString &message);
+
 // Drops an open file without creating it (the target stays as it was); no
 // message. outputFileNumber becomes -1 when it names this file.
 void abandonOutputFile(int fileNumber);

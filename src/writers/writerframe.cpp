@@ -443,6 +443,12 @@ std::optional<QStringList> Records::make(const RecordInput &input) const
 ExportResult runWriter(WriterContext &context, const WriterSpec &spec)
 {
     ExportResult result;
+    if (spec.unwritable) {
+        if (const std::optional<QString> message = spec.unwritable(context)) {
+            refuseOutputFile(*message);
+            return result;
+        }
+    }
     startDescription(result, spec);
     const int fileNumber = createOutputFile(context.outputFileName);
     if (spec.exclusions != ExclusionPolicy::CountingChain)

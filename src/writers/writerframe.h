@@ -11,6 +11,8 @@
 //   }
 //
 // runWriter, step by step:
+//  0. A writer that cannot use its layout says why (spec.unwritable): the
+//     message is shown, no file is made and the result stays all zero.
 //  1. The result starts all zero; a describing writer's format flags go in.
 //  2. createOutputFile(outputFileName) (it shows its own message on failure).
 //  3. Writers that keep reasons size reviewRows to the report, all empty.
@@ -153,6 +155,11 @@ struct WriterSpec {
     std::function<QString(const RecordInput &)> groupKey;
     Records groupTrailer;
 
+    // Why the file cannot be written at all (a layout the writer cannot
+    // use): the message to show, or nothing. Asked first; with a message no
+    // file is opened, no row is read, the target stays as it was and
+    // outputFileNumber is -1, so the run keeps no history (refuseOutputFile).
+    std::function<std::optional<QString>(const WriterContext &)> unwritable;
     // A check the writer leaves out although isCheckIncluded accepted it.
     std::function<std::optional<Refusal>(const RecordInput &)> refuseCheck;
     // A row the writer leaves out before it is offered to isCheckIncluded
