@@ -13,3 +13,12 @@ void setDialogBackground(QDialog *dialog)
     white.setColor(QPalette::Window, Qt::white);
     dialog->setPalette(white);
 }
+
+QFont designFont(const QFont &base)
+{
+    QFont font = base;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    font.setPointSize(8);
+    return font;
+}

@@ -12,6 +12,7 @@
 #include "platform/gui/formgeometry.h"
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
+#include "ui/dialogframe.h"
 #include "ui/exportruncontrols.h"
 #include "ui/filepicker.h"
 #include "ui/productlogo.h"
@@ -82,11 +83,7 @@ ExportWindow::ExportWindow(DialogServices *services, QWidget *parent)
     // The window's design font; every control inherits it. The captions of
     // the per-format fields fit their twips widths in the design's font or
     // one of its metric twins, not in wider fonts.
-    QFont designFont = font();
-    designFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                            QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-    designFont.setPointSize(8);
-    setFont(designFont);
+    setFont(designFont(font()));
 
     buildControls();
     buildMenus();

@@ -6,6 +6,7 @@
 #include "ui/buildsdownload.h"
 #include "ui/companyinfodialog.h"
 #include "ui/contactreportsdialog.h"
+#include "ui/customformatdialog.h"
 #include "ui/exporthistorydialog.h"
 #include "ui/optionsdialog.h"
 #include "ui/webpages.h"
@@ -37,6 +38,11 @@ QString ProgramDialogServices::importSettings(const QString &path)
 void ProgramDialogServices::showCompanyInfo(const QString &accountKey)
 {
     ::showCompanyInfo(accountKey, m_parent);
+}
+
+void ProgramDialogServices::showCustomFormat(ExportWindow &window, const QString &saveAsName)
+{
+    ::showCustomFormat(window, saveAsName);
 }
 
 bool ProgramDialogServices::downloadCurrentBuildsFile()

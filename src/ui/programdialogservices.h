@@ -27,6 +27,7 @@ public:
     // One Add Account dialog serves every showing: it keeps the name last
     // added. It belongs to the parent window once it has one.
     QString showAddAccount() override;
+    void showCustomFormat(ExportWindow &window, const QString &saveAsName) override;
 
     bool downloadCurrentBuildsFile() override;
     bool showWordDoc(const QString &documentName) override;
