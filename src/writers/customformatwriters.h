@@ -9,7 +9,6 @@
 
 #include <optional>
 
-// Calls the comma-separated or the fixed-width custom format writer; nothing
-// when that writer is not built yet, so that the run reports the format as
-// not found.
+// Calls the comma-separated or the fixed-width custom format writer
+// (writers/customformatfiles.h); always gives its result.
 std::optional<ExportResult> callCustomFormatWriter(bool commaSeparated, WriterContext &context);

@@ -378,12 +378,6 @@ TEST_F(RunTest, ANameWithoutAWriterIsNotFoundAndStoresNothing)
     EXPECT_EQ(getPref(QStringLiteral("MainbatchNum"), "").toText(), "4");
     EXPECT_EQ(getPref(QStringLiteral("MainexportedTransactions"), "none").toText(), "none");
     EXPECT_EQ(getPref(QStringLiteral("exportCount"), "none").toText(), "none");
-
-    // The program's own writers: a custom format has none yet.
-    window.bankFormat = QStringLiteral("Custom Format: Mine");
-    messages.clear();
-    EXPECT_FALSE(createPositivePayFile(window));
-    EXPECT_EQ(messages.texts(), QStringList({QStringLiteral("Export function for selected bank was not found!")}));
 }
 
 TEST_F(RunTest, CustomFormatsGoToTheirWriterByTheirSetting)
