@@ -11,31 +11,25 @@
 
 namespace {
 
-class CustomFormatFiles : public ::testing::Test {
-protected:
-    void TearDown() override { alphaNumericChecksAllowed = false; }
-};
+class CustomFormatFiles : public BankWriterTest {};
 
-// Every kind of row the writers meet, in report order.
+// Every kind of row the writers meet, in report order, then the rows every
+// counting writer leaves out.
 ReportTable customReport()
 {
-    return makeCheckReport({
+    QVector<CheckLine> lines{
         {"1001", "", "-125.00", "Rent, July", "7/4/2025", "Acme Supply, Inc."}, // commas in payee and memo
         {"1002", "", "0.00", "VOID: 40.00 wrong payee", "7/5/2025", "Bolt Hardware"}, // a void of 40.00
         {"1003", "Reconciled", "0.00", "Void", "12/31/2024", "Cory"}, // a cleared void of 0 goes in, no amount
         {"A-77", "", "-9.99", "", "1/2/2026", "Line\r\nBreak\tCo"},   // digits only; no line break
-        {"1005", "", "125.00"},                                        // a deposit: other reasons
-        {"1006", "Cleared", "-10.00"},
-        {"1007", "", "-10.00"}, // sent before
-        {"", "", "-10.00"},
-        {"ABC", "", "-10.00"},
         {"1010", "", "-12345678.90", "", "1/5/2024", "Caf\u00e9 M\u00fcller"}, // 11 characters, 10 digits of cents
         {"1011", "", "-123456789.01"},              // too long for either amount field: left out
-        {"", "", "", "", "", "Total for Checking"}, // no date and no amount: counted nowhere
-    });
+    };
+    lines += countedRows();
+    return makeCheckReport(lines);
 }
 
-const QString kStoredHistory = QStringLiteral("1007|003|06/01/2025|Old Payee,");
+const QString kStoredHistory = kSentBeforeHistory;
 
 CustomFormatDefinition csvDefinition()
 {
@@ -108,8 +102,9 @@ TEST_F(CustomFormatFiles, WriteTheGoldenFilesCountAndKeepHistoryAndSentList)
         EXPECT_EQ(result.priorExportCount, 1) << c.name;
         EXPECT_EQ(result.blankNumberCount, 1) << c.name;
         EXPECT_EQ(result.nonNumericNumberCount, 1) << c.name;
-        EXPECT_EQ(result.otherReasonCount, 2) << c.name; // the deposit and the amount too large
-        EXPECT_EQ(counterTotal(result), 11) << c.name;
+        // The deposit, the date that is no date and the amount too large.
+        EXPECT_EQ(result.otherReasonCount, 3) << c.name;
+        EXPECT_EQ(counterTotal(result), 12) << c.name;
         EXPECT_FALSE(result.formatDescription.describeFormat) << c.name;
         EXPECT_EQ(context.reviewRows.size(), 1) << c.name;
 
@@ -120,7 +115,7 @@ TEST_F(CustomFormatFiles, WriteTheGoldenFilesCountAndKeepHistoryAndSentList)
                                  "1001|007|07/04/2025|Acme Supply  Inc.,")
                       + kStoredHistory)
             << c.name;
-        EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",1001,1002,1003,A-77,Prior:1007,1010")) << c.name;
+        EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",1001,1002,1003,A-77,1010,Prior:1008")) << c.name;
     }
 }
 
