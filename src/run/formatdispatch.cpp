@@ -1,8 +1,8 @@
 #include "run/formatdispatch.h"
 
 #include "foundation/bankformats.h"
+#include "foundation/customformat.h"
 #include "foundation/prefs.h"
-#include "foundation/textutil.h"
 #include "writers/customformatwriters.h"
 #include "writers/writerregistry.h"
 
@@ -15,8 +15,8 @@ std::optional<ExportResult> dispatchBankFormat(const QString &bankFormatName, Wr
                                                const BankWriters &writers)
 {
     if (isCustomFormatEntry(bankFormatName)) {
-        context.customFormatName = trimBlanks(bankFormatName.mid(kCustomFormatPrefix.size()));
-        const bool commaSeparated = getPref(context.customFormatName + QStringLiteral("OptionCSV"), true).toBool();
+        context.customFormatName = customFormatName(bankFormatName);
+        const bool commaSeparated = getPref(optionCsvKey(context.customFormatName), true).toBool();
         return writers.custom ? writers.custom(commaSeparated, context) : std::nullopt;
     }
     return writers.builtIn ? writers.builtIn(bankFormatName, context) : std::nullopt;
