@@ -66,9 +66,14 @@ CustomFormatDialog::CustomFormatDialog(ExportWindow &mainWindow)
     connect(OptionFixed, &QRadioButton::clicked, this, &CustomFormatDialog::OptionFixed_Click);
     connect(saveSettings, &QPushButton::clicked, this, &CustomFormatDialog::saveSettings_Click);
     connect(deleteFormat, &QPushButton::clicked, this, &CustomFormatDialog::deleteFormat_Click);
-    connect(qApp, &QApplication::focusChanged, this, &CustomFormatDialog::focusLeft);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &CustomFormatDialog::focusLeft);
 
     Form_Load();
+}
+
+CustomFormatDialog::~CustomFormatDialog()
+{
+    disconnect(m_focusWatch);
 }
 
 void CustomFormatDialog::buildControls()

@@ -33,6 +33,7 @@ public:
     // mainWindow: the window whose bank list Save and Delete change; it is
     // also the dialog's owner.
     explicit CustomFormatDialog(ExportWindow &mainWindow);
+    ~CustomFormatDialog() override;
 
     // ---- Events ----
     // Runs once, when the dialog is shown first: proposes a default name when
@@ -94,6 +95,10 @@ private:
     void focusLeft(QWidget *from, QWidget *to);
 
     ExportWindow &m_mainWindow;
+    // The application's focus changes, watched for the leave-control rules;
+    // dropped before the dialog's own parts go, since hiding the dialog while
+    // it is destroyed moves the focus once more.
+    QMetaObject::Connection m_focusWatch;
     bool firstActivation = false;
 };
 
