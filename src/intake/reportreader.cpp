@@ -54,11 +54,11 @@ QString titleKey(const QString &text)
     return trimBlanks(text).toUpper();
 }
 
-QString describeSpecs(const QList<ColumnSpec> &specs)
+QString describeRules(const QList<ColumnRule> &rules)
 {
     QStringList parts;
-    for (const ColumnSpec &spec : specs)
-        parts.append(QString(spec).replace(QLatin1Char('|'), QLatin1String(" or ")));
+    for (const ColumnRule &rule : rules)
+        parts.append(QString(rule).replace(QLatin1Char('|'), QLatin1String(" or ")));
     return parts.join(QLatin1String(", "));
 }
 
@@ -163,7 +163,7 @@ QString cellValueText(const CellValue &cell)
     return QString();
 }
 
-void getReportColumnSpecs(ReportKind kind, QList<ColumnSpec> &requiredColumns, QList<ColumnSpec> &titleRowKeys)
+void getReportColumnRules(ReportKind kind, QList<ColumnRule> &requiredColumns, QList<ColumnRule> &titleRowKeys)
 {
     switch (kind) {
     case ReportKind::TransactionDetail:
@@ -196,9 +196,9 @@ void getReportColumnSpecs(ReportKind kind, QList<ColumnSpec> &requiredColumns, Q
     }
 }
 
-bool rowHasColumn(const RowCells &rowCells, const ColumnSpec &spec)
+bool rowHasColumn(const RowCells &rowCells, const ColumnRule &rule)
 {
-    QStringList alternatives = spec.split(QLatin1Char('|'));
+    QStringList alternatives = rule.split(QLatin1Char('|'));
     for (QString &alternative : alternatives)
         alternative = alternative.toUpper();
     for (const std::optional<QString> &cell : rowCells) {
@@ -213,22 +213,22 @@ bool rowHasColumn(const RowCells &rowCells, const ColumnSpec &spec)
     return false;
 }
 
-bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnSpec> &specs)
+bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnRule> &rules)
 {
     bool all = true;
-    for (const ColumnSpec &spec : specs) {
-        if (!rowHasColumn(rowCells, spec))
+    for (const ColumnRule &rule : rules) {
+        if (!rowHasColumn(rowCells, rule))
             all = false;
     }
     return all;
 }
 
-bool listMissingColumns(const RowCells &rowCells, const QList<ColumnSpec> &specs, QList<ColumnSpec> &missingColumns)
+bool listMissingColumns(const RowCells &rowCells, const QList<ColumnRule> &rules, QList<ColumnRule> &missingColumns)
 {
     missingColumns.clear();
-    for (const ColumnSpec &spec : specs) {
-        if (!rowHasColumn(rowCells, spec))
-            missingColumns.append(spec);
+    for (const ColumnRule &rule : rules) {
+        if (!rowHasColumn(rowCells, rule))
+            missingColumns.append(rule);
     }
     return missingColumns.isEmpty();
 }
@@ -246,13 +246,13 @@ int findTitleCellColumn(const RowCells &rowCells, const QString &title)
 bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table, const QString &keyColumnTitle,
                      const QString &reportName)
 {
-    QList<ColumnSpec> requiredColumns;
-    QList<ColumnSpec> titleRowKeys;
-    getReportColumnSpecs(kind, requiredColumns, titleRowKeys);
+    QList<ColumnRule> requiredColumns;
+    QList<ColumnRule> titleRowKeys;
+    getReportColumnRules(kind, requiredColumns, titleRowKeys);
 
     int titleRow = 0;
     int keyColumn = 0;
-    QList<ColumnSpec> missingColumns;
+    QList<ColumnRule> missingColumns;
     std::optional<TableBuilder> builder;
 
     // One pass over the sheet: rows above the title row are searched for it,
@@ -293,7 +293,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
         return false;
     }
 
-    const QString required = describeSpecs(requiredColumns);
+    const QString required = describeRules(requiredColumns);
     if (titleRow == 0) {
         showValidationMessage(QStringLiteral("Report Error Checking") + kCrLf + kCrLf
                               + QStringLiteral("Unable to find the title row on your ") + reportName
@@ -309,7 +309,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
                               + QString::number(missingColumns.size()) + QStringLiteral(" required column")
                               + (missingColumns.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".")
                               + kCrLf + kCrLf + QStringLiteral("Required columns:") + kCrLf + required + kCrLf + kCrLf
-                              + QStringLiteral("Missing columns:") + kCrLf + describeSpecs(missingColumns) + kCrLf
+                              + QStringLiteral("Missing columns:") + kCrLf + describeRules(missingColumns) + kCrLf
                               + kCrLf
                               + QStringLiteral("Please re-create this report with the correct columns and try again!"));
         return false;

@@ -18,7 +18,7 @@
 // as "Num|#|Transaction number". A cell satisfies it when its text, upper-cased
 // and stripped of blanks at both ends, equals an alternative upper-cased; an
 // empty alternative matches nothing.
-using ColumnSpec = QString;
+using ColumnRule = QString;
 
 // The cells of one sheet row from column 1 on, as the title search sees them:
 // the cell's text, or nothing for a cell whose value cannot be turned into
@@ -33,13 +33,13 @@ QString cellValueText(const CellValue &cell);
 
 // The required columns and the title-row keys of a kind, in message order.
 // Kinds other than the four reports leave both lists untouched.
-void getReportColumnSpecs(ReportKind kind, QList<ColumnSpec> &requiredColumns, QList<ColumnSpec> &titleRowKeys);
+void getReportColumnRules(ReportKind kind, QList<ColumnRule> &requiredColumns, QList<ColumnRule> &titleRowKeys);
 
-bool rowHasColumn(const RowCells &rowCells, const ColumnSpec &spec);
-// True when every spec is satisfied by some cell (all specs are tried).
-bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnSpec> &specs);
-// True when no spec is missing; missingColumns receives those no cell satisfies.
-bool listMissingColumns(const RowCells &rowCells, const QList<ColumnSpec> &specs, QList<ColumnSpec> &missingColumns);
+bool rowHasColumn(const RowCells &rowCells, const ColumnRule &rule);
+// True when every rule is satisfied by some cell (all rules are tried).
+bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnRule> &rules);
+// True when no rule is missing; missingColumns receives those no cell satisfies.
+bool listMissingColumns(const RowCells &rowCells, const QList<ColumnRule> &rules, QList<ColumnRule> &missingColumns);
 // The sheet column (from 1) of the first cell whose text, upper-cased and
 // stripped of blanks, equals the title upper-cased and stripped of blanks; 0 when none does.
 int findTitleCellColumn(const RowCells &rowCells, const QString &title);
