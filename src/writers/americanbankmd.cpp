@@ -5,8 +5,8 @@
 
 ExportResult writeAmericanBankMd(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(true);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         cutTo(19, Value::AccountID),
         field(issueDate(QStringLiteral("MMDDYYYY"))),
         cutTo(9, Value::CheckNumber),
@@ -16,5 +16,5 @@ ExportResult writeAmericanBankMd(WriterContext &context)
         field(recordCode(QStringLiteral("R"), QStringLiteral("V"))),
         constant(QStringLiteral("A")),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -6,9 +6,9 @@
 
 ExportResult writeBankOfAmerica(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.header = fixedRecord(91, {blankFilled(91, Value::RemoteID)});
-    spec.detail = fixedRecord(91, {
+    WriterPlan plan = bankWriterFrame();
+    plan.header = fixedRecord(91, {blankFilled(91, Value::RemoteID)});
+    plan.detail = fixedRecord(91, {
         zeroFilled(12, Value::AccountID),
         field(recordCode(QStringLiteral(" "), QStringLiteral("2"))),
         filler(2),
@@ -18,5 +18,5 @@ ExportResult writeBankOfAmerica(WriterContext &context)
         filler(1),
         blankFilled(45, Value::Payee),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

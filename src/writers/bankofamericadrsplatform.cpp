@@ -25,8 +25,8 @@ QString checkNumberTotal(const RecordInput &in)
 
 ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.header = fixedRecord(80, {
+    WriterPlan plan = bankWriterFrame();
+    plan.header = fixedRecord(80, {
         constant(QStringLiteral("DRX")),
         zeroFilled(3, Value::BatchID), // the bank number
         constant(QStringLiteral("00")),
@@ -36,7 +36,7 @@ ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context)
         constant(QStringLiteral("N")),
         filler(44),
     });
-    spec.detail = fixedRecord(80, {
+    plan.detail = fixedRecord(80, {
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(10, Value::Cents),
         zeroFilled(10, Value::AccountID),
@@ -44,7 +44,7 @@ ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context)
         field(recordCode(QStringLiteral(" "), QStringLiteral("-"))),
         blankFilled(43, Value::Payee),
     });
-    spec.trailer = fixedRecord(80, {
+    plan.trailer = fixedRecord(80, {
         constant(QStringLiteral("1EOF")),
         filler(1),
         zeroFilled(5, Value::CheckCount),
@@ -53,5 +53,5 @@ ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context)
         zeroFilled(10, Value::TotalCents),
         filler(30),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

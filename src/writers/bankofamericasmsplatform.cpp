@@ -6,15 +6,15 @@
 
 ExportResult writeBankOfAmericaSmsPlatform(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.header = fixedRecord(110, {
+    WriterPlan plan = bankWriterFrame();
+    plan.header = fixedRecord(110, {
         zeroFilled(12, Value::AccountID),
         constant(QStringLiteral("H")),
         filler(22),
         field(todayDate(QStringLiteral("MMDDYYYY"))),
         filler(67),
     });
-    spec.detail = fixedRecord(110, {
+    plan.detail = fixedRecord(110, {
         zeroFilled(12, Value::AccountID),
         field(recordCode(QStringLiteral("O"), QStringLiteral("V"))),
         zeroFilled(10, Value::CheckNumber),
@@ -24,5 +24,5 @@ ExportResult writeBankOfAmericaSmsPlatform(WriterContext &context)
         blankFilled(50, Value::Payee),
         filler(16),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -24,15 +24,15 @@ QString statusCode(const RecordInput &in)
 
 ExportResult writeCapitalOneBank(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.includeAll = true;
-    spec.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport, CountStep::BlankLine};
-    spec.detail = fixedRecord(37, {
+    WriterPlan plan = bankWriterFrame();
+    plan.includeAll = true;
+    plan.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport, CountStep::BlankLine};
+    plan.detail = fixedRecord(37, {
         zeroFilled(10, Value::AccountID),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(10, Value::Cents),
         field(issueDate(QStringLiteral("MMDDYY"))),
         blankFilled(1, statusCode),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

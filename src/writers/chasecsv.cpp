@@ -6,8 +6,8 @@
 
 ExportResult writeChaseCsv(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(true);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         field(recordCode(QStringLiteral("I"), QStringLiteral("C"))),
         cutTo(17, Value::AccountID),
         cutTo(10, Value::CheckNumber),
@@ -20,5 +20,5 @@ ExportResult writeChaseCsv(WriterContext &context)
                       .then(upperCase)),
         constant(QString()),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -69,8 +69,8 @@ ExportResult writeCitiDirect(WriterContext &context, const CitiDirectFormat &for
         format.monthEndOnVoids ? onlyIn({Issue, Void}, monthEnd) : onlyIn({Issue}, monthEnd);
     const TextSource slot20 = [format](const RecordInput &in) { return format.slot20(in, recordType(in.check())); };
 
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = delimitedRecord(QStringLiteral("#"), {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = delimitedRecord(QStringLiteral("#"), {
         empty(), // the opening "#"
         constant(format.formatCode),                                            // 1
         field(type),                                                            // 2
@@ -90,7 +90,7 @@ ExportResult writeCitiDirect(WriterContext &context, const CitiDirectFormat &for
         empty(), empty(), empty(), empty(), empty(), empty(), empty(),          // 21-27
         empty(), // the closing "#" of slot 27
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }
 
 } // namespace

@@ -9,14 +9,14 @@
 
 ExportResult writeCitibankStandardPositivePay(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.header = fixedRecord(80, {
+    WriterPlan plan = bankWriterFrame();
+    plan.header = fixedRecord(80, {
         constant(QStringLiteral("H")),
         blankFilled(30, Value::RemoteID), // the company name
         field(todayDate(QStringLiteral("YYYYMMDD"))),
         filler(41),
     });
-    spec.detail = fixedRecord(160, {
+    plan.detail = fixedRecord(160, {
         constant(QStringLiteral("D")),
         blankFilled(3, Value::BankCode),
         zeroFilled(10, Value::AccountID),
@@ -29,7 +29,7 @@ ExportResult writeCitibankStandardPositivePay(WriterContext &context)
         filler(15),
         blankFilled(80, Value::Payee),
     });
-    spec.trailer = fixedRecord(80, {
+    plan.trailer = fixedRecord(80, {
         constant(QStringLiteral("T")),
         blankFilled(3, Value::BankCode),
         zeroFilled(10, Value::AccountID),
@@ -38,5 +38,5 @@ ExportResult writeCitibankStandardPositivePay(WriterContext &context)
         zeroFilled(10, Value::ReportTotalCents),
         filler(38),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

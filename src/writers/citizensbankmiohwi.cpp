@@ -5,8 +5,8 @@
 
 ExportResult writeCitizensBankMiOhWi(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(true);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
         cutTo(10, Value::CheckNumber),
         constant(QStringLiteral("072400528")),
@@ -17,5 +17,5 @@ ExportResult writeCitizensBankMiOhWi(WriterContext &context)
         constant(QStringLiteral("A")),
         constant(QStringLiteral("C")),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -10,8 +10,8 @@ ExportResult writeColoradoBusinessBank(WriterContext &context)
         return in.check().isVoid ? formatDateParts(in.check().issueDate, QStringLiteral("MMDDYYYY")) : QString();
     };
 
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(89, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(89, {
         zeroFilled(10, Value::AccountID),
         filler(1),
         zeroFilled(10, Value::CheckNumber),
@@ -26,5 +26,5 @@ ExportResult writeColoradoBusinessBank(WriterContext &context)
         filler(1),
         blankFilled(35, TextSource(Value::Payee).then(upperCase)),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

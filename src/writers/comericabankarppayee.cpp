@@ -7,8 +7,8 @@
 
 ExportResult writeComericaBankArpPayee(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(137, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(137, {
         field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
         zeroFilled(10, Value::AccountID),
         filler(1),
@@ -22,7 +22,7 @@ ExportResult writeComericaBankArpPayee(WriterContext &context)
         filler(1),
         blankFilled(80, [](const RecordInput &in) { return in.check().isVoid ? QString() : in.check().payeeName; }),
     });
-    spec.trailer = fixedRecord(137, {
+    plan.trailer = fixedRecord(137, {
         constant(QStringLiteral("T")),
         zeroFilled(10, Value::AccountID),
         filler(1),
@@ -33,5 +33,5 @@ ExportResult writeComericaBankArpPayee(WriterContext &context)
         zeroFilled(10, Value::ReportTotalCents),
         filler(97),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

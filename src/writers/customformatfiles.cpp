@@ -131,10 +131,10 @@ CustomWriter customWriter(const QString &name, bool fixedWidth)
 ExportResult writeCustomFormat(WriterContext &context, bool fixedWidth)
 {
     const CustomWriter writer = customWriter(context.customFormatName, fixedWidth);
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = writer.detail;
-    spec.unwritable = [problem = writer.problem](const WriterContext &) { return problem; };
-    return runWriter(context, spec);
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = writer.detail;
+    plan.unwritable = [problem = writer.problem](const WriterContext &) { return problem; };
+    return runWriter(context, plan);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 ExportResult writeEasternBank(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(true);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         cutTo(11, Value::AccountID),
         cutTo(11, Value::CheckNumber),
         cutTo(10, Value::Amount),
@@ -16,5 +16,5 @@ ExportResult writeEasternBank(WriterContext &context)
                       .then([](const QString &payee) { return cleanText(payee, QString(), QString()); })
                       .then(upperCase)),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -25,8 +25,8 @@ RecordLayout totalRecord(const QString &code, const Field &account)
 
 ExportResult writeFifthThirdBank(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(140, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(140, {
         constant(QStringLiteral("10")),
         zeroFilled(3, Value::BankID),
         zeroFilled(10, Value::AccountID),
@@ -39,10 +39,10 @@ ExportResult writeFifthThirdBank(WriterContext &context)
             return upperCase(cleanText(payee, QString(), QString()));
         })),
     });
-    spec.trailer = Records{
+    plan.trailer = Records{
         totalRecord(QStringLiteral("20"), zeroFilled(10, Value::AccountID)),
         totalRecord(QStringLiteral("30"), constant(QStringLiteral("9999999999"))),
     };
-    spec.endsWithoutColumns = true;
-    return runWriter(context, spec);
+    plan.endsWithoutColumns = true;
+    return runWriter(context, plan);
 }

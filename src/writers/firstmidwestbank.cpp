@@ -7,8 +7,8 @@
 // 100 characters; the payee as the report gives it.
 ExportResult writeFirstMidwestBankPayee(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(100, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(100, {
         zeroFilled(10, Value::Cents),
         field(issueDate(QStringLiteral("MMDDYYYY"))),
         zeroFilled(12, Value::CheckNumber),
@@ -18,15 +18,15 @@ ExportResult writeFirstMidwestBankPayee(WriterContext &context)
         field(recordCode(QStringLiteral("0"), QStringLiteral("3"))),
         filler(4),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }
 
 // 80 characters, beginning "C64200"; the record code "RA" for an issued
 // check and "VA" for a void.
 ExportResult writeFirstMidwestBankTraditional(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(80, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(80, {
         constant(QStringLiteral("C64200")),
         zeroFilled(10, Value::AccountID),
         filler(1),
@@ -39,5 +39,5 @@ ExportResult writeFirstMidwestBankTraditional(WriterContext &context)
         blankFilled(20, Value::Payee),
         filler(14),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -26,8 +26,8 @@ RecordLayout hsbcTrailer(TextSource count, TextSource total, const QString &mark
 
 ExportResult writeHsbc(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(300, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(300, {
         blankFilled(13, Value::AccountID),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(10, Value::Cents),
@@ -43,7 +43,7 @@ ExportResult writeHsbc(WriterContext &context)
     const RecordLayout voidTrailer =
         hsbcTrailer(countOf([](const RecordInput &in) { return in.totals().voids; }),
                     centsOf([](const RecordInput &in) { return in.totals().voidCents; }), QStringLiteral("VOIDS"));
-    spec.trailer = [issueTrailer, voidTrailer](const RecordInput &in) -> std::optional<QStringList> {
+    plan.trailer = [issueTrailer, voidTrailer](const RecordInput &in) -> std::optional<QStringList> {
         const std::optional<QString> issues = buildRecord(issueTrailer, in);
         if (!issues)
             return std::nullopt;
@@ -54,5 +54,5 @@ ExportResult writeHsbc(WriterContext &context)
             return std::nullopt;
         return QStringList{*issues, *voids};
     };
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

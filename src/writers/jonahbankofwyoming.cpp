@@ -5,13 +5,13 @@
 
 ExportResult writeJonahBankOfWyoming(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(true);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         field(issueDate(QStringLiteral("MM/DD/YYYY"))),
         cutTo(10, Value::CheckNumber),
         cutTo(14, Value::Amount),
         cutTo(42, payeeWithoutCommas().then(upperCaseLettersAndSpaces)),
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

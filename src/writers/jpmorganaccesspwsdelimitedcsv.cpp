@@ -6,8 +6,8 @@
 
 ExportResult writeJpMorganAccessPwsDelimitedCsv(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(true);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
         cutTo(17, Value::AccountID),
         cutTo(10, Value::CheckNumber),
@@ -16,5 +16,5 @@ ExportResult writeJpMorganAccessPwsDelimitedCsv(WriterContext &context)
         cutTo(40, payeeWithoutCommas().then(upperCase)),
         constant(QString()),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -18,8 +18,8 @@ struct ReconciliationFormat {
 
 ExportResult writeReconciliationHeaderFile(WriterContext &context, const ReconciliationFormat &format)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.header = fixedRecord(150, {
+    WriterPlan plan = bankWriterFrame();
+    plan.header = fixedRecord(150, {
         constant(QStringLiteral("RECONCILIATIONHEADER")),
         blankFilled(4, format.bankNumber),
         zeroFilled(13, Value::AccountID),
@@ -27,7 +27,7 @@ ExportResult writeReconciliationHeaderFile(WriterContext &context, const Reconci
         zeroFilled(5, Value::CheckCount),
         filler(96),
     });
-    spec.detail = fixedRecord(150, {
+    plan.detail = fixedRecord(150, {
         zeroFilled(13, Value::AccountID),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(10, Value::Cents),
@@ -38,7 +38,7 @@ ExportResult writeReconciliationHeaderFile(WriterContext &context, const Reconci
         blankFilled(50, format.payee),
         filler(20),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 ExportResult writeRegionsBank(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(52, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(52, {
         zeroFilled(10, Value::AccountID),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(10, Value::Cents),
@@ -14,5 +14,5 @@ ExportResult writeRegionsBank(WriterContext &context)
         blankFilled(15, Value::Payee),
         field(recordCode(QStringLiteral("P"), QStringLiteral("V"))),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

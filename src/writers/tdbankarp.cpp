@@ -31,15 +31,15 @@ RecordLayout arpDetail(const Field &date)
 
 ExportResult writeTdBankArpStandard(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = arpDetail(field(issueDate(QStringLiteral("YYYYDDD"))));
-    spec.trailer = fixedRecord(1, {constant(QStringLiteral("T"))});
-    return runWriter(context, spec);
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = arpDetail(field(issueDate(QStringLiteral("YYYYDDD"))));
+    plan.trailer = fixedRecord(1, {constant(QStringLiteral("T"))});
+    return runWriter(context, plan);
 }
 
 ExportResult writeTdBankArpGregorianDateStandard(WriterContext &context)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = arpDetail(field(issueDate(QStringLiteral("MMDDYY0"))));
-    return runWriter(context, spec);
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = arpDetail(field(issueDate(QStringLiteral("MMDDYY0"))));
+    return runWriter(context, plan);
 }

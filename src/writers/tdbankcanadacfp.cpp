@@ -35,8 +35,8 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
     const std::optional<qint64> fileNumber = storedFileNumber();
     const QString fileNumberText = QString::number(fileNumber.value_or(0));
 
-    WriterSpec spec = bankWriterFrame();
-    spec.header = fixedRecord(80, {
+    WriterPlan plan = bankWriterFrame();
+    plan.header = fixedRecord(80, {
         constant(QStringLiteral("H")),
         zeroFilled(5, Value::AccountID),
         zeroFilled(5, Value::BatchID),
@@ -48,7 +48,7 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
         filler(9),
         constant(QStringLiteral("1N")),
     });
-    spec.detail = fixedRecord(80, {
+    plan.detail = fixedRecord(80, {
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(12, Value::Cents),
@@ -58,7 +58,7 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
             return cleanText(payee, QString(), QString());
         })),
     });
-    spec.trailer = fixedRecord(80, {
+    plan.trailer = fixedRecord(80, {
         constant(QStringLiteral("T")),
         zeroFilled(9, Value::CheckCount),
         zeroFilled(kTotalWidth, Value::ReportTotalCents),
@@ -66,13 +66,13 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
     });
     // A void whose report amount alone cannot fit the total is left out
     // rather than keeping the checks after it out of the file.
-    spec.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
+    plan.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
         if (in.check().isVoid && centsText(in.check().reportCents).size() > kTotalWidth)
             return amountTooLarge();
         return std::nullopt;
     };
-    spec.fileWritten = [&fileNumber] {
+    plan.fileWritten = [&fileNumber] {
         savePref(kFileNumberKey, fileNumber ? *fileNumber + 1 : qint64(1));
     };
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

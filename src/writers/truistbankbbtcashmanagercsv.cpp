@@ -6,12 +6,12 @@
 
 ExportResult writeTruistBankBbtCashManagerCsv(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(false);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(false);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         cutTo(13, Value::AccountID),
         cutTo(13, Value::CheckNumber),
         cutTo(14, Value::Amount),
         field(issueDate(QStringLiteral("MMDDYYYY"))),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -12,8 +12,8 @@ ExportResult writeTruistBankSunTrustFixedWidth(WriterContext &context)
         return in.context().includePayee ? upperCase(in.check().payeeName) : QString();
     };
 
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(160, {
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(160, {
         zeroFilled(13, Value::AccountID),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(10, Value::Cents),
@@ -23,5 +23,5 @@ ExportResult writeTruistBankSunTrustFixedWidth(WriterContext &context)
         blankFilled(80, payeeLines),
         filler(25),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

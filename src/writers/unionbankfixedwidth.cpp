@@ -23,11 +23,11 @@ RecordLayout unionDetail(const QString &issuedMark)
 
 // The date subtotal: the issued checks of the run (voids count nowhere in
 // it), dated by the run's last check.
-WriterSpec unionBankSpec()
+WriterPlan unionBankPlan()
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.groupKey = [](const RecordInput &in) { return in.cell(QStringLiteral("Date")); };
-    spec.groupTrailer = fixedRecord(40, {
+    WriterPlan plan = bankWriterFrame();
+    plan.groupKey = [](const RecordInput &in) { return in.cell(QStringLiteral("Date")); };
+    plan.groupTrailer = fixedRecord(40, {
         zeroFilled(10, Value::AccountID),
         zeroFilled(4, Value::BankID),
         zeroFilled(6, countOf([](const RecordInput &in) { return in.totals().issues; })),
@@ -36,16 +36,16 @@ WriterSpec unionBankSpec()
         filler(3),
         constant(QStringLiteral("X")),
     });
-    return spec;
+    return plan;
 }
 
 } // namespace
 
 ExportResult writeUnionBankNoPayeeFixedWidth(WriterContext &context)
 {
-    WriterSpec spec = unionBankSpec();
-    spec.detail = unionDetail(QStringLiteral("T"));
-    return runWriter(context, spec);
+    WriterPlan plan = unionBankPlan();
+    plan.detail = unionDetail(QStringLiteral("T"));
+    return runWriter(context, plan);
 }
 
 ExportResult writeUnionBankPayeeFixedWidth(WriterContext &context)
@@ -55,9 +55,9 @@ ExportResult writeUnionBankPayeeFixedWidth(WriterContext &context)
         blankFilled(39, TextSource(Value::Payee).then(upperCase)),
         constant(QStringLiteral("B")),
     });
-    WriterSpec spec = unionBankSpec();
-    spec.detail = [](const RecordInput &in) -> std::optional<QStringList> {
+    WriterPlan plan = unionBankPlan();
+    plan.detail = [](const RecordInput &in) -> std::optional<QStringList> {
         return in.check().isVoid ? Records(detail).make(in) : Records{detail, payee}.make(in);
     };
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

@@ -37,7 +37,7 @@ ExportResult writeWellsFargoArp(WriterContext &context, const ArpFormat &format)
         return check.isVoid && (!voidAtMemoAmount || check.cents == 0);
     };
 
-    WriterSpec spec = bankWriterFrame();
+    WriterPlan plan = bankWriterFrame();
     QVector<RecordLayout> headers;
     if (format.transmission) {
         headers.append(fixedRecord(format.width, {
@@ -58,8 +58,8 @@ ExportResult writeWellsFargoArp(WriterContext &context, const ArpFormat &format)
         constant(QStringLiteral("0")),
         filler(format.width - 24),
     }));
-    spec.header = headers;
-    spec.detail = fixedRecord(format.width, {
+    plan.header = headers;
+    plan.detail = fixedRecord(format.width, {
         zeroFilled(10, Value::CheckNumber),
         field(issueDate(QStringLiteral("MMDDYY"))),
         format.detailAccount,
@@ -75,7 +75,7 @@ ExportResult writeWellsFargoArp(WriterContext &context, const ArpFormat &format)
         blankFilled(40, Value::Payee),
         filler(1),
     });
-    spec.trailer = fixedRecord(format.width, {
+    plan.trailer = fixedRecord(format.width, {
         constant(QStringLiteral("&")),
         filler(14),
         zeroFilled(format.countWidth, Value::CheckCount),
@@ -83,7 +83,7 @@ ExportResult writeWellsFargoArp(WriterContext &context, const ArpFormat &format)
         zeroFilled(format.totalWidth, Value::ReportTotalCents),
         filler(format.width - 18 - format.countWidth - format.totalWidth),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }
 
 } // namespace

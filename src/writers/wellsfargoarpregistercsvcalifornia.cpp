@@ -6,8 +6,8 @@
 
 ExportResult writeWellsFargoArpRegisterCsvCalifornia(WriterContext &context)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.detail = delimitedRecord(QStringLiteral(","), {
+    WriterPlan plan = writerProcedure(true);
+    plan.detail = delimitedRecord(QStringLiteral(","), {
         cutTo(13, Value::BankID),
         cutTo(34, Value::AccountID),
         cutTo(10, Value::CheckNumber),
@@ -21,5 +21,5 @@ ExportResult writeWellsFargoArpRegisterCsvCalifornia(WriterContext &context)
         }),
         field(payeeWithoutCommas()),
     });
-    return runWriter(context, spec);
+    return runWriter(context, plan);
 }

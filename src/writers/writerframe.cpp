@@ -153,8 +153,8 @@ std::optional<Refusal> reviewTableReason(const ExclusionCells &cells, bool skipP
 // One call of runWriter once the file is open and the columns are found.
 class WriterRun {
 public:
-    WriterRun(WriterContext &context, const WriterSpec &spec, ExportResult &result, const Columns &columns)
-        : m_context(context), m_spec(spec), m_result(result), m_columns(columns), m_now(currentDateTime())
+    WriterRun(WriterContext &context, const WriterPlan &plan, ExportResult &result, const Columns &columns)
+        : m_context(context), m_plan(plan), m_result(result), m_columns(columns), m_now(currentDateTime())
     {
     }
 
@@ -163,8 +163,8 @@ public:
         const ReportTable &table = m_context.reportTable;
         const int lastRow = table.rowCount();
         for (int row = 2; row <= lastRow; ++row) {
-            if (m_spec.screenRow) {
-                if (const std::optional<Refusal> refusal = m_spec.screenRow(m_context, row)) {
+            if (m_plan.screenRow) {
+                if (const std::optional<Refusal> refusal = m_plan.screenRow(m_context, row)) {
                     record(row, *refusal);
                     continue;
                 }
@@ -173,7 +173,7 @@ public:
             bool previouslySent = false;
             const bool included =
                 isCheckIncluded(table, row, m_columns.number, m_columns.cleared, m_columns.amount,
-                                m_columns.description, true, m_spec.includeAll, m_spec.includeVoids, isVoid,
+                                m_columns.description, true, m_plan.includeAll, m_plan.includeVoids, isVoid,
                                 m_context.skipPriorChecks, previouslySent, m_context.exportedTransactions,
                                 m_columns.date, m_columns.name, m_context.batchNum, false, m_context.runCheckList);
             if (included)
@@ -212,7 +212,7 @@ private:
                         t.cell(row, m_columns.cleared), t.cell(row, m_columns.description)};
     }
 
-    bool keepsReviewRows() const { return m_spec.exclusions != ExclusionPolicy::CountingChain; }
+    bool keepsReviewRows() const { return m_plan.exclusions != ExclusionPolicy::CountingChain; }
 
     void acceptCheck(int row, bool isVoid, bool previouslySent)
     {
@@ -245,15 +245,15 @@ private:
         values.reportCents = *reportCents;
 
         const RecordInput input(m_context, &values, m_totals, m_written, m_now);
-        if (m_spec.refuseCheck) {
-            if (const std::optional<Refusal> refusal = m_spec.refuseCheck(input)) {
+        if (m_plan.refuseCheck) {
+            if (const std::optional<Refusal> refusal = m_plan.refuseCheck(input)) {
                 refuse(row, *refusal);
                 return;
             }
         }
-        const std::optional<QStringList> lines = m_spec.detail.make(input);
-        const QString key = m_spec.groupKey ? m_spec.groupKey(input) : QString();
-        if (!lines || (m_spec.groupKey && !groupEnd(values, key))) {
+        const std::optional<QStringList> lines = m_plan.detail.make(input);
+        const QString key = m_plan.groupKey ? m_plan.groupKey(input) : QString();
+        if (!lines || (m_plan.groupKey && !groupEnd(values, key))) {
             refuse(row, amountTooLarge());
             return;
         }
@@ -282,7 +282,7 @@ private:
         FileTotals totals;
         for (const CheckValues &check : group)
             totals.add(check);
-        return m_spec.groupTrailer.make(RecordInput(m_context, &group.last(), totals, group, m_now));
+        return m_plan.groupTrailer.make(RecordInput(m_context, &group.last(), totals, group, m_now));
     }
 
     // The group records of the checks written: after the last check of each
@@ -290,7 +290,7 @@ private:
     bool buildGroupEnds(QVector<QStringList> &groupEnds) const
     {
         groupEnds = QVector<QStringList>(m_written.size());
-        if (!m_spec.groupKey)
+        if (!m_plan.groupKey)
             return true;
         qsizetype first = 0;
         for (qsizetype i = 0; i < m_written.size(); ++i) {
@@ -322,10 +322,10 @@ private:
     void countExclusion(int row, bool isVoid, bool previouslySent)
     {
         const ExclusionCells c = cells(row);
-        switch (m_spec.exclusions) {
+        switch (m_plan.exclusions) {
         case ExclusionPolicy::CountingChain:
             if (int ExportResult::*counter =
-                    countingChainCounter(m_spec.countingChain, c, m_context.skipPriorChecks, previouslySent, isVoid))
+                    countingChainCounter(m_plan.countingChain, c, m_context.skipPriorChecks, previouslySent, isVoid))
                 ++(m_result.*counter);
             break;
         case ExclusionPolicy::ReviewTable:
@@ -334,7 +334,7 @@ private:
             break;
         case ExclusionPolicy::Reasons:
             recordExclusionReason(row, m_context.reviewRows, m_result, m_context.skipPriorChecks, previouslySent,
-                                  m_spec.includeVoids, isVoid, c.number, alphaNumericChecksAllowed, c.amount,
+                                  m_plan.includeVoids, isVoid, c.number, alphaNumericChecksAllowed, c.amount,
                                   c.cleared, c.date, QString(), QString());
             break;
         }
@@ -345,11 +345,11 @@ private:
     bool buildEnds(QStringList &header, QStringList &trailer) const
     {
         const RecordInput input(m_context, nullptr, m_totals, m_written, m_now);
-        const bool newer = m_spec.description == DescriptionStyle::Newer;
-        const bool withHeader = !newer || m_spec.format.hasHeaderRecord;
-        const bool withTrailer = !newer || m_spec.format.hasTrailerRecord;
-        const std::optional<QStringList> h = withHeader ? m_spec.header.make(input) : QStringList();
-        const std::optional<QStringList> t = withTrailer ? m_spec.trailer.make(input) : QStringList();
+        const bool newer = m_plan.description == DescriptionStyle::Newer;
+        const bool withHeader = !newer || m_plan.format.hasHeaderRecord;
+        const bool withTrailer = !newer || m_plan.format.hasTrailerRecord;
+        const std::optional<QStringList> h = withHeader ? m_plan.header.make(input) : QStringList();
+        const std::optional<QStringList> t = withTrailer ? m_plan.trailer.make(input) : QStringList();
         if (!h || !t)
             return false;
         header = *h;
@@ -372,7 +372,7 @@ private:
     }
 
     WriterContext &m_context;
-    const WriterSpec &m_spec;
+    const WriterPlan &m_plan;
     ExportResult &m_result;
     Columns m_columns;
     QDateTime m_now;
@@ -382,41 +382,41 @@ private:
     QStringList m_groupKeys;      // the group key of each check written
 };
 
-void startDescription(ExportResult &result, const WriterSpec &spec)
+void startDescription(ExportResult &result, const WriterPlan &plan)
 {
-    switch (spec.description) {
+    switch (plan.description) {
     case DescriptionStyle::None:
         break;
     case DescriptionStyle::Older:
-        result.formatDescription.bankSpecificFormat = spec.format.bankSpecificFormat;
-        result.formatDescription.describeFormat = spec.format.describeFormat;
+        result.formatDescription.bankSpecificFormat = plan.format.bankSpecificFormat;
+        result.formatDescription.describeFormat = plan.format.describeFormat;
         break;
     case DescriptionStyle::Newer:
-        result.formatDescription = spec.format;
+        result.formatDescription = plan.format;
         break;
     }
 }
 
-void describeFormat(ExportResult &result, const WriterSpec &spec)
+void describeFormat(ExportResult &result, const WriterPlan &plan)
 {
-    if (spec.description == DescriptionStyle::None || !result.formatDescription.describeFormat)
+    if (plan.description == DescriptionStyle::None || !result.formatDescription.describeFormat)
         return;
-    if (spec.description == DescriptionStyle::Older) {
-        result.formatDescription.fileLayout = spec.format.fileLayout;
-        result.formatDescription.delimiter = spec.format.delimiter;
+    if (plan.description == DescriptionStyle::Older) {
+        result.formatDescription.fileLayout = plan.format.fileLayout;
+        result.formatDescription.delimiter = plan.format.delimiter;
     }
-    if (spec.describeFields)
-        spec.describeFields(result);
-    else if (!spec.detail.layouts().isEmpty())
-        describeRecord(result, spec.detail.layouts().first(), spec.description);
+    if (plan.describeFields)
+        plan.describeFields(result);
+    else if (!plan.detail.layouts().isEmpty())
+        describeRecord(result, plan.detail.layouts().first(), plan.description);
 }
 
-WriterSpec countingSpec(bool includeVoids, QVector<CountStep> chain)
+WriterPlan countingPlan(bool includeVoids, QVector<CountStep> chain)
 {
-    WriterSpec spec;
-    spec.includeVoids = includeVoids;
-    spec.countingChain = std::move(chain);
-    return spec;
+    WriterPlan plan;
+    plan.includeVoids = includeVoids;
+    plan.countingChain = std::move(chain);
+    return plan;
 }
 
 } // namespace
@@ -440,82 +440,82 @@ std::optional<QStringList> Records::make(const RecordInput &input) const
     return lines;
 }
 
-ExportResult runWriter(WriterContext &context, const WriterSpec &spec)
+ExportResult runWriter(WriterContext &context, const WriterPlan &plan)
 {
     ExportResult result;
-    if (spec.unwritable) {
-        if (const std::optional<QString> message = spec.unwritable(context)) {
+    if (plan.unwritable) {
+        if (const std::optional<QString> message = plan.unwritable(context)) {
             refuseOutputFile(*message);
             return result;
         }
     }
-    startDescription(result, spec);
+    startDescription(result, plan);
     const int fileNumber = createOutputFile(context.outputFileName);
-    if (spec.exclusions != ExclusionPolicy::CountingChain)
+    if (plan.exclusions != ExclusionPolicy::CountingChain)
         context.reviewRows = QVector<ReviewRow>(context.reportTable.rowCount() + 1);
     const Columns columns = findColumns(context.reportTable);
-    const bool writesRecords = fileNumber > 0 && (columns.allFound() || spec.endsWithoutColumns);
+    const bool writesRecords = fileNumber > 0 && (columns.allFound() || plan.endsWithoutColumns);
     if (writesRecords) {
-        WriterRun run(context, spec, result, columns);
+        WriterRun run(context, plan, result, columns);
         if (columns.allFound())
             run.walkRows();
         run.writeFile(fileNumber);
     }
-    describeFormat(result, spec);
-    if (fileNumber > 0 && closeOutputFile(fileNumber) && writesRecords && spec.fileWritten)
-        spec.fileWritten();
+    describeFormat(result, plan);
+    if (fileNumber > 0 && closeOutputFile(fileNumber) && writesRecords && plan.fileWritten)
+        plan.fileWritten();
     return result;
 }
 
-WriterSpec bankWriterFrame()
+WriterPlan bankWriterFrame()
 {
     return countersOnlyFrame(true, false);
 }
 
-WriterSpec writerProcedure(bool includeVoids)
+WriterPlan writerProcedure(bool includeVoids)
 {
     return countersOnlyFrame(includeVoids, !includeVoids);
 }
 
-WriterSpec countersOnlyFrame(bool includeVoids, bool voidStep)
+WriterPlan countersOnlyFrame(bool includeVoids, bool voidStep)
 {
     QVector<CountStep> chain{CountStep::PriorExport, CountStep::Cleared, CountStep::BlankNumber, CountStep::NotNumeric};
     if (voidStep)
         chain.insert(1, CountStep::Voided);
-    return countingSpec(includeVoids, chain);
+    return countingPlan(includeVoids, chain);
 }
 
-WriterSpec countingWriterFrame(bool includeVoids, bool voidStep)
+WriterPlan countingWriterFrame(bool includeVoids, bool voidStep)
 {
-    WriterSpec spec = countersOnlyFrame(includeVoids, voidStep);
-    spec.countingChain.last() = CountStep::NoValidNumber;
-    return spec;
+    WriterPlan plan = countersOnlyFrame(includeVoids, voidStep);
+    plan.countingChain.last() = CountStep::NoValidNumber;
+    return plan;
 }
 
-WriterSpec reviewRowFrame()
+WriterPlan reviewRowFrame()
 {
-    WriterSpec spec;
-    spec.exclusions = ExclusionPolicy::ReviewTable;
-    return spec;
+    WriterPlan plan;
+    plan.exclusions = ExclusionPolicy::ReviewTable;
+    return plan;
 }
 
-WriterSpec reasonedFrame(bool includeVoids)
+WriterPlan reasonedFrame(bool includeVoids)
 {
-    WriterSpec spec;
-    spec.includeVoids = includeVoids;
-    spec.exclusions = ExclusionPolicy::Reasons;
-    spec.description = DescriptionStyle::Older;
-    return spec;
+    WriterPlan plan;
+    plan.includeVoids = includeVoids;
+    plan.exclusions = ExclusionPolicy::Reasons;
+    plan.description = DescriptionStyle::Older;
+    return plan;
 }
 
-WriterSpec olderTemplateFrame(bool includeVoids)
+WriterPlan olderTemplateFrame(bool includeVoids)
 {
     return reasonedFrame(includeVoids);
 }
 
-WriterSpec newerTemplateFrame(bool includeVoids)
+WriterPlan newerTemplateFrame(bool includeVoids)
 {
-    WriterSpec spec = reasonedFrame(includeVoids);
-    spec.description = DescriptionStyle::Newer;
-    return spec;
+    WriterPlan plan = reasonedFrame(includeVoids);
+    plan.description = DescriptionStyle::Newer;
+    return plan;
 }

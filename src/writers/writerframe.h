@@ -1,17 +1,17 @@
 #pragma once
 // The one procedure every bank writer runs, with the options by which the
-// writer families differ. A writer fills a WriterSpec from the frame its
+// writer families differ. A writer fills a WriterPlan from the frame its
 // family follows and hands it to runWriter:
 //
 //   ExportResult writeRegionsBank(WriterContext &context)
 //   {
-//       WriterSpec spec = bankWriterFrame();
-//       spec.detail = fixedRecord(52, { ... });
-//       return runWriter(context, spec);
+//       WriterPlan plan = bankWriterFrame();
+//       plan.detail = fixedRecord(52, { ... });
+//       return runWriter(context, plan);
 //   }
 //
 // runWriter, step by step:
-//  0. A writer that cannot use its layout says why (spec.unwritable): the
+//  0. A writer that cannot use its layout says why (plan.unwritable): the
 //     message is shown, no file is made and the result stays all zero.
 //  1. The result starts all zero; a describing writer's format flags go in.
 //  2. createOutputFile(outputFileName) (it shows its own message on failure).
@@ -20,8 +20,8 @@
 //     "Description" are looked up; without the file or any of them no row is
 //     read and nothing is written (the file is left empty).
 //  5. Every row from 2 on is offered to isCheckIncluded (uncleared checks,
-//     spec.includeVoids, spec.includeAll). An accepted check gets its
-//     CheckValues; the writer may still refuse it (spec.refuseCheck), and a
+//     plan.includeVoids, plan.includeAll). An accepted check gets its
+//     CheckValues; the writer may still refuse it (plan.refuseCheck), and a
 //     record whose number does not fit its field refuses it as "Amount Too
 //     Large". A refused check is withdrawn from the history and the sent list
 //     and counted (and reviewed) as the refusal says; any other accepted
@@ -31,13 +31,13 @@
 //     actually written (when a total does not fit its field, the last
 //     checks are refused as "Amount Too Large" until it does); then header,
 //     details and trailer are written in that order.
-//     With spec.groupKey, a group record (spec.groupTrailer) follows the
+//     With plan.groupKey, a group record (plan.groupTrailer) follows the
 //     last check of every run of checks written one after the other with
 //     the same key, built from exactly that run's checks.
 //  7. A describing writer describes its fields (also when step 4 stopped).
 //  8. The file is closed: only a complete file replaces the target; a
 //     failure is shown by closeOutputFile and leaves outputFileNumber at -1,
-//     so the run keeps no history. spec.fileWritten is called once a file
+//     so the run keeps no history. plan.fileWritten is called once a file
 //     whose records were written (step 6) is in place. The result is
 //     returned.
 
@@ -123,7 +123,7 @@ private:
     Builder m_builder;
 };
 
-struct WriterSpec {
+struct WriterPlan {
     // isCheckIncluded's flags (unclearedOnly is always set).
     bool includeVoids = true;
     bool includeAll = false;
@@ -174,7 +174,7 @@ struct WriterSpec {
     std::function<void()> fileWritten;
 };
 
-ExportResult runWriter(WriterContext &context, const WriterSpec &spec);
+ExportResult runWriter(WriterContext &context, const WriterPlan &plan);
 
 // ---- The frames of the writer families ----
 
@@ -184,21 +184,21 @@ inline const QString kTemplatePunctuation = QStringLiteral("%*'+$|\\/(){}[]#@=_^
 
 // Counting writers, fixed-width first run: voids taken; chain: previously
 // sent, cleared, blank number, not numeric.
-WriterSpec bankWriterFrame();
+WriterPlan bankWriterFrame();
 // Counting writers of the writer procedure: as above, with the void step
 // (after previously sent) in formats that refuse voids.
-WriterSpec writerProcedure(bool includeVoids);
+WriterPlan writerProcedure(bool includeVoids);
 // Counters-only writers: as the writer procedure; voidStep also for formats
 // that take voids but count the voids they leave out.
-WriterSpec countersOnlyFrame(bool includeVoids, bool voidStep);
+WriterPlan countersOnlyFrame(bool includeVoids, bool voidStep);
 // Counting writers whose number test follows the alphanumeric option.
-WriterSpec countingWriterFrame(bool includeVoids, bool voidStep);
+WriterPlan countingWriterFrame(bool includeVoids, bool voidStep);
 // Review-row writers: voids taken; the five review reasons in reviewRows.
-WriterSpec reviewRowFrame();
+WriterPlan reviewRowFrame();
 // Reasoned writers: recordExclusionReason in reviewRows; a describing writer
 // sets format (describeFormat, bankSpecificFormat, fileLayout, delimiter).
-WriterSpec reasonedFrame(bool includeVoids);
+WriterPlan reasonedFrame(bool includeVoids);
 // Older full template: the reasoned frame.
-WriterSpec olderTemplateFrame(bool includeVoids);
+WriterPlan olderTemplateFrame(bool includeVoids);
 // Newer full template: the whole format description fixed at the start.
-WriterSpec newerTemplateFrame(bool includeVoids);
+WriterPlan newerTemplateFrame(bool includeVoids);

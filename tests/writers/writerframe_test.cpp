@@ -30,17 +30,17 @@ struct WriterOutcome {
     QVector<ReviewRow> reviewRows;
 };
 
-WriterOutcome runSpec(WriterSpec spec, const ReportTable &report, bool skipPriorChecks = false,
+WriterOutcome runPlan(WriterPlan plan, const ReportTable &report, bool skipPriorChecks = false,
             const QString &storedHistory = QString())
 {
-    if (spec.detail.isEmpty())
-        spec.detail = kPlainDetail;
+    if (plan.detail.isEmpty())
+        plan.detail = kPlainDetail;
     const QString path = bankFilePath(QStringLiteral("frame.txt"));
     WriterContext context = makeWriterContext(report, path);
     context.skipPriorChecks = skipPriorChecks;
     context.exportedTransactions = ExportHistory(storedHistory);
     WriterOutcome run;
-    run.result = runWriter(context, spec);
+    run.result = runWriter(context, plan);
     run.bytes = readFileBytes(path);
     run.history = context.exportedTransactions.text();
     run.sent = context.runCheckList.text();
@@ -71,7 +71,7 @@ QStringList countersSet(const ExportResult &r)
 
 enum class Frame { BankWriter, RefusesVoids, Alphanumeric, NotVoidedAndZero, NumberFirst };
 
-WriterSpec specFor(Frame frame)
+WriterPlan planFor(Frame frame)
 {
     switch (frame) {
     case Frame::BankWriter:
@@ -81,19 +81,19 @@ WriterSpec specFor(Frame frame)
     case Frame::Alphanumeric:
         return countingWriterFrame(true, false);
     case Frame::NotVoidedAndZero: {
-        WriterSpec spec = countersOnlyFrame(true, false);
-        spec.countingChain = {CountStep::PriorExport, CountStep::NotVoided, CountStep::ZeroAmount, CountStep::Cleared,
+        WriterPlan plan = countersOnlyFrame(true, false);
+        plan.countingChain = {CountStep::PriorExport, CountStep::NotVoided, CountStep::ZeroAmount, CountStep::Cleared,
                               CountStep::BlankNumber, CountStep::NotNumeric};
-        return spec;
+        return plan;
     }
     case Frame::NumberFirst: {
-        WriterSpec spec = bankWriterFrame();
-        spec.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport,
+        WriterPlan plan = bankWriterFrame();
+        plan.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport,
                               CountStep::BlankLine};
-        return spec;
+        return plan;
     }
     }
-    return WriterSpec();
+    return WriterPlan();
 }
 
 const QString kSent = QStringLiteral("501|001|01/01/2024|Acme,");
@@ -145,7 +145,7 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
     };
     for (const auto &c : cases) {
         alphaNumericChecksAllowed = c.alphaNumeric;
-        const WriterOutcome run = runSpec(specFor(c.frame), makeCheckReport({c.line}), c.skip, kSent);
+        const WriterOutcome run = runPlan(planFor(c.frame), makeCheckReport({c.line}), c.skip, kSent);
         EXPECT_EQ(countersSet(run.result).join(QLatin1Char(' ')), QLatin1String(c.counted)) << c.what;
         EXPECT_EQ(run.reviewRows.size(), 1) << c.what;
     }
@@ -154,7 +154,7 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
 TEST_F(WriterFrame, ReviewRowWritersNameEveryRowTheyCount)
 {
     alphaNumericChecksAllowed = true;
-    const WriterOutcome run = runSpec(reviewRowFrame(),
+    const WriterOutcome run = runPlan(reviewRowFrame(),
                             makeCheckReport({
                                 {"500"},
                                 {"501", "Cleared"},           // sent before, skipped
@@ -198,18 +198,18 @@ TEST_F(WriterFrame, ReviewRowWritersNameEveryRowTheyCount)
 
 TEST_F(WriterFrame, ReasonedWritersUseTheExclusionReasonsAndAlwaysDescribe)
 {
-    WriterSpec spec = reasonedFrame(false);
-    spec.format.fileLayout = 2;
-    spec.format.delimiter = QStringLiteral(",");
-    spec.format.describeFormat = true;
-    spec.format.bankSpecificFormat = true;
-    spec.format.hasHeaderRecord = true; // the older writers never set it
-    spec.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber).describe(QStringLiteral("Check")),
+    WriterPlan plan = reasonedFrame(false);
+    plan.format.fileLayout = 2;
+    plan.format.delimiter = QStringLiteral(",");
+    plan.format.describeFormat = true;
+    plan.format.bankSpecificFormat = true;
+    plan.format.hasHeaderRecord = true; // the older writers never set it
+    plan.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber).describe(QStringLiteral("Check")),
                                                         field(Value::Amount).describe(QStringLiteral("Amount"))});
     const QStringList described{QStringLiteral("Check\t1\t\t-1\t-1\t-1\t"),
                                 QStringLiteral("Amount\t2\t#0.00\t-1\t-1\t-1\tAmount with decimal")};
 
-    const WriterOutcome run = runSpec(spec, makeCheckReport({{"501"}, {"502", "", "-5.00", "VOID: 5.00"}, {"503", "", "0"}}));
+    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501"}, {"502", "", "-5.00", "VOID: 5.00"}, {"503", "", "0"}}));
     EXPECT_EQ(run.bytes, crlfLines({"501,10.00"}));
     EXPECT_EQ(run.reviewRows[3].reason, QStringLiteral("Voided"));
     EXPECT_EQ(run.reviewRows[4].reason, QStringLiteral("Check Amount is 0.00"));
@@ -221,7 +221,7 @@ TEST_F(WriterFrame, ReasonedWritersUseTheExclusionReasonsAndAlwaysDescribe)
     // Without the columns the file stays empty, the description does not.
     ReportTable noAmount = makeCheckReport({{"501"}});
     noAmount.setCell(1, AmountCol, QStringLiteral("Sum"));
-    const WriterOutcome empty = runSpec(spec, noAmount);
+    const WriterOutcome empty = runPlan(plan, noAmount);
     EXPECT_EQ(empty.bytes, QByteArray());
     EXPECT_EQ(countersSet(empty.result), QStringList());
     EXPECT_EQ(empty.reviewRows.size(), 3);
@@ -230,13 +230,13 @@ TEST_F(WriterFrame, ReasonedWritersUseTheExclusionReasonsAndAlwaysDescribe)
               described);
 
     // Not described: the older writers keep no layout, the newer ones keep it all.
-    spec.format.describeFormat = false;
-    const WriterOutcome older = runSpec(spec, makeCheckReport({{"501"}}));
+    plan.format.describeFormat = false;
+    const WriterOutcome older = runPlan(plan, makeCheckReport({{"501"}}));
     EXPECT_EQ(older.result.formatDescription.fileLayout, 0);
     EXPECT_TRUE(older.result.fieldDescriptions[0].isEmpty());
-    WriterSpec newerSpec = spec;
-    newerSpec.description = DescriptionStyle::Newer;
-    const WriterOutcome newer = runSpec(newerSpec, makeCheckReport({{"501"}}));
+    WriterPlan newerPlan = plan;
+    newerPlan.description = DescriptionStyle::Newer;
+    const WriterOutcome newer = runPlan(newerPlan, makeCheckReport({{"501"}}));
     EXPECT_EQ(newer.result.formatDescription.fileLayout, 2);
     EXPECT_TRUE(newer.result.formatDescription.hasHeaderRecord);
     EXPECT_TRUE(newer.result.fieldDescriptions[0].isEmpty());
@@ -246,7 +246,7 @@ TEST_F(WriterFrame, ARefusedCheckLeavesNoTraceAndCountsAsTheWriterSays)
 {
     // A writer that leaves out checks of 0 cents (a void whose memo names no
     // amount), and a record whose amount field holds 4 digits.
-    WriterSpec counting = bankWriterFrame();
+    WriterPlan counting = bankWriterFrame();
     counting.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
         if (in.check().cents == 0)
             return Refusal{&ExportResult::zeroAmountCount, QStringLiteral("Zero"), QStringLiteral("Nothing to pay.")};
@@ -260,16 +260,16 @@ TEST_F(WriterFrame, ARefusedCheckLeavesNoTraceAndCountsAsTheWriterSays)
         {"504", "", "-99.99"},
     });
 
-    const WriterOutcome run = runSpec(counting, report);
+    const WriterOutcome run = runPlan(counting, report);
     EXPECT_EQ(run.bytes, crlfLines({"05011000", "05049999"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=2", "zeroAmount=1", "other=1"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,504"));
     EXPECT_EQ(run.history,
               QStringLiteral("504|007|01/05/2024|Acme Supply,501|007|01/05/2024|Acme Supply,"));
 
-    WriterSpec reasoned = counting;
+    WriterPlan reasoned = counting;
     reasoned.exclusions = ExclusionPolicy::Reasons;
-    const WriterOutcome reviewed = runSpec(reasoned, report);
+    const WriterOutcome reviewed = runPlan(reasoned, report);
     EXPECT_EQ(reviewed.reviewRows[3].reason, QStringLiteral("Zero"));
     EXPECT_EQ(reviewed.reviewRows[3].comment, QStringLiteral("Nothing to pay."));
     EXPECT_EQ(reviewed.reviewRows[4].reason, kAmountTooLargeReason);
@@ -283,7 +283,7 @@ TEST_F(WriterFrame, ARefusedCheckLeavesNoTraceAndCountsAsTheWriterSays)
             return Refusal{&ExportResult::noPayeeCount, kNoPayeeReason, QStringLiteral("No name.")};
         return std::nullopt;
     };
-    const WriterOutcome screened = runSpec(reasoned, makeCheckReport({{"501", "", "-10.00", "", "1/5/2024", ""}}));
+    const WriterOutcome screened = runPlan(reasoned, makeCheckReport({{"501", "", "-10.00", "", "1/5/2024", ""}}));
     EXPECT_EQ(screened.bytes, QByteArray());
     EXPECT_EQ(countersSet(screened.result), QStringList{"noPayee=1"});
     EXPECT_EQ(screened.reviewRows[2].reason, kNoPayeeReason);
@@ -300,19 +300,19 @@ TEST_F(WriterFrame, TemplatePayeesKeepTheirTwentyNinePunctuationCharacters)
 
 TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
 {
-    WriterSpec spec = writerProcedure(true);
-    spec.header = fixedRecord(16, {constant(QStringLiteral("H")), zeroFilled(3, Value::CheckCount),
+    WriterPlan plan = writerProcedure(true);
+    plan.header = fixedRecord(16, {constant(QStringLiteral("H")), zeroFilled(3, Value::CheckCount),
                                    zeroFilled(6, Value::TotalCents), field(todayDate(QStringLiteral("YYMMDD")))});
-    spec.detail = Records{fixedRecord(5, {constant(QStringLiteral("D")), zeroFilled(4, Value::CheckNumber)}),
+    plan.detail = Records{fixedRecord(5, {constant(QStringLiteral("D")), zeroFilled(4, Value::CheckNumber)}),
                           fixedRecord(7, {constant(QStringLiteral("A")), zeroFilled(6, Value::Cents)})};
-    spec.trailer = [](const RecordInput &in) -> std::optional<QStringList> {
+    plan.trailer = [](const RecordInput &in) -> std::optional<QStringList> {
         return QStringList{QStringLiteral("T voids ") + QString::number(in.totals().voids)};
     };
     FixedClock clock(QDateTime(QDate(2025, 3, 9), QTime(8, 0)));
     setClock(&clock);
 
     // 9000.00 + 999.99 do not fit the header's 6 digits: the last check goes.
-    const WriterOutcome run = runSpec(spec, makeCheckReport({{"501", "", "-9000.00"},
+    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501", "", "-9000.00"},
                                                    {"502", "", "0", "VOID: 12.00"},
                                                    {"503", "", "-999.99"}}));
     EXPECT_EQ(run.bytes, crlfLines({"H002901200250309", "D0501", "A900000", "D0502", "A001200", "T voids 1"}));
@@ -321,24 +321,24 @@ TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
     EXPECT_FALSE(run.history.contains(QStringLiteral("503|")));
 
     // A report without checks still has its header and trailer.
-    const WriterOutcome empty = runSpec(spec, makeCheckReport({}));
+    const WriterOutcome empty = runPlan(plan, makeCheckReport({}));
     EXPECT_EQ(empty.bytes, crlfLines({"H000000000250309", "T voids 0"}));
 
     // The newer writers switch them by their format flags.
-    spec.description = DescriptionStyle::Newer;
-    spec.format.hasTrailerRecord = true;
-    EXPECT_EQ(runSpec(spec, makeCheckReport({})).bytes, crlfLines({"T voids 0"}));
+    plan.description = DescriptionStyle::Newer;
+    plan.format.hasTrailerRecord = true;
+    EXPECT_EQ(runPlan(plan, makeCheckReport({})).bytes, crlfLines({"T voids 0"}));
 }
 
 TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
 {
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents)});
-    spec.trailer = delimitedRecord(QStringLiteral(","), {field(Value::TotalCents), field(Value::ReportTotalCents)});
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents)});
+    plan.trailer = delimitedRecord(QStringLiteral(","), {field(Value::TotalCents), field(Value::ReportTotalCents)});
 
     // A void is written at its memo's amount; the report total takes what its
     // "Amount" cell holds. One whose cell leaves 64 bits of cents is too large.
-    const WriterOutcome run = runSpec(spec, makeCheckReport({{"501", "", "-10.00"},
+    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501", "", "-10.00"},
                                                              {"502", "", "-3.00", "VOID: 12.00"},
                                                              {"503", "", "0", "VOID:"},
                                                              {"504", "", "-1E+20", "VOID: 1.00"}}));
@@ -350,14 +350,14 @@ TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
 TEST_F(WriterFrame, GroupRecordsCloseEveryRunOfChecksWrittenWithOneKey)
 {
     // "G", the group's date, count and total after each run of one date.
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = fixedRecord(4, {zeroFilled(4, Value::CheckNumber)});
-    spec.groupKey = [](const RecordInput &in) { return in.cell(QStringLiteral("Date")); };
-    spec.groupTrailer = fixedRecord(14, {constant(QStringLiteral("G")), field(issueDate(QStringLiteral("MMDD"))),
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = fixedRecord(4, {zeroFilled(4, Value::CheckNumber)});
+    plan.groupKey = [](const RecordInput &in) { return in.cell(QStringLiteral("Date")); };
+    plan.groupTrailer = fixedRecord(14, {constant(QStringLiteral("G")), field(issueDate(QStringLiteral("MMDD"))),
                                          zeroFilled(2, Value::CheckCount), zeroFilled(7, Value::TotalCents)});
-    spec.trailer = fixedRecord(7, {constant(QStringLiteral("T")), zeroFilled(6, Value::TotalCents)});
+    plan.trailer = fixedRecord(7, {constant(QStringLiteral("T")), zeroFilled(6, Value::TotalCents)});
 
-    const WriterOutcome run = runSpec(spec, makeCheckReport({
+    const WriterOutcome run = runPlan(plan, makeCheckReport({
                                                 {"501", "", "-1.00", "", "1/5/2024"},
                                                 {"502", "Cleared", "-1.00", "", "1/6/2024"}, // not written
                                                 {"503", "", "-2.00", "", "1/5/2024"},
@@ -377,31 +377,31 @@ TEST_F(WriterFrame, EndsWithoutColumnsAndTheFileWrittenCall)
 {
     FakeMessageSink messages;
     int calls = 0;
-    WriterSpec spec = bankWriterFrame();
-    spec.detail = kPlainDetail;
-    spec.trailer = fixedRecord(3, {constant(QStringLiteral("T")), zeroFilled(2, Value::CheckCount)});
-    spec.fileWritten = [&calls] { ++calls; };
+    WriterPlan plan = bankWriterFrame();
+    plan.detail = kPlainDetail;
+    plan.trailer = fixedRecord(3, {constant(QStringLiteral("T")), zeroFilled(2, Value::CheckCount)});
+    plan.fileWritten = [&calls] { ++calls; };
     ReportTable noName = makeCheckReport({{"501"}});
     noName.setCell(1, NameCol, QStringLiteral("Payee"));
 
-    EXPECT_EQ(runSpec(spec, makeCheckReport({{"501"}})).bytes, crlfLines({"501,10.00", "T01"}));
+    EXPECT_EQ(runPlan(plan, makeCheckReport({{"501"}})).bytes, crlfLines({"501,10.00", "T01"}));
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(runSpec(spec, noName).bytes, QByteArray()); // an empty file is no file written
+    EXPECT_EQ(runPlan(plan, noName).bytes, QByteArray()); // an empty file is no file written
     EXPECT_EQ(calls, 1);
 
-    spec.endsWithoutColumns = true;
-    EXPECT_EQ(runSpec(spec, noName).bytes, crlfLines({"T00"}));
+    plan.endsWithoutColumns = true;
+    EXPECT_EQ(runPlan(plan, noName).bytes, crlfLines({"T00"}));
     EXPECT_EQ(calls, 2);
 
     // A file that could not be made or completed.
     WriterContext noFolder =
         makeWriterContext(makeCheckReport({{"501"}}), testScratchDir() + QStringLiteral("/no/such/folder/f.txt"));
-    runWriter(noFolder, spec);
+    runWriter(noFolder, plan);
     WriterContext full = makeWriterContext(makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("501")))),
                                            bankFilePath(QStringLiteral("frame-full.txt")));
     {
         const FileSizeLimit limit(1000);
-        runWriter(full, spec);
+        runWriter(full, plan);
     }
     EXPECT_EQ(messages.count(), 2);
     EXPECT_EQ(calls, 2);
