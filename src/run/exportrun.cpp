@@ -147,6 +147,21 @@ QString failedInputCheck(const ExportRunWindow &window, const ContactReportPaths
     return QString();
 }
 
+// True when the output path names an existing file that is the transaction
+// report or one of the contact lists.
+bool namesAReportOfTheRun(const QString &outputFileName, const QString &report, const ContactReportPaths &contacts)
+{
+    const QFileInfo output(outputFileName);
+    if (!output.exists())
+        return false;
+    const QString target = output.canonicalFilePath();
+    for (const QString &path : {report, contacts.vendor, contacts.customer, contacts.employee}) {
+        if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == target)
+            return true;
+    }
+    return false;
+}
+
 // Imports the transaction report and, while the window asks for them, the
 // contact lists. Shows the verdict; false when the run ends here.
 bool importReports(const ExportRunWindow &window, const ContactReportPaths &contacts, WriterContext &context)
@@ -273,6 +288,13 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     QString outputFileName = window.fieldText(RunField::FileName);
     if (options.stampBankFile)
         outputFileName = addTimeStampToFileName(outputFileName, timeStampSuffix);
+
+    // The bank file must never take the place of a report the run reads.
+    if (namesAReportOfTheRun(outputFileName, window.fieldText(RunField::ReportFileName), options.contacts)) {
+        runMessage(QStringLiteral("The output file is one of the QuickBooks reports this export reads. Please enter "
+                                  "a different output file name. Then try again."));
+        return false;
+    }
 
     WriterContext context;
     context.vendorContacts = context.customerContacts = context.employeeContacts = ReportTable(2, 2);

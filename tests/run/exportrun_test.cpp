@@ -8,6 +8,7 @@
 #include "runtestkit.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -16,6 +17,12 @@ namespace {
 const QString kCheckPrint = QStringLiteral("Truist Bank - Integrated Payables Streamlined - Check Print");
 const QString kPayeeMatch = QStringLiteral("Royal Bank of Canada - Payee Match 2.0");
 const QString kBlankFields = QStringLiteral("One or more fields are blank. Please complete all fields and try again.");
+
+QByteArray readWholeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void setAccountPref(const QString &key, const QString &value)
 {
@@ -357,6 +364,28 @@ TEST_F(RunTest, OneTimeStampPerRunInTheBankFileName)
     setAccountPref(QStringLiteral("appendTimeStampPositivePayFile"), QStringLiteral("yes"));
     EXPECT_TRUE(run());
     EXPECT_EQ(writer.seen.outputFileName, plain);
+}
+
+// A bank file named like the report (or the same file by another path) would
+// overwrite the user's report: the run stops before anything is read or written.
+TEST_F(RunTest, AnOutputFileThatIsTheReportEndsTheRun)
+{
+    const QString report = window.texts[RunField::ReportFileName];
+    const QString before = QString::fromLatin1(readWholeFile(report).toHex());
+    for (const QString &output : {report, QFileInfo(report).absolutePath() + QStringLiteral("/./") +
+                                              QFileInfo(report).fileName()}) {
+        SCOPED_TRACE(output.toStdString());
+        messages.clear();
+        window.texts[RunField::FileName] = output;
+        EXPECT_FALSE(run());
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, "The output file is one of the QuickBooks reports this export reads. Please "
+                                        "enter a different output file name. Then try again.");
+        expectRestored();
+    }
+    EXPECT_EQ(writer.calls, 0);
+    EXPECT_EQ(QString::fromLatin1(readWholeFile(report).toHex()), before);
+    EXPECT_EQ(getPref(QStringLiteral("exportCount"), "none").toText(), "none");
 }
 
 TEST_F(RunTest, ANameWithoutAWriterIsNotFoundAndStoresNothing)
