@@ -18,12 +18,6 @@ const QString kCheckPrint = QStringLiteral("Truist Bank - Integrated Payables St
 const QString kPayeeMatch = QStringLiteral("Royal Bank of Canada - Payee Match 2.0");
 const QString kBlankFields = QStringLiteral("One or more fields are blank. Please complete all fields and try again.");
 
-QByteArray readWholeFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void setAccountPref(const QString &key, const QString &value)
 {
     savePref(QStringLiteral("Main") + key, value);
@@ -371,7 +365,7 @@ TEST_F(RunTest, OneTimeStampPerRunInTheBankFileName)
 TEST_F(RunTest, AnOutputFileThatIsTheReportEndsTheRun)
 {
     const QString report = window.texts[RunField::ReportFileName];
-    const QString before = QString::fromLatin1(readWholeFile(report).toHex());
+    const QByteArray before = readFileBytes(report);
     for (const QString &output : {report, QFileInfo(report).absolutePath() + QStringLiteral("/./") +
                                               QFileInfo(report).fileName()}) {
         SCOPED_TRACE(output.toStdString());
@@ -384,7 +378,7 @@ TEST_F(RunTest, AnOutputFileThatIsTheReportEndsTheRun)
         expectRestored();
     }
     EXPECT_EQ(writer.calls, 0);
-    EXPECT_EQ(QString::fromLatin1(readWholeFile(report).toHex()), before);
+    EXPECT_EQ(readFileBytes(report), before);
     EXPECT_EQ(getPref(QStringLiteral("exportCount"), "none").toText(), "none");
 }
 
