@@ -55,7 +55,7 @@ protected:
 // The bytes of tests/data/writers/<name>.golden.
 inline QByteArray goldenBytes(const QString &name)
 {
-    return readFileBytes(testDataPath(QStringLiteral("writers/") + name + QStringLiteral(".golden")));
+    return readFileBytes(testDataPath(QStringLiteral("writers/banks/") + name + QStringLiteral(".golden")));
 }
 
 // Runs the writer registered under bankFormatName, as the run does.

@@ -1,6 +1,6 @@
 # Writes the golden bank files of the first-run fixed-width, "#"-separated
 # and header-total writers from the formats' record tables, over the report
-# of tests/writers/firstrunwriters_test.cpp:  python3 first-run-writers.py tests/data/writers
+# of tests/writers/banks/firstrunwriters_test.cpp:  python3 first-run-writers.py tests/data/writers/banks
 import os, sys
 
 out = sys.argv[1]

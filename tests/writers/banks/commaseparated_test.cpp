@@ -92,7 +92,7 @@ TEST_F(CommaSeparatedFormats, WriteTheirGoldenFilesAndCountWhatTheyLeaveOut)
         const ExportResult &result = *run;
 
         EXPECT_EQ(readFileBytes(path),
-                  readFileBytes(testDataPath(QStringLiteral("writers/%1.golden").arg(QLatin1String(f.golden)))))
+                  readFileBytes(testDataPath(QStringLiteral("writers/banks/%1.golden").arg(QLatin1String(f.golden)))))
             << f.name;
         EXPECT_GT(outputFileNumber, 0) << f.name;
         EXPECT_EQ(messages.count(), 0) << f.name;

@@ -100,7 +100,7 @@ TEST_F(DetailOnlyWriters, WriteTheirGoldenFilesAndCountWhatTheyLeaveOut)
 
         ASSERT_TRUE(result.has_value());
         EXPECT_EQ(readFileBytes(path),
-                  readFileBytes(testDataPath(QStringLiteral("writers/") + QLatin1String(c.golden)
+                  readFileBytes(testDataPath(QStringLiteral("writers/banks/") + QLatin1String(c.golden)
                                              + QStringLiteral(".golden"))));
         EXPECT_GT(outputFileNumber, 0);
         EXPECT_EQ(messages.count(), 0);

@@ -43,7 +43,7 @@ TEST_F(RegionsBank, WritesTheGoldenFileCountsAndKeepsHistoryAndSentList)
 
     const ExportResult result = writeRegionsBank(context);
 
-    EXPECT_EQ(readFileBytes(path), readFileBytes(testDataPath(QStringLiteral("writers/regions-bank.golden"))));
+    EXPECT_EQ(readFileBytes(path), readFileBytes(testDataPath(QStringLiteral("writers/banks/regions-bank.golden"))));
     EXPECT_GT(outputFileNumber, 0);
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(result.exportedCount, 5);
@@ -178,5 +178,5 @@ TEST_F(RegionsBank, TheRunFindsItByItsExactName)
 
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->exportedCount, 5);
-    EXPECT_EQ(readFileBytes(path), readFileBytes(testDataPath(QStringLiteral("writers/regions-bank.golden"))));
+    EXPECT_EQ(readFileBytes(path), readFileBytes(testDataPath(QStringLiteral("writers/banks/regions-bank.golden"))));
 }

@@ -87,7 +87,7 @@ const Format kFormats[] = {
 
 QByteArray golden(const char *name, const char *suffix = "")
 {
-    return readFileBytes(testDataPath(QStringLiteral("writers/%1%2.golden").arg(QLatin1String(name), QLatin1String(suffix))));
+    return readFileBytes(testDataPath(QStringLiteral("writers/banks/%1%2.golden").arg(QLatin1String(name), QLatin1String(suffix))));
 }
 
 } // namespace
