@@ -130,7 +130,8 @@ QString fieldSafeText(const QString &text)
 {
     QString out = text;
     for (QChar &c : out) {
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t'))
+        const char16_t u = c.unicode();
+        if (u <= 0x1F || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
             c = QLatin1Char(' ');
     }
     return out;

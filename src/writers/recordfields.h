@@ -60,8 +60,10 @@ QString formatDateParts(const QDate &date, const QString &pattern);
 // second; every other character stands for itself. "" for an invalid time.
 QString formatTimeParts(const QTime &time, const QString &pattern);
 
-// Text as a field may hold it: CR, LF and Tab become a blank, so that no
-// cell text can split a record or add a field.
+// Text as a field may hold it: CR, LF, Tab and every other control
+// character (U+0000-U+001F, U+007F-U+009F, the line and paragraph
+// separators U+2028 and U+2029) become a blank, so that no cell text can
+// split a record or add a field.
 QString fieldSafeText(const QString &text);
 
 // Every character replaced by its own capital, one for one, so that widths

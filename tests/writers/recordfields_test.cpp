@@ -135,10 +135,15 @@ TEST(RecordFields, DatesAndTimesByParts)
     EXPECT_EQ(formatTimeParts(QTime(), QStringLiteral("HHMM")), QString());
 }
 
-TEST(RecordFields, LineBreaksAndTabsInTextBecomeBlanks)
+TEST(RecordFields, LineBreaksTabsAndOtherControlCharactersInTextBecomeBlanks)
 {
     EXPECT_EQ(fieldSafeText(QStringLiteral("Acme\r\nSupply\tInc\r")), QStringLiteral("Acme  Supply Inc "));
     EXPECT_EQ(fieldSafeText(QStringLiteral("plain, text")), QStringLiteral("plain, text"));
+    // Form feed, escape, delete, a C1 control (NEL), the line and paragraph
+    // separators and a NUL; the characters around them stay.
+    const QString controls = QStringLiteral("a\fb\x1b" "c\x7f" "d\u0085e\u2028f\u2029g") + QChar(0) + QStringLiteral("h");
+    EXPECT_EQ(fieldSafeText(controls), QStringLiteral("a b c d e f g h"));
+    EXPECT_EQ(fieldSafeText(QStringLiteral("\u00a0\u00e9\u2013~ ")), QStringLiteral("\u00a0\u00e9\u2013~ "));
 }
 
 TEST(RecordFields, UpperCaseKeepsOneCharacterForEach)
