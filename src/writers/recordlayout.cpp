@@ -318,6 +318,13 @@ TextSource payeeWithoutCommas()
         [](const QString &payee) { return withoutCharacters(payee, QStringLiteral(",")); });
 }
 
+TextSource cleanedPayeeWithoutCommas(const QString &allowedChars, const QString &removeChars)
+{
+    return payeeWithoutCommas().then([allowedChars, removeChars](const QString &payee) {
+        return cleanTextWithoutAccents(payee, allowedChars, removeChars);
+    });
+}
+
 TextSource centsOf(std::function<qint64(const RecordInput &)> cents)
 {
     return TextSource([cents = std::move(cents)](const RecordInput &in) { return centsText(cents(in)); },

@@ -199,6 +199,11 @@ TextSource cleanedPayee(const QString &allowedChars, const QString &removeChars 
 // it before their own cleaner, cut and upper case:
 // cutTo(30, payeeWithoutCommas().then(upperCase)).
 TextSource payeeWithoutCommas();
+// The payee with every comma removed, then through
+// cleanTextWithoutAccents(·, allowedChars, removeChars): the cleaner trims
+// what the commas left ("Acme ," gives "Acme", where cleanedPayee keeps the
+// blank).
+TextSource cleanedPayeeWithoutCommas(const QString &allowedChars, const QString &removeChars = QString());
 // Numbers computed by the writer (never cut): whole cents as digits, whole
 // cents as "0.00", a count as digits.
 TextSource centsOf(std::function<qint64(const RecordInput &)> cents);

@@ -177,8 +177,14 @@ TEST(RecordLayout, CommasLeaveThePayeeBeforeItsCleanerTrimsIt)
         field(payeeWithoutCommas()),
         field(payeeWithoutCommas().then(cleaned)),
         field(TextSource(Value::Payee).then(cleaned)), // the comma goes with the cleaner, after its trim
+        field(cleanedPayeeWithoutCommas(QStringLiteral("&"))),
     });
-    EXPECT_EQ(f.build(layout), QStringLiteral(" Acme Inc.|Acme Inc| Acme Inc"));
+    EXPECT_EQ(f.build(layout), QStringLiteral(" Acme Inc.|Acme Inc| Acme Inc|Acme Inc"));
+
+    f.check.payeeName = QStringLiteral("Caf\u00e9 & Co. ,");
+    EXPECT_EQ(f.build(delimitedRecord(QStringLiteral("|"), {field(cleanedPayeeWithoutCommas(QStringLiteral("&"))),
+                                                            field(cleanedPayee(QStringLiteral("&")))})),
+              QStringLiteral("Cafe & Co|Cafe & Co "));
 }
 
 TEST(RecordLayout, TheTableDescribesItsFields)
