@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // A history that holds check 1008, sent before.
@@ -104,4 +105,33 @@ inline int counterTotal(const ExportResult &r)
         + r.zeroAmountCount + r.notVoidedCount + r.priorExportCount + r.noPayeeCount + r.noStreetCount + r.noCityCount
         + r.noStateCount + r.noZipCount + r.noCountryCount + r.invalidZipCount + r.disallowedCountryCount
         + r.otherReasonCount;
+}
+
+// The check numbers of a history's entries, newest first.
+inline QStringList historyNumbers(const QString &history)
+{
+    QStringList numbers;
+    for (const QString &entry : history.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        numbers.append(entry.section(QLatin1Char('|'), 0, 0));
+    return numbers;
+}
+
+// A format description's flags as one text, to compare whole.
+inline QString formatFlags(const FormatDescription &f)
+{
+    return QStringLiteral("layout %1, delimiter \"%2\", bankSpecific %3, describe %4, header %5, trailer %6, "
+                          "recordTypes %7")
+        .arg(f.fileLayout)
+        .arg(f.delimiter)
+        .arg(f.bankSpecificFormat)
+        .arg(f.describeFormat)
+        .arg(f.hasHeaderRecord)
+        .arg(f.hasTrailerRecord)
+        .arg(f.showRecordTypes);
+}
+
+// All twenty field description slots, the free ones "".
+inline QStringList descriptionSlots(const ExportResult &r)
+{
+    return QStringList(r.fieldDescriptions.begin(), r.fieldDescriptions.end());
 }

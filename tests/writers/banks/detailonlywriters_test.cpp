@@ -48,15 +48,6 @@ const QString kStoredHistory = QStringLiteral("1008|003|06/01/2025|Old Payee,");
 const QString kHeaderText = QStringLiteral("hdr/Acme Co. #4471 ") + QStringLiteral("0123456789").repeated(7)
     + QStringLiteral("ABCDEF");
 
-// The check numbers of the history's entries, newest first.
-QStringList historyNumbers(const QString &history)
-{
-    QStringList numbers;
-    for (const QString &entry : history.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        numbers.append(entry.section(QLatin1Char('|'), 0, 0));
-    return numbers;
-}
-
 } // namespace
 
 TEST_F(DetailOnlyWriters, WriteTheirGoldenFilesAndCountWhatTheyLeaveOut)

@@ -1,0 +1,25 @@
+// "Citizens Bank - Standard Input Format - Payee - Fixed Width": fixed-width
+// detail records of 180 characters, one per check. A void carries today's
+// date in place of the check's own.
+
+#include "writers/writerkit.h"
+
+ExportResult writeCitizensBankStandardInputPayeeFixedWidth(WriterContext &context)
+{
+    WriterPlan plan = reviewRowFrame();
+    plan.detail = fixedRecord(180, {
+        zeroFilled(10, Value::AccountID),
+        zeroFilled(10, Value::CheckNumber),
+        zeroFilled(10, Value::Cents),
+        blankFilled(6, [](const RecordInput &in) {
+            const QDate date = in.check().isVoid ? in.now().date() : in.check().issueDate;
+            return formatDateParts(date, QStringLiteral("MMDDYY"));
+        }),
+        field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
+        filler(15),
+        blankFilled(60, Value::Payee),
+        filler(60),
+        filler(8),
+    });
+    return runWriter(context, plan);
+}
