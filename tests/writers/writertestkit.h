@@ -135,3 +135,12 @@ inline QStringList descriptionSlots(const ExportResult &r)
 {
     return QStringList(r.fieldDescriptions.begin(), r.fieldDescriptions.end());
 }
+
+// Review rows as texts "reportRow|included|reason|comment", to compare whole.
+inline QStringList reviewTexts(const QVector<ReviewRow> &rows)
+{
+    QStringList texts;
+    for (const ReviewRow &r : rows)
+        texts.append(QStringLiteral("%1|%2|%3|%4").arg(r.reportRow).arg(r.included).arg(r.reason, r.comment));
+    return texts;
+}

@@ -66,19 +66,6 @@ ReportTable reviewRowReport()
     return makeCheckReport(lines);
 }
 
-QString reviewText(const ReviewRow &r)
-{
-    return QStringLiteral("%1|%2|%3|%4").arg(r.reportRow).arg(r.included).arg(r.reason, r.comment);
-}
-
-QStringList reviewTexts(const QVector<ReviewRow> &rows)
-{
-    QStringList texts;
-    for (const ReviewRow &r : rows)
-        texts.append(reviewText(r));
-    return texts;
-}
-
 // The one review table of the family for reviewRowReport().
 QStringList expectedReview(bool tooLarge)
 {

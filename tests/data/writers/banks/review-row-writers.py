@@ -3,23 +3,11 @@
 # State, TowneBank) from the formats' record tables, over the report of
 # tests/writers/banks/reviewrowwriters_test.cpp:
 #   python3 review-row-writers.py tests/data/writers/banks
-import os, sys
+import sys
+
+from golden_fields import *
 
 out = sys.argv[1]
-
-def zf(v, n): return ('0' * n + v)[-n:]
-def bf(v, n): return (v + ' ' * n)[:n]
-def sp(n): return ' ' * n
-# Control characters become blanks in every field.
-def safe(t): return ''.join(' ' if ord(c) < 32 else c for c in t)
-def amount(c): return '%s%d.%02d' % ('-' if c < 0 else '', abs(c) // 100, abs(c) % 100)
-
-# The accent folding of the payee cleaners, for the letters the report uses.
-FOLD = {'\u00f3': 'o', '\u00e9': 'e', '\u00d8': 'O'}
-def clean(t, allowed=''):
-    t = ''.join(FOLD.get(c, c) for c in t.strip(' '))
-    return ''.join(c for c in t if c == ' ' or c.isascii() and c.isalnum() or c in allowed)
-def cleaned_without_commas(t, allowed=''): return clean(t.replace(',', ''), allowed)
 
 ACCT = 'Acct 12-3456,7890 ABCDEFGHIJKLMNO,PQ-RST'
 assert len(ACCT) == 40
@@ -43,52 +31,36 @@ checks = [
     ('1005', (2025, 3, 7), 10000000000, False, 'Big Check'),  # 11 digits of cents
 ]
 
-def mmddyyyy(d): return '%02d%02d%04d' % (d[1], d[2], d[0])
-def mmddyy(d): return '%02d%02d%02d' % (d[1], d[2], d[0] % 100)
-def yyyymmdd(d): return '%04d%02d%02d' % d
-def slashed(d): return '%02d/%02d/%04d' % (d[1], d[2], d[0])
-
-def write(name, lines, width=None):
-    for l in lines:
-        assert '\r' not in l and '\n' not in l, (name, l)
-        if width is not None:
-            assert len(l) == width, (name, len(l), l)
-    data = ''.join(l + '\r\n' for l in lines).encode('cp1252', errors='replace')
-    with open(os.path.join(out, name + '.golden'), 'wb') as f:
-        f.write(data)
-
-def csv(fields): return ','.join(safe(f).replace(',', '') for f in fields)
-
 def lines(record, rows=checks): return [record(*r) for r in rows]
 
-write('amegy-bank-of-texas', lines(lambda n, d, c, v, p: csv(
+write(out, 'amegy-bank-of-texas', lines(lambda n, d, c, v, p: csv(
     [ACCT, n, 'V' if v else '', yyyymmdd(d), amount(c), p])))
 
-write('amerant-bank', lines(lambda n, d, c, v, p: csv(
+write(out, 'amerant-bank', lines(lambda n, d, c, v, p: csv(
     ['MCB', BANKID[-10:], ACCT.replace(',', '')[-34:], 'V' if v else 'I', str(c), mmddyyyy(d), n[-10:],
      cleaned_without_commas(p)[:80]])))
 
-write('washington-federal-wafd', lines(lambda n, d, c, v, p: csv(
+write(out, 'washington-federal-wafd', lines(lambda n, d, c, v, p: csv(
     [ACCT, n, amount(c), p, slashed(d), 'Y' if v else 'N'])))
 
 # The 100,000,000.00 check has 11 digits of cents: Citizens (10) leaves it out.
-write('citizens-bank-standard-input-payee-fixed-width', lines(lambda n, d, c, v, p:
+write(out, 'citizens-bank-standard-input-payee-fixed-width', lines(lambda n, d, c, v, p:
     zf(ACCT, 10) + zf(n, 10) + zf(str(c), 10) + mmddyy(TODAY if v else d) + ('V' if v else ' ') + sp(15)
     + bf(safe(p), 60) + sp(60) + sp(8), [r for r in checks if len(str(r[2])) <= 10]), 180)
 
-write('iberia-bank', lines(lambda n, d, c, v, p:
+write(out, 'iberia-bank', lines(lambda n, d, c, v, p:
     zf(ACCT, 16) + zf(n, 11) + zf(str(c), 18) + mmddyy(d) + bf(safe(p), 35) + (mmddyy(TODAY) if v else sp(6))
     + ('V' if v else 'I')), 93)
 
-write('first-horizon-bank-payee-fixed-width', lines(lambda n, d, c, v, p:
+write(out, 'first-horizon-bank-payee-fixed-width', lines(lambda n, d, c, v, p:
     'D' + '001' + zf(ACCT, 14) + zf(n, 10) + zf(str(c), 13) + yyyymmdd(d) + sp(30) + bf(safe(p), 80)
     + ('V' if v else ' ')), 160)
 
-write('city-national-bank-payee-140-csv', lines(lambda n, d, c, v, p: csv(
+write(out, 'city-national-bank-payee-140-csv', lines(lambda n, d, c, v, p: csv(
     [ACCT, amount(c), n, mmddyyyy(d), cleaned_without_commas(p, '&'), 'VA' if v else 'RA'])))
 
-write('south-state-bank-payee-verification', lines(lambda n, d, c, v, p:
+write(out, 'south-state-bank-payee-verification', lines(lambda n, d, c, v, p:
     zf(ACCT, 12) + ('V' if v else ' ') + zf(n, 12) + zf(str(c), 12) + yyyymmdd(d) + bf(safe(p), 100)), 145)
 
-write('townebank-csv', lines(lambda n, d, c, v, p: csv(
+write(out, 'townebank-csv', lines(lambda n, d, c, v, p: csv(
     [ACCT, n[:15], slashed(d), amount(c), 'V' if v else 'I', 'A', cleaned_without_commas(p)])))
