@@ -348,7 +348,7 @@ const QVector<WriterEntry> &writerEntries()
         {QStringLiteral("US Bank - Issue Maintenance USB Standard"),
          PLANNED(writeUsBankIssueMaintenanceUsbStandard)},
         {QStringLiteral("Valley Bank"),
-         PLANNED(writeValleyBank)},
+         BUILT(writeValleyBank)},
         {QStringLiteral("Venture Bank"),
          PLANNED(writeVentureBank)},
         {QStringLiteral("Wachovia"),
