@@ -144,3 +144,67 @@ inline QStringList reviewTexts(const QVector<ReviewRow> &rows)
         texts.append(QStringLiteral("%1|%2|%3|%4").arg(r.reportRow).arg(r.included).arg(r.reason, r.comment));
     return texts;
 }
+
+// The expected slots: the given description lines, then "" up to twenty.
+inline QStringList describedSlots(QStringList lines)
+{
+    while (lines.size() < kFieldDescriptionSlots)
+        lines.append(QString());
+    return lines;
+}
+
+// The review rows that were filled, one line each: "row|OK|" for a check
+// written, "row|reason|comment" for a row left out (an entry that names
+// another row than its own, or an "OK" not marked included, shows as such).
+inline QStringList reviewTable(const QVector<ReviewRow> &reviewRows)
+{
+    QStringList lines;
+    for (int row = 0; row < reviewRows.size(); ++row) {
+        const ReviewRow &r = reviewRows.at(row);
+        if (r.reportRow == 0 && !r.included && r.reason.isEmpty())
+            continue;
+        QString line = QStringLiteral("%1|%2|%3").arg(row).arg(r.reason, r.comment);
+        if (r.reportRow != row)
+            line += QStringLiteral(" (entry of row %1)").arg(r.reportRow);
+        if (r.included != (r.reason == QLatin1String("OK")))
+            line += r.included ? QStringLiteral(" (included)") : QStringLiteral(" (not included)");
+        lines.append(line);
+    }
+    return lines;
+}
+
+// A test name made of the letters and digits of a bank format name
+// ("M&T Bank - Web InfoPLU$ CSV" gives "MTBankWebInfoPLUCSV"), for the
+// parameterized suites that run one case per format.
+inline std::string formatTestName(const QString &bankFormatName)
+{
+    std::string name;
+    for (QChar c : bankFormatName) {
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+            name += char(c.unicode());
+    }
+    return name;
+}
+
+// The counters of a result that are not 0, in a fixed order
+// ("exported=6 cleared=1 other=2"), so that one comparison checks them all.
+inline QString nonZeroCounters(const ExportResult &r)
+{
+    const std::pair<const char *, int> counters[] = {
+        {"exported", r.exportedCount},       {"prior", r.priorExportCount},
+        {"voided", r.voidedCount},           {"notVoided", r.notVoidedCount},
+        {"cleared", r.clearedCount},         {"zeroAmount", r.zeroAmountCount},
+        {"blankNumber", r.blankNumberCount}, {"nonNumeric", r.nonNumericNumberCount},
+        {"noPayee", r.noPayeeCount},         {"noStreet", r.noStreetCount},
+        {"noCity", r.noCityCount},           {"noState", r.noStateCount},
+        {"noZip", r.noZipCount},             {"noCountry", r.noCountryCount},
+        {"invalidZip", r.invalidZipCount},   {"disallowedCountry", r.disallowedCountryCount},
+        {"other", r.otherReasonCount},
+    };
+    QStringList parts;
+    for (const auto &[name, value] : counters) {
+        if (value != 0)
+            parts.append(QStringLiteral("%1=%2").arg(QLatin1String(name)).arg(value));
+    }
+    return parts.join(QLatin1Char(' '));
+}
