@@ -18,6 +18,9 @@ ExportResult writeBancFirstPositivePay(WriterContext &context);
 ExportResult writeBankOfAmerica(WriterContext &context);
 ExportResult writeBankOfAmericaArpPayee(WriterContext &context);
 ExportResult writeBankOfAmericaCashProCsv(WriterContext &context);
+// The 30 characters besides letters, digits and blanks that a Cash Pro payee
+// keeps (one backslash; the comma makes the payee quoted).
+extern const QString kCashProPunctuation;
 ExportResult writeBankOfAmericaCashProCsvImpacs(WriterContext &context);
 ExportResult writeBankOfAmericaCashProOnlineCsv(WriterContext &context);
 ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context);
