@@ -28,3 +28,30 @@ inline QStringList countedReview(bool takesVoids)
 inline const QString kVoidedReview = QStringLiteral("Voided|Voided checks are not included in this bank file type.");
 inline const QString kTooLargeReview =
     QStringLiteral("Amount Too Large|The check amount does not fit the amount field of this bank file.");
+
+// What a reasoned writer's run left, against a test case f that names its
+// counters, sent list, history numbers, review table, format flags and
+// described fields.
+template <typename Case>
+void expectReasonedRun(const Case &f, const ExportResult &result, const WriterContext &context)
+{
+    EXPECT_EQ(nonZeroCounters(result), f.counters);
+    EXPECT_EQ(context.runCheckList.text(), f.sent);
+    EXPECT_EQ(historyNumbers(context.exportedTransactions.text()), f.history);
+    EXPECT_EQ(reviewTable(context.reviewRows), f.review);
+    EXPECT_EQ(formatFlags(result.formatDescription), formatFlags(f.flags));
+    EXPECT_EQ(descriptionSlots(result), describedSlots(f.described));
+}
+
+// A run that wrote no check (over kSentBeforeHistory): nothing counted,
+// sent, added or reviewed; the format described all the same.
+template <typename Case>
+void expectNoCheckButDescribed(const Case &f, const ExportResult &result, const WriterContext &context)
+{
+    EXPECT_EQ(nonZeroCounters(result), QString());
+    EXPECT_EQ(context.runCheckList.text(), QString());
+    EXPECT_EQ(context.exportedTransactions.text(), kSentBeforeHistory);
+    EXPECT_EQ(reviewTable(context.reviewRows), QStringList());
+    EXPECT_EQ(formatFlags(result.formatDescription), formatFlags(f.flags));
+    EXPECT_EQ(descriptionSlots(result), describedSlots(f.described));
+}

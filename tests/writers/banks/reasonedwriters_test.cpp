@@ -108,14 +108,9 @@ TEST_P(ReasonedWriters, WriteTheirGoldenFileAndReviewEveryRow)
 
     EXPECT_EQ(readFileBytes(path), goldenBytes(QLatin1String(f.golden)));
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(nonZeroCounters(result), f.counters);
-    EXPECT_EQ(context.runCheckList.text(), f.sent);
-    EXPECT_EQ(historyNumbers(context.exportedTransactions.text()), f.history);
     EXPECT_TRUE(context.exportedTransactions.text().startsWith(f.history.first() + QLatin1Char('|')));
     EXPECT_EQ(context.reviewRows.size(), 16);
-    EXPECT_EQ(reviewTable(context.reviewRows), f.review);
-    EXPECT_EQ(formatFlags(result.formatDescription), formatFlags(f.flags));
-    EXPECT_EQ(descriptionSlots(result), describedSlots(f.described));
+    expectReasonedRun(f, result, context);
 }
 
 TEST_P(ReasonedWriters, WriteAnEmptyFileForATitleOnlyReportAndStillDescribe)
@@ -130,13 +125,8 @@ TEST_P(ReasonedWriters, WriteAnEmptyFileForATitleOnlyReportAndStillDescribe)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(readFileBytes(path), QByteArray());
     EXPECT_EQ(messages.count(), 0);
-    EXPECT_EQ(nonZeroCounters(result), QString());
-    EXPECT_EQ(context.runCheckList.text(), QString());
-    EXPECT_EQ(context.exportedTransactions.text(), kSentBeforeHistory);
     EXPECT_EQ(context.reviewRows.size(), 2);
-    EXPECT_EQ(reviewTable(context.reviewRows), QStringList());
-    EXPECT_EQ(formatFlags(result.formatDescription), formatFlags(f.flags));
-    EXPECT_EQ(descriptionSlots(result), describedSlots(f.described));
+    expectNoCheckButDescribed(f, result, context);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ReasonedWriters, ::testing::ValuesIn(kFormats),
