@@ -328,7 +328,7 @@ const QVector<WriterEntry> &writerEntries()
         {QStringLiteral("Truist Bank - Direct Transmission Standard - Fixed Width"),
          PLANNED(writeTruistBankDirectTransmissionFixedWidth)},
         {QStringLiteral("Truist Bank - Integrated Payables Streamlined - Check Print"),
-         PLANNED(writeTruistBankIntegratedPayablesCheckPrint)},
+         BUILT(writeTruistBankIntegratedPayablesCheckPrint)},
         {QStringLiteral("Truist Bank - SunTrust - Fixed Width"),
          BUILT(writeTruistBankSunTrustFixedWidth), ExtraValue::IncludePayee, false},
         {QStringLiteral("Truist Bank - SunTrust Payee - Fixed Width"),

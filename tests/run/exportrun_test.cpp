@@ -327,6 +327,35 @@ TEST_F(RunTest, TheWriterGetsTheImportedReportsAndTheWindowsValues)
     EXPECT_EQ(readFileBytes(seen.outputFileName), "1001\r\n1003\r\n");
 }
 
+// The check-print format's own writer: the run gives it the contact lists it
+// imported and the account whose company address it prints.
+TEST_F(RunTest, TheCheckPrintWriterGetsTheContactListsAndTheAccount)
+{
+    const QString vendors = scratchPath(QStringLiteral("reports/Vendors.xlsx"));
+    ASSERT_TRUE(writeVendorContactListWorkbook(vendors));
+    setAccountPref(QStringLiteral("vendorContactReportFileName"), vendors);
+    const struct {
+        const char *key;
+        const char *value;
+    } payer[] = {{"payer1", "Main Street Co"}, {"payerStreet1", "1 Main St"}, {"payerCity", "Dayton"},
+                 {"payerState", "OH"},         {"payerZIP", "45402"},         {"payerCountry", "United States"}};
+    for (const auto &p : payer)
+        setAccountPref(QLatin1String(p.key), QLatin1String(p.value));
+    window.bankFormat = kCheckPrint;
+    window.contactsShown = true;
+    window.texts[RunField::BankID] = QStringLiteral("071000013");
+    window.texts[RunField::AccountID] = QStringLiteral("12-345678");
+
+    EXPECT_TRUE(createPositivePayFile(window, programBankWriters()));
+
+    // Only the vendor's check goes out; the other payees have no address.
+    EXPECT_EQ(readFileBytes(scratchPath(QStringLiteral("out/bank.txt"))),
+              "1,Main Street Co,,1 Main St,,Dayton,OH,45402,US,071000013,12-345678\r\n"
+              "2,1001,05/01/2024,125.50,Office supplies\r\n"
+              "3,Acme Paper Co.,,12 Mill Road,,Dayton,OH,45402,US\r\n");
+    EXPECT_EQ(getPref(QStringLiteral("MainexportedTransactions"), "").toText(), "1001|001|01/05/2024|Acme Paper Co.,");
+}
+
 TEST_F(RunTest, StoredBatchNumberDefaultsToOneAndCountsZeroWhenUnreadable)
 {
     const struct {
