@@ -25,3 +25,24 @@ write(out, 'first-national-bank-of-pennsylvania-csv',
 write(out, 'busey-bank',
       [','.join([c.number, date_parts(c.date, 'MM/DD/YYYY'), amount(c.cents), safe(ctwa(c.payee, SET29))])
        for c in issued])
+
+# ---- MidFirst Bank: title line; routing, account, number, amount, MMDDYY, Issue/Void, Add, payee ----
+write(out, 'midfirst-bank', ['ABA/TRC,Account,Check Number,Amount,Issued Date,Issue Type,Issue Action,Payee']
+      + [','.join([nocomma(BANK_ID), nocomma(ACCOUNT), c.number, amount(c.cents), date_parts(c.date, 'MMDDYY'),
+                   'Void' if c.void else 'Issue', 'Add', ctwa(c.payee, SET29)]) for c in written])
+
+# ---- Citizens Business Bank: I/V, account, number, date, amount, payee quoted when it has a comma ----
+def quoted_when_comma(p): return '"' + p + '"' if ',' in p else p
+write(out, 'citizens-business-bank-california',
+      [','.join([code(c), nocomma(ACCOUNT), c.number, date_parts(c.date, 'MM/DD/YYYY'), amount(c.cents),
+                 quoted_when_comma(ctwa(c.payee, SET30))]) for c in written])
+
+# ---- First Citizens Bank CSV #1: 001, routing, account, I/V, cents, MMDDYYYY, last 10 digits, first 80 ----
+write(out, 'first-citizens-bank-csv-1',
+      [','.join(['001', nocomma(BANK_ID), nocomma(ACCOUNT), code(c), str(c.cents), date_parts(c.date, 'MMDDYYYY'),
+                 last(c.number, 10), first(ctwa(c.payee, SET29), 80)]) for c in written])
+
+# ---- Truist Digital Treasury CSV: first 34 of the account, I/V, cents, MMDDYYYY, first 10 digits, first 80 ----
+write(out, 'truist-bank-digital-treasury-csv',
+      [','.join([first(nocomma(ACCOUNT), 34), code(c), str(c.cents), date_parts(c.date, 'MMDDYYYY'),
+                 first(c.number, 10), first(ctwa(c.payee, SET29), 80)]) for c in written])
