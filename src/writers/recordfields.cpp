@@ -1,4 +1,5 @@
 #include "writers/recordfields.h"
+#include "foundation/textutil.h"
 
 #include "intake/writerfields.h"
 #include "platform/textcodec.h"
@@ -146,6 +147,11 @@ QString upperCase(const QString &text)
             c = upper;
     }
     return out;
+}
+
+std::function<QString(const QString &)> cutAndTrim(int n)
+{
+    return [n](const QString &text) { return trimBlanks(cutFirst(fieldSafeText(text), n)); };
 }
 
 QString withoutCharacters(const QString &text, const QString &characters)

@@ -15,6 +15,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
 #include <QTime>
 
 #include <optional>
@@ -74,3 +76,8 @@ QString fieldSafeText(const QString &text);
 QString upperCase(const QString &text);
 // The text without any of the characters of characters.
 QString withoutCharacters(const QString &text, const QString &characters);
+// "Cut to n, trimmed": the first n characters, then the blanks at both ends
+// removed. The text is made field-safe first, so that a Tab or line break
+// cut at the end becomes a blank that is trimmed, never one left behind.
+// A transform for TextSource::then: payeeWithoutCommas().then(cutAndTrim(30)).
+std::function<QString(const QString &)> cutAndTrim(int n);

@@ -462,12 +462,28 @@ int RecordLayout::width() const
     return total;
 }
 
+void checkFixedLayout(const RecordLayout &layout)
+{
+    // A layout error is a programming error that would shift every field of a
+    // bank file: it stops the program in every build, never only in debug.
+    int position = 1;
+    for (const Field &f : layout.fields) {
+        const int width = effectiveWidth(f);
+        if (width < 0)
+            qFatal("fixed-width record: the field at position %d has no width", position);
+        position += width;
+    }
+    if (layout.width() != layout.declaredWidth)
+        qFatal("fixed-width record: the field widths add up to %d, the record is %d wide", layout.width(),
+               layout.declaredWidth);
+}
+
 RecordLayout fixedRecord(int width, std::initializer_list<Field> fields)
 {
     RecordLayout layout;
     layout.declaredWidth = width;
     layout.fields = fields;
-    Q_ASSERT_X(layout.width() == width, "fixedRecord", "the field widths do not add up to the record's width");
+    checkFixedLayout(layout);
     return layout;
 }
 

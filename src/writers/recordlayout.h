@@ -294,7 +294,11 @@ struct RecordLayout {
     int width() const;
 };
 
+// Every field of a fixed record has a width and the widths add up to the
+// record's: otherwise the program stops with a message (in every build).
 RecordLayout fixedRecord(int width, std::initializer_list<Field> fields);
+// The same check for a fixed layout built in code.
+void checkFixedLayout(const RecordLayout &layout);
 RecordLayout delimitedRecord(const QString &delimiter, std::initializer_list<Field> fields,
                              DelimiterInText delimiterInText = DelimiterInText::Dropped);
 // A title line: the titles as constants joined by the delimiter.

@@ -73,10 +73,11 @@ bool holdsNoValidNumber(const QString &numberCell)
 }
 
 // The counter of the first step of chain that holds for the row.
-int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, const ExclusionCells &cells, bool skipPriorChecks,
-                                        bool previouslySent, bool isVoid)
+int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, bool leadingBlankLineTest,
+                                        const ExclusionCells &cells, bool skipPriorChecks, bool previouslySent,
+                                        bool isVoid)
 {
-    if (!chain.contains(CountStep::BlankLine) && isBlankLine(cells))
+    if (leadingBlankLineTest && !chain.contains(CountStep::BlankLine) && isBlankLine(cells))
         return nullptr;
     for (CountStep step : chain) {
         switch (step) {
@@ -98,6 +99,10 @@ int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, const E
             break;
         case CountStep::Cleared:
             if (isCleared(cells.cleared))
+                return &ExportResult::clearedCount;
+            break;
+        case CountStep::ClearedUnlessUncleared:
+            if (cells.cleared != QLatin1String("Uncleared"))
                 return &ExportResult::clearedCount;
             break;
         case CountStep::BlankNumber:
@@ -325,7 +330,8 @@ private:
         switch (m_plan.exclusions) {
         case ExclusionPolicy::CountingChain:
             if (int ExportResult::*counter =
-                    countingChainCounter(m_plan.countingChain, c, m_context.skipPriorChecks, previouslySent, isVoid))
+                    countingChainCounter(m_plan.countingChain, m_plan.leadingBlankLineTest, c,
+                                         m_context.skipPriorChecks, previouslySent, isVoid))
                 ++(m_result.*counter);
             break;
         case ExclusionPolicy::ReviewTable:
@@ -333,9 +339,11 @@ private:
                 record(row, *reason);
             break;
         case ExclusionPolicy::Reasons:
+            // A writer that exports cleared checks never leaves a row out
+            // because it cleared: the reason step sees no "Cleared" value.
             recordExclusionReason(row, m_context.reviewRows, m_result, m_context.skipPriorChecks, previouslySent,
                                   m_plan.includeVoids, isVoid, c.number, alphaNumericChecksAllowed, c.amount,
-                                  c.cleared, c.date, QString(), QString());
+                                  m_plan.includeAll ? QString() : c.cleared, c.date, QString(), QString());
             break;
         }
     }

@@ -57,15 +57,17 @@
 // Counting writers: the tests of the chain run in order for a row that
 // isCheckIncluded did not accept; the first that holds counts the row. Every
 // chain begins with "the Date and Amount cells are both empty: nothing is
-// counted" and ends with "the amount is above 0 (no check) or the date is no
-// date: otherReasonCount". A chain that lists BlankLine runs that test where
-// it stands instead of first.
+// counted" (unless the plan turns it off: leadingBlankLineTest) and ends
+// with "the amount is above 0 (no check) or the date is no date:
+// otherReasonCount". A chain that lists BlankLine runs that test where it
+// stands instead of first.
 enum class CountStep {
     BlankLine,     // "Date" and "Amount" both empty: counted nowhere
     PriorExport,   // skipPriorChecks and previously sent: priorExportCount
     Voided,        // a void: voidedCount
     NotVoided,     // the memo does not begin with VOID (any case): notVoidedCount
     Cleared,       // "Cleared" neither empty nor "Uncleared": clearedCount
+    ClearedUnlessUncleared, // "Cleared" anything but exactly "Uncleared", empty included: clearedCount
     BlankNumber,   // "Document Number" empty: blankNumberCount
     NotNumeric,    // "Document Number" does not read as a number: nonNumericNumberCount
     NoValidNumber, // the same, but with alphanumeric checks allowed: holds no digit
@@ -130,6 +132,10 @@ struct WriterPlan {
 
     ExclusionPolicy exclusions = ExclusionPolicy::CountingChain;
     QVector<CountStep> countingChain;
+    // The counting chain begins with the "Date and Amount both empty" test;
+    // false for a format whose chain has no such test (such rows then go
+    // through the chain like any other).
+    bool leadingBlankLineTest = true;
 
     // How the format is described (DescriptionStyle::None: not at all).
     // Older: describeFormat and bankSpecificFormat go into the result at the

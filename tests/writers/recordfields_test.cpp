@@ -174,3 +174,22 @@ TEST(RecordFields, RecordsAreWindows1252WithCrLfLineEnds)
     EXPECT_EQ(readFileBytes(path), QByteArray("Jos\xe9 \x80" "5 ???"
                                               " \r\nlast\r\n"));
 }
+
+TEST(RecordFields, CutAndTrimKeepsTheFirstCharactersWithoutBlanksAround)
+{
+    const struct {
+        const char *value;
+        int n;
+        const char *expected;
+    } cases[] = {
+        {"ACME SUPPLY CO", 5, "ACME"},       // the cut leaves a blank at the end
+        {"  Acme  ", 30, "Acme"},            // shorter: only trimmed
+        {"AB\tCD", 3, "AB"},                 // a Tab cut at the end is a blank, trimmed
+        {"A\tB", 10, "A B"},                 // a Tab inside stays a blank
+        {"Acme\r\n", 10, "Acme"},
+        {"", 4, ""},
+        {"Acme", 0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cutAndTrim(c.n)(QString::fromLatin1(c.value)), QLatin1String(c.expected)) << c.value << " " << c.n;
+}

@@ -69,7 +69,7 @@ QStringList countersSet(const ExportResult &r)
     return set;
 }
 
-enum class Frame { BankWriter, RefusesVoids, Alphanumeric, NotVoidedAndZero, NumberFirst };
+enum class Frame { BankWriter, RefusesVoids, Alphanumeric, NotVoidedAndZero, NumberFirst, Micash };
 
 WriterPlan planFor(Frame frame)
 {
@@ -86,6 +86,14 @@ WriterPlan planFor(Frame frame)
                               CountStep::BlankNumber, CountStep::NotNumeric};
         return plan;
     }
+    case Frame::Micash: {
+        // Cleared unless "Uncleared" first, previously sent last, no blank-line test.
+        WriterPlan plan = countersOnlyFrame(true, false);
+        plan.countingChain = {CountStep::ClearedUnlessUncleared, CountStep::BlankNumber, CountStep::NotNumeric,
+                              CountStep::PriorExport};
+        plan.leadingBlankLineTest = false;
+        return plan;
+    }
     case Frame::NumberFirst: {
         WriterPlan plan = bankWriterFrame();
         plan.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport,
@@ -96,7 +104,7 @@ WriterPlan planFor(Frame frame)
     return WriterPlan();
 }
 
-const QString kSent = QStringLiteral("501|001|01/01/2024|Acme,");
+const QString kSent = QStringLiteral("501|001|01/01/2024|Acme,A1234|001|01/01/2024|Acme,");
 
 } // namespace
 
@@ -142,6 +150,16 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
          "blankNumber=1"},
         {"numbered line without date and amount", Frame::NumberFirst, {"502", "", "", "", ""}, false, false, ""},
         {"deposit, blank line test last", Frame::NumberFirst, {"502", "", "10.00"}, false, false, "other=1"},
+        {"empty Cleared, zero amount: cleared", Frame::Micash, {"502", "", "0.00"}, false, false, "cleared=1"},
+        {"Uncleared zero amount: nowhere", Frame::Micash, {"502", "Uncleared", "0.00"}, false, false, ""},
+        {"uncleared, no number, no date or amount", Frame::Micash, {"", "Uncleared", "", "", ""}, false, false,
+         "blankNumber=1"},
+        {"uncleared, sent before, skipped: last step", Frame::Micash, {"501", "Uncleared"}, false, true, "prior=1"},
+        {"A1234 sent before, alphanumeric: not numeric first", Frame::Micash, {"A1234", "Uncleared"}, true, true,
+         "nonNumeric=1"},
+        {"uncleared deposit", Frame::Micash, {"502", "Uncleared", "10.00"}, false, false, "other=1"},
+        {"lower-case uncleared counts as cleared", Frame::Micash, {"502", "uncleared", "0.00"}, false, false,
+         "cleared=1"},
     };
     for (const auto &c : cases) {
         alphaNumericChecksAllowed = c.alphaNumeric;
@@ -405,4 +423,57 @@ TEST_F(WriterFrame, EndsWithoutColumnsAndTheFileWrittenCall)
     }
     EXPECT_EQ(messages.count(), 2);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(WriterFrame, AWriterThatExportsClearedChecksNeverGivesTheReasonCheckCleared)
+{
+    WriterPlan plan = reasonedFrame(true);
+    plan.includeAll = true;
+    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501", "Cleared"}, {"502", "Cleared", "0.00"},
+                                                             {"", "Reconciled"}, {"503", "Cleared", "10.00"}}));
+    EXPECT_EQ(run.bytes, crlfLines({"501,10.00"}));
+    EXPECT_EQ(run.reviewRows[3].reason, QStringLiteral("Check Amount is 0.00"));
+    EXPECT_EQ(run.reviewRows[4].reason, QStringLiteral("No Check Number"));
+    EXPECT_EQ(run.reviewRows[5].reason, QStringLiteral("Not a Check"));
+    EXPECT_EQ(countersSet(run.result), (QStringList{"exported=1", "blankNumber=1", "zeroAmount=1", "other=1"}));
+
+    // Without includeAll a cleared row is still left out for clearing.
+    const WriterOutcome uncleared = runPlan(reasonedFrame(true), makeCheckReport({{"502", "Cleared", "0.00"}}));
+    EXPECT_EQ(uncleared.reviewRows[2].reason, QStringLiteral("Check Cleared"));
+}
+
+TEST_F(WriterFrame, DescriptionsTakeTheLengthsAFormatGivesOverTheLayouts)
+{
+    // A Tab-separated format that describes its members with start position 0
+    // and a length of its own, and a cut payee described without a maximum.
+    WriterPlan plan = newerTemplateFrame(true);
+    plan.format.fileLayout = 2;
+    plan.format.delimiter = QStringLiteral("\t");
+    plan.format.describeFormat = true;
+    plan.detail = delimitedRecord(QStringLiteral("\t"),
+                                  {cutTo(10, Value::CheckNumber).describe(QStringLiteral("Check")).withStartPosition(0).withLength(10),
+                                   field(Value::Amount).describe(QStringLiteral("Amount")).withMaxLength(12),
+                                   cutTo(40, Value::Payee).describe(QStringLiteral("Payee"), QStringLiteral("Text"))
+                                       .withMaxLength(-1),
+                                   filler(2)});
+    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501"}}));
+    QStringList expected{QStringLiteral("Check\t1\t\t10\t0\t10\t"),
+                         QStringLiteral("Amount\t2\t#0.00\t12\t-1\t-1\tAmount with decimal"),
+                         QStringLiteral("Payee\t3\tText\t-1\t-1\t-1\t")};
+    while (expected.size() < 20)
+        expected.append(QString());
+    EXPECT_EQ(QStringList(run.result.fieldDescriptions.begin(), run.result.fieldDescriptions.end()), expected);
+}
+
+using WriterFrameDeathTest = WriterFrame;
+
+TEST_F(WriterFrameDeathTest, AFixedLayoutThatDoesNotAddUpStopsTheProgramInEveryBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(fixedRecord(12, {zeroFilled(10, Value::CheckNumber), filler(1)}), "add up to 11, the record is 12");
+    EXPECT_DEATH(fixedRecord(10, {zeroFilled(10, Value::CheckNumber), field(Value::Payee)}),
+                 "field at position 11 has no width");
+    EXPECT_EQ(fixedRecord(16, {zeroFilled(10, Value::CheckNumber), field(issueDate(QStringLiteral("MMDDYY")))})
+                  .width(),
+              16);
 }
