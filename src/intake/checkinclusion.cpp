@@ -12,6 +12,7 @@ namespace {
 const QChar kComma = QLatin1Char(',');
 const QChar kBar = QLatin1Char('|');
 const QString kPrior = QStringLiteral("Prior:");
+const QString kVoidPart = QStringLiteral("VOID");
 
 bool isValidCheckNumber(const QString &cell)
 {
@@ -86,6 +87,19 @@ bool ExportHistory::contains(const QString &key) const
     const QString restOfKey = key.mid(bar + 1) + kBar;
     for (const QString &rest : *it) {
         if (rest.startsWith(restOfKey))
+            return true;
+    }
+    return false;
+}
+
+bool ExportHistory::containsVoid(const QString &key) const
+{
+    const auto it = m_byFirstPart.constFind(key);
+    if (it == m_byFirstPart.constEnd())
+        return false;
+    for (const QString &rest : *it) {
+        // batch | date | payee | VOID
+        if (rest.count(kBar) == 3 && rest.endsWith(kBar + kVoidPart))
             return true;
     }
     return false;
@@ -205,8 +219,16 @@ QString historyKey(const QString &checkNumberCell)
 QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
                          const QString &nameCell)
 {
+    QString name = historyKey(nameCell);
+    name.replace(kBar, QStringLiteral(" "));
     return historyKey(checkNumberCell) + kBar + zeroFilledBatch(batchNum) + kBar
-        + formatDate(checkDate, QStringLiteral("MM/dd/yyyy")) + kBar + historyKey(nameCell);
+        + formatDate(checkDate, QStringLiteral("MM/dd/yyyy")) + kBar + name;
+}
+
+QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
+                             const QString &nameCell)
+{
+    return makeHistoryEntry(checkNumberCell, batchNum, checkDate, nameCell) + kBar + kVoidPart;
 }
 
 bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumberColumn, int clearedColumn,
@@ -257,15 +279,20 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
     if (!readsAsDate(reportTable.cell(row, dateColumn)))
         included = false;
 
+    // A void goes to the bank once even when its check went out before as an
+    // issue: for a void only a void entry counts as sent.
     const QString key = historyKey(checkNumberCell);
-    previouslySent = !numberReadable || exportedTransactions.contains(key);
+    const bool sentAsVoid = isVoid && includeVoids;
+    previouslySent = !numberReadable
+        || (sentAsVoid ? exportedTransactions.containsVoid(key) : exportedTransactions.contains(key));
     if (skipPriorChecks && previouslySent)
         included = false;
 
     if (included && !previouslySent && !noHistory) {
         const QDate checkDate = readDate(reportTable.cell(row, dateColumn)).value_or(QDate());
-        exportedTransactions.add(row, makeHistoryEntry(checkNumberCell, batchNum, checkDate,
-                                                       reportTable.cell(row, nameColumn)));
+        const QString &name = reportTable.cell(row, nameColumn);
+        exportedTransactions.add(row, sentAsVoid ? makeVoidHistoryEntry(checkNumberCell, batchNum, checkDate, name)
+                                                 : makeHistoryEntry(checkNumberCell, batchNum, checkDate, name));
     }
 
     if (included)

@@ -61,6 +61,9 @@ public:
     // first part, so "12" is not found in an entry for "112" or "120". key is
     // in its stored form (commas as blanks). Exact and case-sensitive.
     bool contains(const QString &key) const;
+    // True when an entry for check number key (its whole first part) is the
+    // entry of a void: it has a fifth part "VOID" (see makeVoidHistoryEntry).
+    bool containsVoid(const QString &key) const;
 
     // isCheckIncluded adds; writers take a check back with withdrawCheck.
     // add puts entry in front of the history for the check of report row row;
@@ -114,9 +117,16 @@ private:
 // accepted.
 void withdrawCheck(int row, ExportHistory &exportedTransactions, RunCheckList &runCheckList);
 
-// One history entry: the four parts joined by "|" (see ExportHistory).
+// One history entry: the four parts joined by "|" (see ExportHistory). A "|"
+// in the payee name becomes a blank, so that the parts stay apart.
 QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
                          const QString &nameCell);
+// The entry of a void sent to the bank: the four parts and a fifth, "VOID"
+// ("101|008|07/10/2026|Acme Supply|VOID"). A void is previously sent only
+// when such an entry stands for its number: the entry its issued check left
+// does not hide it, so the bank hears of the void once.
+QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
+                             const QString &nameCell);
 
 // The check number as the history holds it: the cell unchanged, every comma a
 // blank.

@@ -341,3 +341,50 @@ TEST_F(CheckInclusion, ALargeHistoryAndReportTakeLinearTime)
     // takes many minutes here; the lookup a few seconds even on a busy machine.
     EXPECT_LT(elapsed, 120000);
 }
+
+TEST_F(CheckInclusion, AVoidReachesTheBankOnceEvenWhenItsCheckWentOutAsAnIssue)
+{
+    // Runs one after the other on one account, skipping prior checks: each
+    // run starts from the history the one before left.
+    const CheckLine issued{"101"};
+    const CheckLine voided{"101", "", "0.00", "VOID: 10.00"};
+    const CheckLine otherVoid{"102", "", "0.00", "VOID"};
+    const struct {
+        const char *what;
+        bool includeVoids;
+        QVector<QVector<CheckLine>> runs;
+        QVector<QString> sentLists;
+        const char *history;
+    } cases[] = {
+        {"issued, then voided: the void goes out once, marked", true, {{issued}, {voided}, {voided}},
+         {",101", ",101", ",Prior:101"},
+         "101|007|01/05/2024|Acme Supply|VOID,101|007|01/05/2024|Acme Supply,"},
+        {"a void never sent before: written, then skipped", true, {{otherVoid}, {otherVoid}},
+         {",102", ",Prior:102"}, "102|007|01/05/2024|Acme Supply|VOID,"},
+        {"a void entry, then an issued row of that number: skipped", true, {{otherVoid}, {{"102"}}},
+         {",102", ",Prior:102"}, "102|007|01/05/2024|Acme Supply|VOID,"},
+        {"a format without voids is unchanged", false, {{issued}, {voided}}, {",101", ",Prior:101"},
+         "101|007|01/05/2024|Acme Supply,"},
+    };
+    for (const auto &c : cases) {
+        QString stored;
+        for (qsizetype i = 0; i < c.runs.size(); ++i) {
+            ExportHistory history(stored);
+            RunCheckList sent;
+            Options o;
+            o.includeVoids = c.includeVoids;
+            decideAll(makeCheckReport(c.runs[i]), history, sent, o);
+            EXPECT_EQ(sent.text(), c.sentLists[i]) << c.what << ", run " << i + 1;
+            stored = history.text();
+        }
+        EXPECT_EQ(stored, QLatin1String(c.history)) << c.what;
+    }
+
+    // An older history without the marker sends the void once more, never hides it;
+    // a payee holding "|" cannot pass for the marker.
+    ExportHistory older(QStringLiteral("101|003|01/05/2024|Acme|VOID Supply,103|003|01/05/2024|X|VOID,"));
+    EXPECT_FALSE(older.containsVoid(QStringLiteral("101")));
+    EXPECT_TRUE(older.containsVoid(QStringLiteral("103")));
+    EXPECT_EQ(makeHistoryEntry(QStringLiteral("104"), 7, QDate(2024, 1, 5), QStringLiteral("A|VOID")),
+              QStringLiteral("104|007|01/05/2024|A VOID"));
+}

@@ -200,3 +200,15 @@ TEST(ExportHistoryDialog, TheMainWindowsHistoryButtonOpensItForTheAccountsHistor
     EXPECT_EQ(getPref(QStringLiteral(" Payroll ") + kSetting, QString()).toText(), ',' + kEntryA + ',');
     EXPECT_EQ(getPref(QStringLiteral("Payroll") + kSetting, QString()).toText(), kEntryC);
 }
+
+TEST(ExportHistoryDialog, AVoidEntryShowsItsMarkerAndKeepsItThroughDeleteAndSave)
+{
+    const QString voidEntry = QStringLiteral("1001|005|01/05/2024|Acme Tools|VOID");
+    OpenDialog open(qPrintable(voidEntry + ',' + kEntryA + ',' + kEntryB + ','));
+    ASSERT_EQ(open.dialog.priorList->count(), 3);
+    EXPECT_EQ(open.dialog.priorList->item(0)->text(), QStringLiteral("1001 | 005 | 01/05/2024 | Acme Tools | VOID"));
+    open.dialog.priorList->setCurrentRow(2);
+    open.dialog.deleteLine->click();
+    open.dialog.okSave->click();
+    EXPECT_EQ(storedHistory(), ',' + voidEntry + ',' + kEntryA + ',');
+}
