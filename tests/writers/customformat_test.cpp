@@ -111,7 +111,7 @@ TEST_F(CustomFormatFiles, WriteTheGoldenFilesCountAndKeepHistoryAndSentList)
         // The check that did not fit leaves no trace.
         EXPECT_EQ(context.exportedTransactions.text(),
                   QStringLiteral("1010|007|01/05/2024|Caf\u00e9 M\u00fcller,A-77|007|01/02/2026|Line\r\nBreak\tCo,"
-                                 "1003|007|12/31/2024|Cory,1002|007|07/05/2025|Bolt Hardware,"
+                                 "1003|007|12/31/2024|Cory|VOID,1002|007|07/05/2025|Bolt Hardware|VOID,"
                                  "1001|007|07/04/2025|Acme Supply  Inc.,")
                       + kStoredHistory)
             << c.name;

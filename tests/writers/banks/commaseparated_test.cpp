@@ -110,7 +110,7 @@ TEST_F(CommaSeparatedFormats, WriteTheirGoldenFilesAndCountWhatTheyLeaveOut)
         EXPECT_EQ(context.runCheckList.text(), QLatin1String(f.sent)) << f.name;
         const QString history = context.exportedTransactions.text();
         EXPECT_TRUE(history.endsWith(QLatin1Char(',') + kStoredHistory)) << f.name;
-        EXPECT_EQ(history.count(QLatin1Char('|')), 3 * (f.exported + 1)) << f.name;
+        EXPECT_EQ(history.count(QLatin1Char(',')), f.exported + 1) << f.name; // one entry per check written
         for (const QString &key : f.leftOut)
             EXPECT_FALSE((QLatin1Char(',') + history).contains(QLatin1Char(',') + key + QLatin1Char('|')))
                 << f.name << " " << key.toStdString();

@@ -60,7 +60,7 @@ TEST_F(RegionsBank, WritesTheGoldenFileCountsAndKeepsHistoryAndSentList)
     // The check that did not fit leaves no trace.
     EXPECT_EQ(context.exportedTransactions.text(),
               QStringLiteral("1005|007|12/31/2024|Line\r\nBreak\tCo,A-1234|007|07/07/2025|Jos\u00e9 M\u00fcller,"
-                             "1003|007|07/06/2025|Cory,1002|007|07/05/2025|Bolt Hardware Company,"
+                             "1003|007|07/06/2025|Cory|VOID,1002|007|07/05/2025|Bolt Hardware Company|VOID,"
                              "1001|007|07/04/2025|Acme Supply,")
                   + kStoredHistory);
     EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",1001,1002,1003,A-1234,1005,Prior:1008"));
