@@ -1,0 +1,50 @@
+# A check sent as issued and voided later reaches the bank as a void: two
+# exports on one account with "skip checks included in prior exports" on.
+# The first sends checks 1001 and 1003; then 1001 is voided in the report,
+# and the second file holds exactly its void record (1003 is skipped).
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(export_once workbook_args bank_file)
+  execute_process(COMMAND "${WORKBOOK}" "${WORK}/Transactions.xlsx" ${workbook_args} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the report workbook could not be written (${rc})")
+  endif()
+  execute_process(
+    COMMAND "${DRIVER}" --config "${WORK}/config" --now 2024-03-05T13:07:09
+      --pref "savedAccts=|Main"
+      --pref "myAccount=Main"
+      --pref "MainreportFileName=${WORK}/Transactions.xlsx"
+      --pref "MainbankList=Regions Bank"
+      --pref "MainaccountID=12345678"
+      --pref "MainfileName=${WORK}/${bank_file}"
+      --pref "MainskipPriorChecks=1"
+      --click-create
+    RESULT_VARIABLE rc
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the export reported no bank file (${rc})\n${out}\n${err}")
+  endif()
+endfunction()
+
+function(expect_file bank_file expected)
+  file(WRITE "${WORK}/expected-${bank_file}" "${expected}")
+  file(READ "${WORK}/expected-${bank_file}" expected_hex HEX)
+  file(READ "${WORK}/${bank_file}" written_hex HEX)
+  if(NOT written_hex STREQUAL expected_hex)
+    message(FATAL_ERROR "${bank_file} differs:\n${written_hex}\nexpected:\n${expected_hex}")
+  endif()
+endfunction()
+
+export_once("" first.txt)
+#                              account   number    cents     date   payee          code
+set(first "0012345678" "0000001001" "0000012550" "010524" "Acme Paper Co. " "P\r\n"
+          "0012345678" "0000001003" "0000004025" "012024" "Jane Roe       " "P\r\n")
+string(CONCAT first ${first})
+expect_file(first.txt "${first}")
+
+export_once("--void;1001" second.txt)
+string(CONCAT second "0012345678" "0000001001" "0000012550" "010524" "Acme Paper Co. " "V\r\n")
+expect_file(second.txt "${second}")
