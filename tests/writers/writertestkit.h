@@ -116,6 +116,18 @@ inline QStringList historyNumbers(const QString &history)
     return numbers;
 }
 
+// The check numbers of the history that a run leaves when it sent the checks
+// of sentList (its "Prior:" entries aside) in front of the stored ones.
+inline QStringList historyAfterSending(const QString &sentList, const QStringList &stored)
+{
+    QStringList newestFirst;
+    for (const QString &number : sentList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!number.startsWith(QLatin1String("Prior:")))
+            newestFirst.prepend(number);
+    }
+    return newestFirst + stored;
+}
+
 // A format description's flags as one text, to compare whole.
 inline QString formatFlags(const FormatDescription &f)
 {
@@ -134,6 +146,14 @@ inline QString formatFlags(const FormatDescription &f)
 inline QStringList descriptionSlots(const ExportResult &r)
 {
     return QStringList(r.fieldDescriptions.begin(), r.fieldDescriptions.end());
+}
+
+// A writer that keeps counters only: no review rows, no format description.
+inline void expectCountersOnly(const ExportResult &result, const WriterContext &context)
+{
+    EXPECT_EQ(context.reviewRows.size(), 1);
+    EXPECT_EQ(formatFlags(result.formatDescription), formatFlags(FormatDescription()));
+    EXPECT_EQ(descriptionSlots(result), QStringList(kFieldDescriptionSlots, QString()));
 }
 
 // Review rows as texts "reportRow|included|reason|comment", to compare whole.

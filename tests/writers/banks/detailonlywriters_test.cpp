@@ -107,12 +107,8 @@ TEST_F(DetailOnlyWriters, WriteTheirGoldenFilesAndCountWhatTheyLeaveOut)
         // A check that did not fit leaves no trace in the sent list or the history.
         const QString sentList = QLatin1String(c.sentList);
         EXPECT_EQ(context.runCheckList.text(), sentList);
-        QStringList newestFirst;
-        for (const QString &number : sentList.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            if (!number.startsWith(QLatin1String("Prior:")))
-                newestFirst.prepend(number);
-        }
-        EXPECT_EQ(historyNumbers(context.exportedTransactions.text()), newestFirst + QStringList{QStringLiteral("1008")});
+        EXPECT_EQ(historyNumbers(context.exportedTransactions.text()),
+                  historyAfterSending(sentList, {QStringLiteral("1008")}));
 
         // A report of its title row alone.
         WriterContext empty = makeWriterContext(makeCheckReport({}), path);
