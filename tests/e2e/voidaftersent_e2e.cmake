@@ -1,12 +1,14 @@
-# A check sent as issued and voided later reaches the bank as a void: two
-# exports on one account with "skip checks included in prior exports" on.
-# The first sends checks 1001 and 1003; then 1001 is voided in the report,
-# and the second file holds exactly its void record (1003 is skipped).
+# A check sent as issued and voided later reaches the bank as a void, with
+# "skip checks included in prior exports" on. The first export sends checks
+# 1001 and 1003; the second starts from the history that export keeps (the
+# driver begins every run with fresh settings, so it is given as a setting)
+# over the report in which 1001 is voided: its file holds exactly the void
+# record of 1001, and 1003 is skipped.
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(export_once workbook_args bank_file)
+function(export_once workbook_args bank_file history)
   execute_process(COMMAND "${WORKBOOK}" "${WORK}/Transactions.xlsx" ${workbook_args} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the report workbook could not be written (${rc})")
@@ -20,6 +22,7 @@ function(export_once workbook_args bank_file)
       --pref "MainaccountID=12345678"
       --pref "MainfileName=${WORK}/${bank_file}"
       --pref "MainskipPriorChecks=1"
+      --pref "MainexportedTransactions=${history}"
       --click-create
     RESULT_VARIABLE rc
     OUTPUT_VARIABLE out
@@ -38,13 +41,13 @@ function(expect_file bank_file expected)
   endif()
 endfunction()
 
-export_once("" first.txt)
+export_once("" first.txt "")
 #                              account   number    cents     date   payee          code
 set(first "0012345678" "0000001001" "0000012550" "010524" "Acme Paper Co. " "P\r\n"
           "0012345678" "0000001003" "0000004025" "012024" "Jane Roe       " "P\r\n")
 string(CONCAT first ${first})
 expect_file(first.txt "${first}")
 
-export_once("--void;1001" second.txt)
+export_once("--void;1001" second.txt "1003|001|01/20/2024|Jane Roe,1001|001|01/05/2024|Acme Paper Co.,")
 string(CONCAT second "0012345678" "0000001001" "0000012550" "010524" "Acme Paper Co. " "V\r\n")
 expect_file(second.txt "${second}")

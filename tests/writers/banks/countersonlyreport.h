@@ -9,7 +9,7 @@ inline const QString kCountersOnlyLongPayee = QStringLiteral(
     "Springfield");
 // Checks 1008 and 1016 were sent before.
 inline const QString kCountersOnlyHistory =
-    QStringLiteral("1008|003|06/01/2024|Old Payee,1016|003|06/01/2024|Old Void,");
+    QStringLiteral("1008|003|06/01/2024|Old Payee,1016|003|06/01/2024|Old Void|VOID,");
 
 // The comments say where a row lands in a format that takes voids under the
 // frame's counting chain, with the alphanumeric option and skipPriorChecks

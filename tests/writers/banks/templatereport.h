@@ -158,8 +158,11 @@ inline QString templateHistory(const ReportTable &report, const QStringList &rea
             QDate::fromString(report.cell(row, DateCol), QStringLiteral("M/d/yyyy")).toString(QStringLiteral("MM/dd/yyyy"));
         QString number = report.cell(row, NumberCol);
         QString name = report.cell(row, NameCol);
+        // A void's entry carries the marker that keeps it apart from its issued check.
+        const bool isVoid = report.cell(row, DescriptionCol).trimmed().toUpper().startsWith(QLatin1String("VOID"));
         history.prepend(number.replace(QLatin1Char(','), QLatin1Char(' ')) + QStringLiteral("|007|") + date
-                        + QLatin1Char('|') + name.replace(QLatin1Char(','), QLatin1Char(' ')) + QLatin1Char(','));
+                        + QLatin1Char('|') + name.replace(QLatin1Char(','), QLatin1Char(' '))
+                        + (isVoid ? QStringLiteral("|VOID") : QString()) + QLatin1Char(','));
     }
     return history;
 }
