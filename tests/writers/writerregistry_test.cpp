@@ -32,9 +32,15 @@ TEST(WriterRegistry, NamesMatchExactly)
     for (const char *name : {"regions bank", "Regions Bank ", " Regions Bank", "Regions", "", "Custom Format: Regions"})
         EXPECT_EQ(findWriterEntry(QLatin1String(name)), nullptr) << name;
 
-    // A format whose writer is not built yet is not found by the run.
+    // A format whose writer is not built yet (while any is left) is not
+    // found by the run.
     WriterContext context;
-    EXPECT_FALSE(callBankWriter(QStringLiteral("Zions Bank - CSV"), context).has_value());
+    for (const WriterEntry &e : writerEntries()) {
+        if (!e.writer) {
+            EXPECT_FALSE(callBankWriter(e.bankFormatName, context).has_value()) << qPrintable(e.bankFormatName);
+            break;
+        }
+    }
     EXPECT_FALSE(callBankWriter(QStringLiteral("regions bank"), context).has_value());
 }
 
