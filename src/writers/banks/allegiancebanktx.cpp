@@ -15,7 +15,7 @@ ExportResult writeAllegianceBankTx(WriterContext &context)
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
         field(TextSource(Value::Payee)
                   .then([](const QString &payee) { return cleanText(payee, QStringLiteral("."), QString()); })
-                  .then(cutThenTrim(30))),
+                  .then(cutAndTrim(30))),
         cutTo(10, Value::CheckNumber),
     });
     return runWriter(context, plan);

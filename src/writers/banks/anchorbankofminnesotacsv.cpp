@@ -12,7 +12,7 @@ ExportResult writeAnchorBankOfMinnesotaCsv(WriterContext &context)
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
         cutTo(10, Value::CheckNumber),
         field(Value::Cents),
-        field(payeeWithoutCommas().then(cutThenTrim(45))),
+        field(payeeWithoutCommas().then(cutAndTrim(45))),
         field(issueDate(QStringLiteral("MMDDYYYY"))),
     });
     return runWriter(context, plan);

@@ -19,7 +19,7 @@ ExportResult writeBmoHarrisBank(WriterContext &context)
         field(recordCode(QStringLiteral("IA"), QStringLiteral("VA"))),
         field(payeeWithoutCommas()
                   .then([](const QString &payee) { return cleanText(payee, QStringLiteral(".&-"), QString()); })
-                  .then(cutThenTrim(128))),
+                  .then(cutAndTrim(128))),
     });
     return runWriter(context, plan);
 }

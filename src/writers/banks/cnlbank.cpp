@@ -12,7 +12,7 @@ ExportResult writeCnlBank(WriterContext &context)
         cutTo(10, Value::CheckNumber),
         cutTo(11, Value::Amount),
         field(issueDate(QStringLiteral("MMDDYYYY"))),
-        field(payeeWithoutCommas().then(cutThenTrim(25))),
+        field(payeeWithoutCommas().then(cutAndTrim(25))),
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
     });
     return runWriter(context, plan);

@@ -20,8 +20,7 @@ ExportResult writePncPinacleDelimitedPayee(WriterContext &context)
                                    QStringLiteral("MM/DD/YYYY"));
         }),
         constant(QString()),
-        field(payeeWithoutCommas().then(
-            [](const QString &payee) { return trimBlanks(cutFirst(fieldSafeText(payee), 50)); })),
+        field(payeeWithoutCommas().then(cutAndTrim(50))),
         constant(QString()),
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
     });

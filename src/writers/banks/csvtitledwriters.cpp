@@ -22,7 +22,7 @@ ExportResult writeTitledCsv(WriterContext &context, WriterPlan plan, const QStri
 Field trimmedPayee()
 {
     return field(payeeWithoutCommas().then(
-        [](const QString &payee) { return trimBlanks(cutFirst(fieldSafeText(payee), 50)); }));
+        cutAndTrim(50)));
 }
 
 } // namespace

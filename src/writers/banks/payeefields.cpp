@@ -20,8 +20,3 @@ Field payeeQuotedWhenComma(int width, bool trimmed)
     };
     return field(TextSource(Value::Payee).then(fieldSafeText).then(fit)).quotedWhenContains(QStringLiteral(","));
 }
-
-std::function<QString(const QString &)> cutThenTrim(int n)
-{
-    return [n](const QString &text) { return trimBlanks(cutFirst(fieldSafeText(text), n)); };
-}

@@ -16,6 +16,3 @@
 // without quotes.
 Field payeeQuotedWhenComma(int width, bool trimmed);
 
-// A transform for TextSource::then: the first n characters of the text (its
-// control characters made blanks first), then blanks trimmed at both ends.
-std::function<QString(const QString &)> cutThenTrim(int n);

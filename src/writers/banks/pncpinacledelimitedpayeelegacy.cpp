@@ -16,7 +16,7 @@ ExportResult writePncPinacleDelimitedPayeeLegacy(WriterContext &context)
         constant(QString()),
         field(payeeWithoutCommas()
                   .then([](const QString &payee) { return cleanText(payee, QString(), QString()); })
-                  .then(cutThenTrim(45))),
+                  .then(cutAndTrim(45))),
         constant(QString()),
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
     });

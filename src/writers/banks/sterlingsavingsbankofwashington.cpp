@@ -18,7 +18,7 @@ ExportResult writeSterlingSavingsBankOfWashington(WriterContext &context)
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
         field(TextSource(Value::Payee)
                   .then([](const QString &payee) { return cleanText(payee, QStringLiteral("."), QString()); })
-                  .then(cutThenTrim(80))),
+                  .then(cutAndTrim(80))),
     });
     return runWriter(context, plan);
 }

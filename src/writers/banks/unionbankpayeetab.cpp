@@ -18,7 +18,7 @@ ExportResult writeUnionBankPayeeTab(WriterContext &context)
                       return withoutCharacters(upperCase(cleanText(payee, QStringLiteral(".&,"), QString())),
                                                QStringLiteral(","));
                   })
-                  .then(cutThenTrim(80))),
+                  .then(cutAndTrim(80))),
     });
     return runWriter(context, plan);
 }

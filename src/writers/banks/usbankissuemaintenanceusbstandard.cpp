@@ -14,7 +14,7 @@ ExportResult writeUsBankIssueMaintenanceUsbStandard(WriterContext &context)
         cutTo(12, Value::Cents),
         field(issueDate(QStringLiteral("MMDDYYYY"))),
         field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))),
-        field(payeeWithoutCommas().then(cutThenTrim(40))),
+        field(payeeWithoutCommas().then(cutAndTrim(40))),
         constant(QString()),
     });
     return runWriter(context, plan);

@@ -30,7 +30,7 @@ ExportResult writeWhitneyBankHancockBank(WriterContext &context)
         field(issueDate(QStringLiteral("MM/DD/YYYY"))),
         cutTo(10, Value::CheckNumber),
         cutTo(15, Value::Amount),
-        field(TextSource(Value::Payee).then(fieldSafeText).then(whitneyPayee).then(cutThenTrim(45))),
+        field(TextSource(Value::Payee).then(fieldSafeText).then(whitneyPayee).then(cutAndTrim(45))),
         field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
     });
     return runWriter(context, plan);
