@@ -137,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, CountersOnlyFixedWidth, ::testing::ValuesIn(kF
 // and one that counts them.
 TEST_F(BankWriterTest, CountersOnlyFixedWidthHistoryTextOfKeyBankAndHampshireFirstBank)
 {
+    // A void's entry carries the marker that keeps it apart from its issued check.
+    const auto voidEntry = [&](const QString &number, const QString &date, const QString &payee) {
+        QString e = entry(number, date, payee);
+        e.insert(e.size() - 1, QStringLiteral("|VOID"));
+        return e;
+    };
     const QString long_ = entry(QStringLiteral("1007"), QStringLiteral("12/31/2024"), kCountersOnlyLongPayee);
     const struct {
         const char *bankFormatName;
@@ -145,9 +151,9 @@ TEST_F(BankWriterTest, CountersOnlyFixedWidthHistoryTextOfKeyBankAndHampshireFir
         {"KeyBank",
          entry(QStringLiteral("1015"), QStringLiteral("01/02/2025"), QString()) + long_
              + entry(QStringLiteral("A-1006"), QStringLiteral("07/04/2024"), QStringLiteral("Smith, Jones & Co"))
-             + entry(QStringLiteral("1004"), QStringLiteral("02/05/2025"), QStringLiteral("Dana Oak"))
-             + entry(QStringLiteral("1003"), QStringLiteral("02/04/2025"), QStringLiteral("Cory Lane"))
-             + entry(QStringLiteral("1002"), QStringLiteral("02/03/2025"), QStringLiteral("Bolt Hardware"))
+             + voidEntry(QStringLiteral("1004"), QStringLiteral("02/05/2025"), QStringLiteral("Dana Oak"))
+             + voidEntry(QStringLiteral("1003"), QStringLiteral("02/04/2025"), QStringLiteral("Cory Lane"))
+             + voidEntry(QStringLiteral("1002"), QStringLiteral("02/03/2025"), QStringLiteral("Bolt Hardware"))
              + entry(QStringLiteral("1001"), QStringLiteral("01/15/2025"), QStringLiteral("Acme Supply"))},
         {"Hampshire First Bank",
          entry(QStringLiteral("1015"), QStringLiteral("01/02/2025"), QString())
