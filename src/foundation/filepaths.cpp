@@ -88,3 +88,12 @@ QString addTimeStampToFileName(const QString &path, QString &timeStampSuffix)
         fileName.insert(dot, timeStampSuffix);
     return folder + fileName;
 }
+
+bool sameFile(const QString &first, const QString &second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}

@@ -44,3 +44,7 @@ QString makeTimeStampSuffix(const QDateTime &moment);
 // it is made from the current time first and handed back, so that the caller
 // can give several files of one run the same stamp.
 QString addTimeStampToFileName(const QString &path, QString &timeStampSuffix);
+
+// Whether two paths name one file: through links once both exist, else as
+// written (made absolute and clean).
+bool sameFile(const QString &first, const QString &second);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <map>
+#include <vector>
 #include <memory>
 
 int outputFileNumber = 0;
@@ -15,9 +16,13 @@ namespace {
 struct OpenFile {
     TextFileWriter writer;
     bool replacing = false; // a file of that path existed when it was opened
+    bool tellFailure = true; // a failure shows the create or replace message
 };
 
 std::map<int, std::unique_ptr<OpenFile>> g_files;
+// Complete files waiting to be put in place (see holdOutputFiles).
+std::vector<std::unique_ptr<OpenFile>> g_held;
+bool g_holding = false;
 int g_lastNumber = 0;
 OutputFileError g_lastError;
 
@@ -28,13 +33,15 @@ void reportFailure(const OpenFile &file)
     const TextFileWriter &writer = file.writer;
     g_lastError.number = writer.errorNumber() ? writer.errorNumber() : FileErrorPathAccess;
     g_lastError.description = writer.errorText().isEmpty() ? QStringLiteral("Path/File access error") : writer.errorText();
+    outputFileNumber = -1;
+    if (!file.tellFailure)
+        return;
     const QString firstLine = file.replacing ? QStringLiteral("Error replacing existing output file: ")
                                              : QStringLiteral("Error creating output file: ");
     const QString text = firstLine + writer.path() + QStringLiteral("\r\n\r\nError: ")
         + QString::number(g_lastError.number) + QStringLiteral(": ") + g_lastError.description
         + QStringLiteral("\r\n\r\nA positive pay file will not be created.");
     showMessage(text, currentProduct.productTitle, MessageIcon::Critical);
-    outputFileNumber = -1;
 }
 
 OpenFile *openFile(int fileNumber)
@@ -51,9 +58,10 @@ void refuseOutputFile(const QString &message)
     outputFileNumber = -1;
 }
 
-int createOutputFile(const QString &path)
+int createOutputFile(const QString &path, bool tellFailure)
 {
     auto file = std::make_unique<OpenFile>();
+    file->tellFailure = tellFailure;
     file->replacing = !path.isEmpty() && QFileInfo(path).isFile();
     if (!file->writer.open(path)) {
         reportFailure(*file);
@@ -82,12 +90,48 @@ bool closeOutputFile(int fileNumber)
     const auto it = g_files.find(fileNumber);
     if (it == g_files.end())
         return false;
-    const std::unique_ptr<OpenFile> file = std::move(it->second);
+    std::unique_ptr<OpenFile> file = std::move(it->second);
     g_files.erase(it);
+    if (g_holding) {
+        if (!file->writer.complete()) {
+            reportFailure(*file);
+            return false;
+        }
+        g_held.push_back(std::move(file));
+        return true;
+    }
     if (file->writer.commit())
         return true;
     reportFailure(*file);
     return false;
+}
+
+void holdOutputFiles(bool hold)
+{
+    g_holding = hold;
+}
+
+bool placeHeldOutputFiles()
+{
+    bool placed = true;
+    std::vector<std::unique_ptr<OpenFile>> held = std::move(g_held);
+    g_held.clear();
+    for (const std::unique_ptr<OpenFile> &file : held) {
+        if (placed && file->writer.commit())
+            continue;
+        if (placed)
+            reportFailure(*file);
+        placed = false;
+        file->writer.discard();
+    }
+    return placed;
+}
+
+void dropHeldOutputFiles()
+{
+    for (const std::unique_ptr<OpenFile> &file : g_held)
+        file->writer.discard();
+    g_held.clear();
 }
 
 void abandonOutputFile(int fileNumber)

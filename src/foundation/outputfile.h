@@ -33,8 +33,10 @@ struct OutputFileError {
 };
 
 // Opens path for writing a new file. Returns its number (positive), or -1
-// after showing the create or replace message. Sets outputFileNumber.
-int createOutputFile(const QString &path);
+// after showing the create or replace message. Sets outputFileNumber. A
+// caller that tells its own failures passes tellFailure false: neither this
+// call nor closeOutputFile of the file then shows a message.
+int createOutputFile(const QString &path, bool tellFailure = true);
 
 // Writes text and CR LF (Windows-1252) to an open file; an unknown number is
 // ignored. A failed write is reported when the file is closed.
@@ -47,6 +49,18 @@ void writeOutputText(int fileNumber, const QString &text);
 // message is shown, outputFileNumber becomes -1 and the target is as it was.
 // False without a message for a number that names no open file.
 bool closeOutputFile(int fileNumber);
+
+// While files are held, closeOutputFile completes a file (every write
+// checked) but leaves it beside its target; the run puts the held files in
+// place once its books are kept, or drops them. holdOutputFiles(false) ends
+// the holding of further files only.
+void holdOutputFiles(bool hold);
+// Puts every held file in place. False when one could not be (the create or
+// replace message shown, outputFileNumber -1); that one and the files after
+// it are dropped.
+bool placeHeldOutputFiles();
+// Drops every held file; their targets stay as they were.
+void dropHeldOutputFiles();
 
 // Makes no file at all and says why: shows message (critical icon, titled
 // with productTitle) and sets outputFileNumber to -1, so that the caller

@@ -78,17 +78,86 @@ std::ostream &operator<<(std::ostream &out, const PrefValue &value)
     return out << '"' << value.toText().toStdString() << '"';
 }
 
+namespace {
+
+// The values of the open batch, in the order first saved; none when no batch
+// is open.
+std::optional<QList<SettingPair>> g_batch;
+
+SettingPair *batchedPref(const QString &key)
+{
+    if (!g_batch)
+        return nullptr;
+    for (SettingPair &pair : *g_batch) {
+        if (pair.key == key)
+            return &pair;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PrefBatch::PrefBatch()
+{
+    if (g_batch)
+        return;
+    g_batch.emplace();
+    m_outer = true;
+}
+
+PrefBatch::~PrefBatch()
+{
+    commit();
+    if (m_outer)
+        g_batch.reset();
+}
+
+bool PrefBatch::commit()
+{
+    if (!m_outer || !g_batch || g_batch->isEmpty())
+        return true;
+    const QList<SettingPair> pairs = std::move(*g_batch);
+    g_batch->clear();
+    return savePrefs(pairs);
+}
+
 bool savePref(const QString &key, const PrefValue &value)
 {
+    if (g_batch) {
+        if (SettingPair *pair = batchedPref(key))
+            pair->value = value.toText();
+        else
+            g_batch->append({key, value.toText()});
+        return true;
+    }
     return settingsStore().write(currentProduct.settingsAppName, kPrefsSection, key, value.toText());
+}
+
+bool savePrefs(const QList<SettingPair> &pairs)
+{
+    return pairs.isEmpty() || settingsStore().writeAll(currentProduct.settingsAppName, kPrefsSection, pairs);
+}
+
+QString prefsErrorText()
+{
+    return settingsStore().errorText();
 }
 
 PrefValue getPref(const QString &key, const PrefValue &defaultValue)
 {
+    return readPref(key, defaultValue).value_or(PrefValue());
+}
+
+std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultValue)
+{
     QString text;
-    switch (settingsStore().read(currentProduct.settingsAppName, kPrefsSection, key, text)) {
+    const SettingPair *batched = batchedPref(key);
+    const SettingRead read = batched
+        ? (text = batched->value, SettingRead::Found)
+        : settingsStore().read(currentProduct.settingsAppName, kPrefsSection, key, text);
+    switch (read) {
     case SettingRead::Failed:
-        return PrefValue();
+        return std::nullopt;
     case SettingRead::Absent:
         text = defaultValue.toText();
         break;
@@ -104,6 +173,8 @@ PrefValue getPref(const QString &key, const PrefValue &defaultValue)
 
 void deletePref(const QString &key)
 {
+    if (g_batch)
+        g_batch->removeIf([&](const SettingPair &pair) { return pair.key == key; });
     settingsStore().remove(currentProduct.settingsAppName, kPrefsSection, key);
 }
 

@@ -74,6 +74,34 @@ bool savePref(const QString &key, const PrefValue &value);
 // the store cannot be read the result is empty (kind Empty).
 PrefValue getPref(const QString &key, const PrefValue &defaultValue);
 
+// Reads key as getPref does; no value when the store cannot be read (where
+// an unreadable store must not pass for an empty one).
+std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultValue);
+
+// Writes every pair (key and text) in one commit of the store; values stored
+// as they are already are not written again. False when the store reported
+// an error (prefsErrorText tells it); nothing was then written.
+bool savePrefs(const QList<SettingPair> &pairs);
+
+// Why the store's last failed call failed, in words for the user.
+QString prefsErrorText();
+
+// Gathers the savePref calls made while it lives and writes them in one
+// commit: at commit() or, when not called, at its end. getPref sees the
+// gathered values. A batch opened inside another one adds to the outer one.
+class PrefBatch {
+public:
+    PrefBatch();
+    ~PrefBatch();
+    PrefBatch(const PrefBatch &) = delete;
+    PrefBatch &operator=(const PrefBatch &) = delete;
+    // Writes the gathered values; false on a store error.
+    bool commit();
+
+private:
+    bool m_outer = false;
+};
+
 // Deletes key; an absent key or a store error is ignored.
 void deletePref(const QString &key);
 

@@ -128,10 +128,15 @@ void ExportHistory::withdraw(int row)
 
 QString ExportHistory::text() const
 {
+    return textOver(m_storedText);
+}
+
+QString ExportHistory::textOver(const QString &storedText) const
+{
     if (m_liveAdded == 0)
-        return m_storedText;
+        return storedText;
     QString joined;
-    qsizetype size = m_storedText.size();
+    qsizetype size = storedText.size();
     for (const QString &entry : m_added)
         size += entry.size() + 1;
     joined.reserve(size);
@@ -141,7 +146,7 @@ QString ExportHistory::text() const
         joined.append(*it);
         joined.append(kComma);
     }
-    joined.append(m_storedText);
+    joined.append(storedText);
     return collapseRuns(joined, kComma);
 }
 

@@ -56,6 +56,10 @@ public:
     // was added, else the added entries (newest first, each followed by a
     // comma) in front of it, with every run of commas made one comma.
     QString text() const;
+    // The same over another stored text: this run's added entries in front
+    // of the history as it is stored now (another copy of the program may
+    // have stored entries since this history was read).
+    QString textOver(const QString &storedText) const;
 
     // True when key followed by "|" starts an entry: key is an entry's whole
     // first part, so "12" is not found in an entry for "112" or "120". key is

@@ -50,16 +50,6 @@ struct ReviewColumns {
     }
 };
 
-// Whether two paths name one file (through links too, once it exists).
-bool sameFile(const QString &first, const QString &second)
-{
-    const QFileInfo a(first);
-    const QFileInfo b(second);
-    if (a.exists() && b.exists())
-        return a.canonicalFilePath() == b.canonicalFilePath();
-    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
-}
-
 // The review file being written: opened through createOutputFile, so that it
 // is put in place only when complete.
 class ReviewFile {
@@ -74,7 +64,8 @@ public:
                            QStringLiteral("File already exists: it is the PositivePay file of this export.")});
             return;
         }
-        m_number = createOutputFile(m_path);
+        // Only this file's own message: the bank file is not concerned.
+        m_number = createOutputFile(m_path, false);
         if (m_number < 0)
             reportFailure(lastOutputFileError());
     }

@@ -107,12 +107,48 @@ QString settingsFilePath(const QString &appName)
         + appName + QStringLiteral(".ini");
 }
 
+bool SettingsStore::writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs)
+{
+    for (const SettingPair &pair : pairs) {
+        QString stored;
+        if (read(appName, section, pair.key, stored) == SettingRead::Found && stored == pair.value)
+            continue;
+        if (!write(appName, section, pair.key, pair.value))
+            return false;
+    }
+    return true;
+}
+
+QString SettingsStore::errorText() const
+{
+    return QStringLiteral("The settings could not be saved.");
+}
+
+void IniSettingsStore::noteFailure(const QString &appName, bool writing)
+{
+    const QString path = settingsFilePath(appName);
+    const QFileInfo file(path);
+    if (appName.isEmpty())
+        m_error = QStringLiteral("No settings file is named.");
+    else if (file.exists() && (!file.isFile() || !file.isReadable()))
+        m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
+    else if (writing && file.exists() && !file.isWritable())
+        m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be written: Permission denied.");
+    else if (writing)
+        m_error = QStringLiteral("The settings file ") + path
+            + QStringLiteral(" could not be written (the disk may be full or the folder read-only).");
+    else
+        m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
+}
+
 SettingRead IniSettingsStore::read(const QString &appName, const QString &section, const QString &key,
                                    QString &value)
 {
     const Section store(appName, section);
-    if (!store.readable())
+    if (!store.readable()) {
+        noteFailure(appName, false);
         return SettingRead::Failed;
+    }
     const QString name = escapeKey(key);
     if (!store->contains(name))
         return SettingRead::Absent;
@@ -124,14 +160,17 @@ bool IniSettingsStore::write(const QString &appName, const QString &section, con
                              const QString &value)
 {
     const Section store(appName, section);
-    if (!store.readable())
+    if (!store.readable()) {
+        noteFailure(appName, true);
         return false;
+    }
     const QString name = escapeKey(key);
     const bool existed = store->contains(name);
     const QVariant previous = store->value(name);
     store->setValue(name, value);
     if (store.sync())
         return true;
+    noteFailure(appName, true);
     // Put the old state back, so that this process does not go on seeing a
     // value that never reached the disk.
     if (existed)
@@ -144,8 +183,10 @@ bool IniSettingsStore::write(const QString &appName, const QString &section, con
 bool IniSettingsStore::remove(const QString &appName, const QString &section, const QString &key)
 {
     const Section store(appName, section);
-    if (!store.readable())
+    if (!store.readable()) {
+        noteFailure(appName, true);
         return false;
+    }
     const QString name = escapeKey(key);
     if (!store->contains(name))
         return true;
@@ -153,15 +194,52 @@ bool IniSettingsStore::remove(const QString &appName, const QString &section, co
     store->remove(name);
     if (store.sync())
         return true;
+    noteFailure(appName, true);
     store->setValue(name, previous);
+    return false;
+}
+
+bool IniSettingsStore::writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs)
+{
+    const Section store(appName, section);
+    if (!store.readable()) {
+        noteFailure(appName, true);
+        return false;
+    }
+    struct Previous {
+        QString name;
+        bool existed;
+        QVariant value;
+    };
+    QList<Previous> changed;
+    for (const SettingPair &pair : pairs) {
+        const QString name = escapeKey(pair.key);
+        const bool existed = store->contains(name);
+        const QVariant previous = store->value(name);
+        if (existed && valueText(previous) == pair.value)
+            continue;
+        changed.append({name, existed, previous});
+        store->setValue(name, pair.value);
+    }
+    if (changed.isEmpty() || store.sync())
+        return true;
+    noteFailure(appName, true);
+    for (auto it = changed.crbegin(); it != changed.crend(); ++it) {
+        if (it->existed)
+            store->setValue(it->name, it->value);
+        else
+            store->remove(it->name);
+    }
     return false;
 }
 
 std::optional<QList<SettingPair>> IniSettingsStore::list(const QString &appName, const QString &section)
 {
     const Section store(appName, section);
-    if (!store.readable())
+    if (!store.readable()) {
+        noteFailure(appName, false);
         return std::nullopt;
+    }
     QList<SettingPair> pairs;
     const QStringList names = store->childKeys();
     for (const QString &name : names)

@@ -52,6 +52,12 @@ public:
     // empty list when the section holds no key; no list only when the store
     // cannot be read.
     virtual std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) = 0;
+    // Writes every pair in one commit; a value already stored as it is is
+    // not written again. False when the store reported an error; the stored
+    // values are then as they were. (This fallback writes one by one.)
+    virtual bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs);
+    // Why the last failed call failed, in words for the user.
+    virtual QString errorText() const;
 };
 
 // The store on INI files.
@@ -63,6 +69,14 @@ public:
                const QString &value) override;
     bool remove(const QString &appName, const QString &section, const QString &key) override;
     std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) override;
+    bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override;
+    QString errorText() const override { return m_error; }
+
+private:
+    // Keeps why the store of appName could not be read or written.
+    void noteFailure(const QString &appName, bool writing);
+
+    QString m_error;
 };
 
 // The file that holds the settings of one application name.

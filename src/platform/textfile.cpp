@@ -74,7 +74,10 @@ void describeFileError(int qtFileError, const QString &qtErrorText, int &number,
     } else if (lower.contains(QLatin1String("no such file")) || lower.contains(QLatin1String("not found"))) {
         number = FileErrorPathNotFound;
         text = QStringLiteral("Path not found");
-    } else if (lower.contains(QLatin1String("no space"))) {
+    } else if (lower.contains(QLatin1String("no space")) || lower.contains(QLatin1String("too large"))
+               || lower.contains(QLatin1String("quota"))) {
+        // A full disk, a file-size limit or a used-up quota: the file does
+        // not fit where it goes.
         number = FileErrorDiskFull;
         text = QStringLiteral("Disk full");
     } else {
@@ -149,7 +152,7 @@ void TextFileWriter::writeLine(const QString &text)
     write(text + QStringLiteral("\r\n"));
 }
 
-bool TextFileWriter::commit()
+bool TextFileWriter::complete()
 {
     if (!m_file)
         return false;
@@ -162,6 +165,13 @@ bool TextFileWriter::commit()
         discard();
         return false;
     }
+    return true;
+}
+
+bool TextFileWriter::commit()
+{
+    if (!complete())
+        return false;
     const bool ok = m_file->commit();
     if (!ok) {
         int number = 0;

@@ -52,6 +52,10 @@ public:
     // Writes text without a line end.
     void write(const QString &text);
 
+    // Writes out what is buffered and checks every write; the file stays
+    // beside the target until commit(). False (the file dropped) when a write
+    // failed.
+    bool complete();
     // Finishes the file: renames it over the target. False when any write failed
     // or the rename did; the target is then as it was.
     bool commit();

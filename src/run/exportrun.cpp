@@ -9,11 +9,14 @@
 #include "intake/summaryreview.h"
 #include "platform/clock.h"
 #include "platform/messagesink.h"
+#include "platform/settingsstore.h"
 #include "run/formatdispatch.h"
 #include "run/runsummary.h"
 
+#include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -162,6 +165,17 @@ bool namesAReportOfTheRun(const QString &outputFileName, const QString &report, 
     return false;
 }
 
+// True when path is the program's settings file or the one it shares with
+// the maker's other programs.
+bool namesASettingsFile(const QString &path)
+{
+    for (const QString &appName : {currentProduct.settingsAppName, kSharedSettingsAppName}) {
+        if (!appName.isEmpty() && sameFile(path, settingsFilePath(appName)))
+            return true;
+    }
+    return false;
+}
+
 // Imports the transaction report and, while the window asks for them, the
 // contact lists. Shows the verdict; false when the run ends here.
 bool importReports(const ExportRunWindow &window, const ContactReportPaths &contacts, WriterContext &context)
@@ -196,12 +210,12 @@ bool importReports(const ExportRunWindow &window, const ContactReportPaths &cont
     return true;
 }
 
-// The account's batch number; 0 when the stored text is no whole number that
-// fits.
-int storedBatchNumber(const QString &accountKey)
+// The account's batch number from its stored value; 0 when the stored text
+// is no whole number that fits.
+int storedBatchNumber(const PrefValue &stored)
 {
     bool isNumber = false;
-    const qint64 number = getPref(accountKey + QStringLiteral("batchNum"), 1).toWholeNumber(&isNumber);
+    const qint64 number = stored.toWholeNumber(&isNumber);
     if (!isNumber || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
         return 0;
     return int(number);
@@ -248,19 +262,86 @@ QVector<ReviewField> reviewBankFields(const ExportRunWindow &window)
     return fields;
 }
 
-// After a complete bank file: the account's history and next batch number,
-// and the count of exports. A failed write is passed over.
-void keepTheBooks(const QString &accountKey, const WriterContext &context)
+// The account's books as the store holds them now; no value (after telling
+// the user why) when the store cannot be read.
+struct StoredBooks {
+    PrefValue history;
+    PrefValue batchNum;
+    PrefValue exportCount;
+};
+
+std::optional<StoredBooks> readTheBooks(const QString &accountKey)
 {
-    savePref(accountKey + QStringLiteral("exportedTransactions"), context.exportedTransactions.text());
+    const std::optional<PrefValue> history = readPref(accountKey + QStringLiteral("exportedTransactions"), "");
+    const std::optional<PrefValue> batchNum = readPref(accountKey + QStringLiteral("batchNum"), 1);
+    const std::optional<PrefValue> exportCount = readPref(QStringLiteral("exportCount"), 0);
+    if (history && batchNum && exportCount)
+        return StoredBooks{*history, *batchNum, *exportCount};
+    runMessage(QStringLiteral("The export history could not be read.") + kCrLf + kCrLf + QStringLiteral("Error: ") +
+               prefsErrorText() + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
+    return std::nullopt;
+}
+
+// The books of this run over the store as it is now: the run's new history
+// entries in front of the stored history (another copy of the program may
+// have added its own since the run read it), a batch number one more than
+// the larger of the stored and the used one, and the count of exports.
+QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &context, const StoredBooks &now)
+{
+    QList<SettingPair> books{
+        {accountKey + QStringLiteral("exportedTransactions"), context.exportedTransactions.textOver(now.history.toText())}};
+    const int batchNum = std::max(context.batchNum, storedBatchNumber(now.batchNum));
     // A batch number that cannot go on within 32 bits stays as it is.
-    if (context.batchNum < std::numeric_limits<int>::max())
-        savePref(accountKey + QStringLiteral("batchNum"), QString::number(context.batchNum + 1));
+    if (batchNum < std::numeric_limits<int>::max())
+        books.append({accountKey + QStringLiteral("batchNum"), QString::number(batchNum + 1)});
     bool isNumber = false;
-    qint64 exportCount = getPref(QStringLiteral("exportCount"), 0).toWholeNumber(&isNumber);
+    qint64 exportCount = now.exportCount.toWholeNumber(&isNumber);
     if (!isNumber || exportCount < 0 || exportCount == std::numeric_limits<qint64>::max())
         exportCount = 0;
-    savePref(QStringLiteral("exportCount"), QString::number(exportCount + 1));
+    books.append({QStringLiteral("exportCount"), QString::number(exportCount + 1)});
+    return books;
+}
+
+// The values the books replace, to put back when the bank file cannot be put
+// in place after all.
+QList<SettingPair> formerBooks(const QList<SettingPair> &books, const StoredBooks &now)
+{
+    const PrefValue *former[] = {&now.history, &now.batchNum, &now.exportCount};
+    QList<SettingPair> pairs;
+    for (const SettingPair &pair : books) {
+        const int at = pair.key.endsWith(QLatin1String("exportedTransactions")) ? 0
+            : pair.key == QLatin1String("exportCount")                          ? 2
+                                                                                : 1;
+        pairs.append({pair.key, former[at]->toText()});
+    }
+    return pairs;
+}
+
+// The bank file and the books go together: the held bank file is put in
+// place only once the account's history, next batch number and the count of
+// exports are stored, in one commit. False (after telling the user, the bank
+// file dropped, the books as they were) when either fails.
+bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context)
+{
+    const std::optional<StoredBooks> now = readTheBooks(accountKey);
+    if (!now) {
+        dropHeldOutputFiles();
+        return false;
+    }
+    const QList<SettingPair> books = theRunsBooks(accountKey, context, *now);
+    if (!savePrefs(books)) {
+        dropHeldOutputFiles();
+        runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
+                                  "kept.") + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText() + kCrLf +
+                   kCrLf + QStringLiteral("A positive pay file will not be created."));
+        return false;
+    }
+    if (placeHeldOutputFiles())
+        return true;
+    // The file could not be put in place (the user was told): no check of it
+    // counts as sent.
+    savePrefs(formerBooks(books, *now));
+    return false;
 }
 
 // Steps from the input checks to the end; the caller restores the button and
@@ -280,8 +361,12 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
         return false;
     }
 
-    window.saveAccountList();
-    window.saveUserSettings();
+    {
+        // The window's values in one commit of the store.
+        PrefBatch windowValues;
+        window.saveAccountList();
+        window.saveUserSettings();
+    }
 
     // One stamp per run, for the bank file and the review file alike.
     QString timeStampSuffix = makeTimeStampSuffix(currentDateTime());
@@ -295,6 +380,14 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
                                   "a different output file name. Then try again."));
         return false;
     }
+    // Nor a settings file, which holds every account and its history.
+    const QString reviewPath =
+        summaryReviewPath(outputFileName, options.stampReviewFile ? timeStampSuffix : QString());
+    if (namesASettingsFile(outputFileName) || (window.createReviewFile() && namesASettingsFile(reviewPath))) {
+        runMessage(QStringLiteral("The output file is a settings file of this program. Please enter a different "
+                                  "output file name. Then try again."));
+        return false;
+    }
 
     WriterContext context;
     context.vendorContacts = context.customerContacts = context.employeeContacts = ReportTable(2, 2);
@@ -305,9 +398,12 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
 
     // The account as the box now shows it keys the history and the batch number.
     const QString accountKey = window.accountText();
-    context.exportedTransactions =
-        ExportHistory(getPref(accountKey + QStringLiteral("exportedTransactions"), "").toText());
-    context.batchNum = storedBatchNumber(accountKey);
+    // A store that cannot be read must not pass for an empty history.
+    const std::optional<StoredBooks> books = readTheBooks(accountKey);
+    if (!books)
+        return false;
+    context.exportedTransactions = ExportHistory(books->history.toText());
+    context.batchNum = storedBatchNumber(books->batchNum);
 
     const QString bankFormatName = window.bankFormatName();
     context.outputFileName = outputFileName;
@@ -327,22 +423,37 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     const QVector<ReviewField> reviewFields = reviewBankFields(window);
 
     // 0 until the writer opens its file: a writer that opens none wrote nothing.
+    // The file it completes waits beside its target until the books are kept.
     outputFileNumber = 0;
+    holdOutputFiles(true);
     const std::optional<ExportResult> result = dispatchBankFormat(bankFormatName, context, writers);
+    holdOutputFiles(false);
     if (!result) {
+        dropHeldOutputFiles();
         showMessage(QStringLiteral("Export function for selected bank was not found!"), kApplicationTitle,
                     MessageIcon::Critical);
         return false;
     }
     if (bankFormatName == kPayeeMatchFormatName)
         advanceFileControlNumber(window);
-    if (!bankFileCreated(outputFileName))
+    if (!bankFileCreated(outputFileName)) {
+        dropHeldOutputFiles();
+        return false;
+    }
+
+    // A run that sends no check leaves a bank file of that name, which may
+    // not have been uploaded yet, and its review file as they were, and
+    // counts no export.
+    const bool keptExisting = result->exportedCount == 0 && QFileInfo::exists(outputFileName);
+    if (keptExisting)
+        dropHeldOutputFiles();
+    else if (!keepTheBooksAndPlaceTheFile(accountKey, context))
         return false;
 
-    keepTheBooks(accountKey, context);
-
     bool reviewMade = false;
-    if (window.createReviewFile()) {
+    if (window.createReviewFile() && keptExisting && QFileInfo::exists(reviewPath)) {
+        reviewMade = true;
+    } else if (window.createReviewFile()) {
         const ReviewFileDetails details{outputFileName, accountKey, bankFormatName, reviewFields,
                                         options.stampReviewFile ? timeStampSuffix : QString()};
         // A writer that kept one review entry per report row has its own review.
@@ -352,7 +463,8 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     }
 
     const QString summary = runSummaryText({*result, outputFileName, window.skipPriorChecks(),
-                                            window.createReviewFile(), reviewMade, alphaNumericChecksAllowed});
+                                            window.createReviewFile(), reviewMade, alphaNumericChecksAllowed,
+                                            keptExisting});
     window.setBusy(false);
     window.showSuccessMessage(summary);
     return true;

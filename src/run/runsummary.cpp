@@ -150,6 +150,9 @@ QString runSummaryText(const RunSummaryInputs &inputs)
     else
         head = QStringLiteral("Found ") + QString::number(found) + QStringLiteral(" checks on the QuickBooks report.") +
                kCrLf + QStringLiteral("However, they were all excluded from the PositivePay file!");
+    if (inputs.existingFileKept)
+        head += kCrLf + QStringLiteral("The existing file ") + inputs.outputFileName +
+                QStringLiteral(" was left as it was.");
     return head + kCrLf + kCrLf + QStringLiteral("Additional Information:") + kCrLf + detailsText(inputs) + kCrLf +
            kCrLf + notesText(inputs);
 }

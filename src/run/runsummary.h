@@ -20,6 +20,7 @@ struct RunSummaryInputs {
     bool createReviewFile = false; // the window's check box
     bool reviewMade = false;       // the review file was written
     bool alphaNumericChecksAllowed = false;
+    bool existingFileKept = false; // no check was sent: the bank file of that name was left as it was
 };
 
 // Every check the writer met: the ones it exported and the ones each of its

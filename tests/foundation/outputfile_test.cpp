@@ -150,9 +150,11 @@ TEST(OutputFile, AFailedWriteIsReportedAtCloseAndLeavesTheOldFile)
         EXPECT_FALSE(closeOutputFile(n));
         EXPECT_EQ(outputFileNumber, -1);
         ASSERT_EQ(messages.count(), 1);
+        // The cause of the failed write is kept: the file does not fit.
         const OutputFileError error = lastOutputFileError();
-        EXPECT_NE(error.number, 0);
-        EXPECT_EQ(messages.last().text, message(c.firstWords, path, QString::number(error.number) + QStringLiteral(": ") + error.description));
+        EXPECT_EQ(error.number, 61);
+        EXPECT_EQ(error.description, "Disk full");
+        EXPECT_EQ(messages.last().text, message(c.firstWords, path, QStringLiteral("61: Disk full")));
         EXPECT_EQ(QFileInfo::exists(path), !c.old.isEmpty());
         EXPECT_EQ(readFileBytes(path), c.old);
     }
@@ -173,4 +175,45 @@ TEST(OutputFile, AnAbandonedFileIsNeverCreated)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"bank.txt"});
     EXPECT_FALSE(closeOutputFile(n));
     EXPECT_EQ(messages.count(), 0);
+}
+
+// While files are held, a closed file waits beside its target until it is
+// put in place or dropped; a failed write is still told at close.
+TEST(OutputFile, AHeldFileWaitsUntilItIsPlacedOrDropped)
+{
+    FakeMessageSink messages;
+    const QString folder = folderFor("held");
+    const QString path = folder + QStringLiteral("/bank.txt");
+    for (const bool place : {true, false}) {
+        SCOPED_TRACE(place ? "placed" : "dropped");
+        ASSERT_TRUE(writeFileBytes(path, "old"));
+        holdOutputFiles(true);
+        const int n = createOutputFile(path);
+        ASSERT_GT(n, 0);
+        writeOutputLine(n, QStringLiteral("new"));
+        EXPECT_TRUE(closeOutputFile(n));
+        holdOutputFiles(false);
+        EXPECT_EQ(outputFileNumber, n);
+        EXPECT_EQ(readFileBytes(path), QByteArray("old"));
+        if (place)
+            EXPECT_TRUE(placeHeldOutputFiles());
+        else
+            dropHeldOutputFiles();
+        EXPECT_EQ(readFileBytes(path), place ? QByteArray("new\r\n") : QByteArray("old"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"bank.txt"});
+        EXPECT_TRUE(placeHeldOutputFiles()); // nothing held any more
+    }
+    EXPECT_EQ(messages.count(), 0);
+
+    holdOutputFiles(true);
+    const int n = createOutputFile(path);
+    const FileSizeLimit limit(100);
+    for (int line = 0; line < 100; ++line)
+        writeOutputLine(n, QStringLiteral("1001,Payee,12.50,01/02/2024"));
+    EXPECT_FALSE(closeOutputFile(n));
+    holdOutputFiles(false);
+    EXPECT_EQ(messages.count(), 1);
+    EXPECT_EQ(outputFileNumber, -1);
+    EXPECT_TRUE(placeHeldOutputFiles());
+    EXPECT_EQ(readFileBytes(path), QByteArray("old"));
 }

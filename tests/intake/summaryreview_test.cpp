@@ -319,8 +319,9 @@ TEST_F(SummaryReview, AFileThatCannotBeCreatedIsReportedAndGivesFalse)
             ? writeSummaryReview(report, details, ExportResult(), {}, currentProduct)
             : writeSummaryReviewFromSentList(report, details, ExportResult(), RunCheckList());
         EXPECT_FALSE(written);
-        ASSERT_EQ(messages.count(), 2);
-        EXPECT_TRUE(messages.shown().at(0).text.startsWith(QStringLiteral("Error creating output file: ")));
+        // Only the review file's own message: the bank file is not concerned.
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_FALSE(messages.last().text.contains(QLatin1String("A positive pay file will not be created.")));
         const OutputFileError error = lastOutputFileError();
         EXPECT_NE(error.number, 0);
         EXPECT_EQ(messages.last().text, QStringLiteral("Unable to create the compantion CSV file ") + path

@@ -67,23 +67,46 @@ TEST_F(RunTest, BooksAreKeptOnlyForACreatedBankFile)
     }
 }
 
-TEST_F(RunTest, ARunThatExportsNothingStillCountsAndSaysSo)
+TEST_F(RunTest, ARunThatExportsNothingLeavesTheFileOfThatNameAndSaysSo)
 {
     // The first run sends both uncleared checks; the second finds them sent.
+    const QString bank = scratchPath(QStringLiteral("out/bank.txt"));
+    const QString review = scratchPath(QStringLiteral("out/PositivePay Summary Review.csv"));
+    window.reviewFile = true;
     EXPECT_TRUE(run());
+    const QByteArray bankBytes = readFileBytes(bank);
+    const QByteArray reviewBytes = readFileBytes(review);
+    ASSERT_FALSE(bankBytes.isEmpty());
+    clock.set(clock.now().addSecs(3600));
     EXPECT_TRUE(run());
-    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "3");
-    EXPECT_EQ(stored(QStringLiteral("exportCount")), "2");
+    // The first bank file may not be uploaded yet: it stays, and so does its
+    // review; no export is counted.
+    EXPECT_EQ(readFileBytes(bank), bankBytes);
+    EXPECT_EQ(readFileBytes(review), reviewBytes);
+    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "2");
+    EXPECT_EQ(stored(QStringLiteral("exportCount")), "1");
     EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
               "1003|001|01/20/2024|Jane Roe,1001|001|01/05/2024|Acme Paper Co.,");
     ASSERT_EQ(window.summaries.size(), 2);
-    EXPECT_TRUE(window.summaries.first().startsWith(
-        "Created " + scratchPath(QStringLiteral("out/bank.txt")) + " with 2 check records.\r\n"));
+    EXPECT_TRUE(window.summaries.first().startsWith("Created " + bank + " with 2 check records.\r\n\r\n"));
     // The test writer counts only what it exported.
-    EXPECT_TRUE(window.summaries.last().startsWith("No checks were found on the QuickBooks report!\r\n"));
+    EXPECT_TRUE(window.summaries.last().startsWith("No checks were found on the QuickBooks report!\r\nThe existing file " +
+                                                   bank + " was left as it was.\r\n\r\nAdditional Information:"));
+    EXPECT_TRUE(window.summaries.last().contains(QLatin1String("- To see details use the review file")));
+
+    // Where no file of that name exists (a stamped name), it is made and
+    // counted as before.
+    savePref(QStringLiteral("MainappendTimeStampPositivePayFile"), QStringLiteral("True"));
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(QFile::exists(scratchPath(QStringLiteral("out/bank 2024-Mar-05 02.07.09 PM.txt"))));
+    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "3");
+    EXPECT_EQ(stored(QStringLiteral("exportCount")), "2");
+    EXPECT_FALSE(window.summaries.last().contains(QLatin1String("was left as it was")));
+    savePref(QStringLiteral("MainappendTimeStampPositivePayFile"), QStringLiteral("False"));
 
     // Counts that cannot go on: an unreadable count starts again, a batch
     // number at its limit is not stored.
+    QFile::remove(bank);
     savePref(QStringLiteral("exportCount"), QStringLiteral("many"));
     savePref(QStringLiteral("MainbatchNum"), QStringLiteral("2147483647"));
     EXPECT_TRUE(run());

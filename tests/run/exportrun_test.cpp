@@ -390,24 +390,46 @@ TEST_F(RunTest, OneTimeStampPerRunInTheBankFileName)
 }
 
 // A bank file named like the report (or the same file by another path) would
-// overwrite the user's report: the run stops before anything is read or written.
-TEST_F(RunTest, AnOutputFileThatIsTheReportEndsTheRun)
+// overwrite the user's report, one named like a settings file every account
+// and its history: the run stops before anything is read or written.
+TEST_F(RunTest, AnOutputFileThatIsTheReportOrASettingsFileEndsTheRun)
 {
     const QString report = window.texts[RunField::ReportFileName];
-    const QByteArray before = readFileBytes(report);
-    for (const QString &output : {report, QFileInfo(report).absolutePath() + QStringLiteral("/./") +
-                                              QFileInfo(report).fileName()}) {
-        SCOPED_TRACE(output.toStdString());
+    const QString settings = settingsFilePath(currentProduct.settingsAppName);
+    const QString shared = settingsFilePath(kSharedSettingsAppName);
+    ASSERT_TRUE(writeFileBytes(shared, "[Prefs]\nlastCheck=1\n"));
+    const QString link = scratchPath(QStringLiteral("out/link to settings.ini"));
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(settings, link));
+    const QByteArray reportBefore = readFileBytes(report);
+    const QByteArray settingsBefore = readFileBytes(settings);
+    const QString isReport = QStringLiteral("The output file is one of the QuickBooks reports this export reads. "
+                                            "Please enter a different output file name. Then try again.");
+    const QString isSettings = QStringLiteral("The output file is a settings file of this program. Please enter a "
+                                              "different output file name. Then try again.");
+    const struct {
+        QString output;
+        QString message;
+    } cases[] = {
+        {report, isReport},
+        {QFileInfo(report).absolutePath() + QStringLiteral("/./") + QFileInfo(report).fileName(), isReport},
+        {settings, isSettings},
+        {link, isSettings},
+        {shared, isSettings},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.output.toStdString());
         messages.clear();
-        window.texts[RunField::FileName] = output;
+        window.texts[RunField::FileName] = c.output;
         EXPECT_FALSE(run());
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.last().text, "The output file is one of the QuickBooks reports this export reads. Please "
-                                        "enter a different output file name. Then try again.");
+        EXPECT_EQ(messages.last().text, c.message);
         expectRestored();
     }
     EXPECT_EQ(writer.calls, 0);
-    EXPECT_EQ(readFileBytes(report), before);
+    EXPECT_EQ(readFileBytes(report), reportBefore);
+    EXPECT_EQ(readFileBytes(settings), settingsBefore);
+    EXPECT_EQ(readFileBytes(shared), "[Prefs]\nlastCheck=1\n");
     EXPECT_EQ(getPref(QStringLiteral("exportCount"), "none").toText(), "none");
 }
 

@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 // The main window as the run sees it. Every procedure the run calls is
@@ -147,6 +149,9 @@ struct TestWriter {
     WriterContext seen;
     // Custom formats: the layout chosen by the run (true comma-separated).
     QList<bool> customCalls;
+    // Runs once the file is written, before it is closed (another copy of
+    // the program storing its books meanwhile, a store that fails).
+    std::function<void()> whileWriting;
 
     ExportResult write(WriterContext &context)
     {
@@ -179,6 +184,8 @@ struct TestWriter {
                         context.reviewRows[row] = {row, included, included ? QStringLiteral("OK")
                                                                            : QStringLiteral("Test Reason"), QString()};
                 }
+                if (whileWriting)
+                    whileWriting();
                 if (mode == Mode::Write)
                     closeOutputFile(file);
             }

@@ -1,0 +1,222 @@
+// The bank file and the books go together: a bank file is put in place only
+// once the history, batch number and export count are stored, against the
+// store as it is then, in one commit; a store that cannot be read or written
+// makes no file.
+
+#include "foundation/productinfo.h"
+#include "runtestkit.h"
+
+#include "filesizelimit.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace {
+
+QString stored(const QString &key)
+{
+    return getPref(key, "(none)").toText();
+}
+
+// The INI store, made to fail when told, counting its commits.
+class TestStore : public IniSettingsStore {
+public:
+    bool failReads = false;
+    bool failWrites = false;
+    int commits = 0;
+
+    SettingRead read(const QString &appName, const QString &section, const QString &key, QString &value) override
+    {
+        if (failReads)
+            return SettingRead::Failed;
+        return IniSettingsStore::read(appName, section, key, value);
+    }
+    bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override
+    {
+        ++commits;
+        return !failWrites && IniSettingsStore::write(appName, section, key, value);
+    }
+    bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override
+    {
+        ++commits;
+        return !failWrites && IniSettingsStore::writeAll(appName, section, pairs);
+    }
+    QString errorText() const override
+    {
+        return failReads ? QStringLiteral("The settings file cannot be read.")
+                         : QStringLiteral("The settings file could not be written.");
+    }
+};
+
+class RunBooksTest : public RunTest {
+protected:
+    void SetUp() override
+    {
+        RunTest::SetUp();
+        setSettingsStore(&store);
+        savePref(QStringLiteral("MainexportedTransactions"), QStringLiteral("900|002|01/02/2024|Old Payee,"));
+        savePref(QStringLiteral("MainbatchNum"), QStringLiteral("3"));
+        savePref(QStringLiteral("exportCount"), QStringLiteral("5"));
+        bank = scratchPath(QStringLiteral("out/bank.txt"));
+        ASSERT_TRUE(writeFileBytes(bank, "the file not uploaded yet\r\n"));
+        store.commits = 0;
+    }
+    void TearDown() override
+    {
+        setSettingsStore(nullptr);
+        RunTest::TearDown();
+    }
+
+    void expectBooksAsBefore()
+    {
+        store.failReads = store.failWrites = false;
+        EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")), "900|002|01/02/2024|Old Payee,");
+        EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "3");
+        EXPECT_EQ(stored(QStringLiteral("exportCount")), "5");
+    }
+
+    TestStore store;
+    QString bank;
+};
+
+} // namespace
+
+TEST_F(RunBooksTest, AStoreThatCannotKeepTheBooksMakesNoFile)
+{
+    const struct {
+        const char *name;
+        bool failReads;
+        bool failWrites;
+        bool writerRuns;
+        const char *message;
+    } cases[] = {
+        {"unreadable store", true, false, false,
+         "The export history could not be read.\r\n\r\nError: The settings file cannot be read.\r\n\r\n"
+         "A positive pay file will not be created."},
+        {"read-only store", false, true, true,
+         "The export history could not be saved, so the new positive pay file was not kept.\r\n\r\n"
+         "Error: The settings file could not be written.\r\n\r\nA positive pay file will not be created."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        writer.calls = 0;
+        window.reviewFile = true;
+        store.failReads = c.failReads;
+        store.failWrites = c.failWrites;
+        EXPECT_FALSE(run());
+        EXPECT_EQ(writer.calls, c.writerRuns ? 1 : 0);
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, c.message);
+        EXPECT_TRUE(window.summaries.isEmpty());
+        EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
+        EXPECT_FALSE(QFile::exists(scratchPath(QStringLiteral("out/PositivePay Summary Review.csv"))));
+        expectBooksAsBefore();
+        expectRestored();
+    }
+}
+
+TEST_F(RunBooksTest, TwoCopiesOfTheProgramOnOneAccountLoseNothing)
+{
+    // Another copy stores its run while this one writes: its own store on
+    // the same file.
+    writer.whileWriting = [] {
+        IniSettingsStore other;
+        const QString app = currentProduct.settingsAppName;
+        other.write(app, kPrefsSection, QStringLiteral("MainexportedTransactions"),
+                    QStringLiteral("2001|003|02/01/2024|Other Run,900|002|01/02/2024|Old Payee,"));
+        other.write(app, kPrefsSection, QStringLiteral("MainbatchNum"), QStringLiteral("4"));
+        other.write(app, kPrefsSection, QStringLiteral("exportCount"), QStringLiteral("6"));
+    };
+    EXPECT_TRUE(run());
+    EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
+              "1003|003|01/20/2024|Jane Roe,1001|003|01/05/2024|Acme Paper Co.,2001|003|02/01/2024|Other Run,"
+              "900|002|01/02/2024|Old Payee,");
+    // Both runs used 3: this one stores one more than the other's 4.
+    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "5");
+    EXPECT_EQ(stored(QStringLiteral("exportCount")), "7");
+    EXPECT_EQ(readFileBytes(bank), "1001\r\n1003\r\n");
+}
+
+TEST_F(RunBooksTest, ARunStoresTheSettingsInAtMostTwoCommits)
+{
+    window.reviewFile = true;
+    EXPECT_TRUE(run());
+    EXPECT_LE(store.commits, 2);
+    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "4");
+    EXPECT_EQ(stored(QStringLiteral("exportCount")), "6");
+}
+
+// The window's values gathered while a batch is open reach the store in one
+// commit, and unchanged values are not written again.
+TEST_F(RunBooksTest, APrefBatchWritesOnceAndReadsWhatItGathered)
+{
+    {
+        PrefBatch batch;
+        savePref(QStringLiteral("MainbatchNum"), QStringLiteral("3"));
+        savePref(QStringLiteral("MainbankID"), QStringLiteral("A"));
+        savePref(QStringLiteral("MainbankID"), QStringLiteral("B"));
+        EXPECT_EQ(stored(QStringLiteral("MainbankID")), "B");
+        EXPECT_EQ(store.commits, 0);
+    }
+    EXPECT_EQ(store.commits, 1);
+    EXPECT_EQ(stored(QStringLiteral("MainbankID")), "B");
+    const QByteArray before = readFileBytes(settingsFilePath(currentProduct.settingsAppName));
+    EXPECT_TRUE(savePrefs({{QStringLiteral("MainbankID"), QStringLiteral("B")}}));
+    EXPECT_EQ(readFileBytes(settingsFilePath(currentProduct.settingsAppName)), before);
+}
+
+// A file-size limit stands in for a full disk: the bank file cannot be
+// completed, the message says why, the old file and the books stay.
+TEST_F(RunBooksTest, ADiskThatFillsWhileWritingSaysDiskFull)
+{
+    std::optional<FileSizeLimit> limit;
+    writer.whileWriting = [&] { limit.emplace(4); };
+    const bool created = run();
+    limit.reset();
+    EXPECT_FALSE(created);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "Error replacing existing output file: " + bank +
+                                        "\r\n\r\nError: 61: Disk full\r\n\r\nA positive pay file will not be created.");
+    EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
+    expectBooksAsBefore();
+}
+
+// When only the review file fails, its message speaks of the review file
+// alone: the bank file was made and its books kept.
+TEST_F(RunBooksTest, AReviewFileThatFailsSaysSoAndNothingElse)
+{
+    const QString review = scratchPath(QStringLiteral("out/PositivePay Summary Review.csv"));
+    const struct {
+        const char *name;
+        QString output;
+        bool folderInPlace;
+        const char *error;
+    } cases[] = {
+        {"a folder in its place", bank, true, "Error: 75 Path/File access error"},
+        {"the bank file bears its name", review, false,
+         "Error: 58 File already exists: it is the PositivePay file of this export."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(review).removeRecursively();
+        QFile::remove(review);
+        if (c.folderInPlace)
+            ASSERT_TRUE(QDir().mkpath(review));
+        messages.clear();
+        window.reviewFile = true;
+        window.texts[RunField::FileName] = c.output;
+        EXPECT_TRUE(run());
+        EXPECT_EQ(readFileBytes(c.output), "1001\r\n1003\r\n");
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_TRUE(messages.last().text.startsWith("Unable to create the compantion CSV file " + review +
+                                                    ".\r\n\r\n" + QLatin1String(c.error)))
+            << messages.last().text.toStdString();
+        EXPECT_FALSE(messages.last().text.contains(QLatin1String("positive pay file")));
+        ASSERT_FALSE(window.summaries.isEmpty());
+        EXPECT_TRUE(window.summaries.last().startsWith("Created " + c.output));
+        savePref(QStringLiteral("MainexportedTransactions"), QStringLiteral(""));
+    }
+    QDir(review).removeRecursively();
+}
