@@ -98,6 +98,15 @@ void TextFileWriter::writeFailed()
     int number = 0;
     QString description;
     describeFileError(m_file->error(), m_file->errorString(), number, description);
+    // A write to a regular file that stops short without a cause ("Unknown
+    // error": some bytes got there, the rest did not) ran out of room: a
+    // full disk, a file-size limit or a quota.
+    const QString cause = m_file->errorString();
+    if (number == FileErrorPathAccess && m_file->error() == QFileDevice::WriteError
+        && (cause.isEmpty() || cause.contains(QLatin1String("Unknown error"), Qt::CaseInsensitive))) {
+        number = FileErrorDiskFull;
+        description = QStringLiteral("Disk full");
+    }
     fail(number ? number : FileErrorDiskFull, description.isEmpty() ? QStringLiteral("Disk full") : description);
 }
 

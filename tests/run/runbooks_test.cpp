@@ -177,8 +177,8 @@ TEST_F(RunBooksTest, ADiskThatFillsWhileWritingSaysDiskFull)
     limit.reset();
     EXPECT_FALSE(created);
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "Error replacing existing output file: " + bank +
-                                        "\r\n\r\nError: 61: Disk full\r\n\r\nA positive pay file will not be created.");
+    EXPECT_EQ(messages.last().text.toStdString(), ("Error replacing existing output file: " + bank +
+                                        "\r\n\r\nError: 61: Disk full\r\n\r\nA positive pay file will not be created.").toStdString());
     EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
     expectBooksAsBefore();
 }
@@ -202,8 +202,9 @@ TEST_F(RunBooksTest, AReviewFileThatFailsSaysSoAndNothingElse)
         SCOPED_TRACE(c.name);
         QDir(review).removeRecursively();
         QFile::remove(review);
-        if (c.folderInPlace)
+        if (c.folderInPlace) {
             ASSERT_TRUE(QDir().mkpath(review));
+        }
         messages.clear();
         window.reviewFile = true;
         window.texts[RunField::FileName] = c.output;
