@@ -1,5 +1,5 @@
 // The comma-separated writers of the newer full template over report R, each
-// format by its exact name.
+// format by its exact name, and the cases each format words for itself.
 
 #include "templatereport.h"
 
@@ -90,3 +90,107 @@ TEST_P(NewerTemplateCsv, WritesNothingWhenAColumnIsMissing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, NewerTemplateCsv, ::testing::ValuesIn(newerCsvFormats()), templateTestName);
+
+namespace {
+
+// One check report and the IDs it runs with, and the file one format gives.
+struct NewerCsvCase {
+    const char *name; // the test's name
+    const char *format;
+    const char *bankID;
+    const char *accountID;
+    QVector<CheckLine> checks;
+    QByteArray file;
+};
+
+void PrintTo(const NewerCsvCase &c, std::ostream *os)
+{
+    *os << c.format;
+}
+
+const char kMidFirstTitle[] = "ABA/TRC,Account,Check Number,Amount,Issued Date,Issue Type,Issue Action,Payee";
+
+const NewerCsvCase kNewerCsvCases[] = {
+    // An empty routing number leaves its field empty: the line begins with the delimiter.
+    {"MidFirstBankWithoutRoutingNumber", "MidFirst Bank", "", "12,345", {{"1001", "", "-250.00", "", "3/5/2024", "Smith, Jones & Co."}},
+     crlfLines({kMidFirstTitle, ",12345,1001,250.00,030524,Issue,Add,Smith Jones & Co."})},
+    // Whole cents without separators, a void at the amount its memo names.
+    {"FirstCitizensBankCSV1Cents", "First Citizens Bank - CSV #1", "021,000,021", "12345",
+     {{"1001", "", "-1,234.56", "", "3/5/2024", "Acme Supply"},
+      {"1002", "", "0.00", "VOID: 80.10", "3/6/2024", "Bolt Hardware"}},
+     crlfLines({"001,021000021,12345,I,123456,03052024,1001,Acme Supply",
+                "001,021000021,12345,V,8010,03062024,1002,Bolt Hardware"})},
+    {"FirstCitizensBankCSV1WithoutRoutingNumber", "First Citizens Bank - CSV #1", "", "12345", {{"1001", "", "-1.00", "", "3/5/2024", "Acme Supply"}},
+     crlfLines({"001,,12345,I,100,03052024,1001,Acme Supply"})},
+    // An account of 40 characters (its commas removed first) keeps its first 34.
+    {"TruistBankDigitalTreasurySystemDefinedCSVLongAccount", "Truist Bank - Digital Treasury - System Defined - CSV", "", "1234567890,1234567890,1234567890,1234567890",
+     {{"1001", "", "-250.00", "", "3/5/2024", "Acme Supply"}},
+     crlfLines({"1234567890123456789012345678901234,I,25000,03052024,1001,Acme Supply"})},
+    // Nothing is cut to the described maximum lengths; an empty routing number leaves its field empty.
+    {"OnpointeTreasuryCSVLongValuesWithoutRoutingNumber", "Onpointe Treasury - CSV", "", "123456789012345", {{"123456789012345", "", "-250.00", "", "3/5/2024", "Acme Supply"}},
+     crlfLines({",123456789012345,250.00,123456789012345,03/05/2024,Acme Supply,I"})},
+    // No bank or account value reaches the file.
+    {"FirstNationalBankofPennsylvaniaPositivePayCSVIgnoresTheIDs",
+     "First National Bank of Pennsylvania - Positive Pay - CSV", "999,999", "55,55",
+     {{"1001", "", "-250.00", "", "3/5/2024", "Acme Supply"}}, crlfLines({"1001,250.00,Acme Supply,03/05/2024,I"})},
+};
+
+class NewerCsvCases : public BankWriterTest, public ::testing::WithParamInterface<NewerCsvCase> {};
+class OnpointeOldNational : public BankWriterTest {};
+
+// The results of one run of a format over R, to compare two runs whole.
+struct RunOverR {
+    QByteArray bytes;
+    ExportResult result;
+    QString history;
+    QString sentList;
+    QStringList review;
+};
+
+RunOverR runOverR(const QString &format)
+{
+    const QString path = bankFilePath(QStringLiteral("r.csv"));
+    WriterContext context = templateContext(templateReport(), path);
+    RunOverR run;
+    run.result = runBankFormat(format, context);
+    run.bytes = readFileBytes(path);
+    run.history = context.exportedTransactions.text();
+    run.sentList = context.runCheckList.text();
+    run.review = reviewTexts(context.reviewRows);
+    return run;
+}
+
+} // namespace
+
+TEST_P(NewerCsvCases, WritesTheCase)
+{
+    const NewerCsvCase &c = GetParam();
+    const QString path = bankFilePath(QStringLiteral("case.csv"));
+    WriterContext context = makeWriterContext(makeCheckReport(c.checks), path);
+    context.bankID = QLatin1String(c.bankID);
+    context.accountID = QLatin1String(c.accountID);
+
+    const ExportResult result = runBankFormat(QLatin1String(c.format), context);
+
+    EXPECT_EQ(readFileBytes(path), c.file);
+    EXPECT_EQ(nonZeroCounters(result), QStringLiteral("exported=%1").arg(c.checks.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewerCsvCases, ::testing::ValuesIn(kNewerCsvCases),
+                         [](const ::testing::TestParamInfo<NewerCsvCase> &info) { return std::string(info.param.name); });
+
+// The two names lead to one writer: the same report gives the same file and the same results.
+TEST_F(OnpointeOldNational, BothNamesWriteTheSameFileAndResults)
+{
+    const RunOverR onpointe = runOverR(QStringLiteral("Onpointe Treasury - CSV"));
+    const RunOverR oldNational = runOverR(QStringLiteral("Old National Bank - CSV"));
+
+    ASSERT_FALSE(onpointe.bytes.isEmpty());
+    EXPECT_EQ(oldNational.bytes, onpointe.bytes);
+    EXPECT_EQ(nonZeroCounters(oldNational.result), nonZeroCounters(onpointe.result));
+    EXPECT_EQ(formatFlags(oldNational.result.formatDescription), formatFlags(onpointe.result.formatDescription));
+    EXPECT_EQ(descriptionSlots(oldNational.result), descriptionSlots(onpointe.result));
+    EXPECT_EQ(oldNational.history, onpointe.history);
+    EXPECT_EQ(oldNational.sentList, onpointe.sentList);
+    EXPECT_EQ(oldNational.review, onpointe.review);
+}
