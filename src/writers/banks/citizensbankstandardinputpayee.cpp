@@ -1,13 +1,13 @@
 // "Citizens Bank - Standard Input Format - Payee - Fixed Width": fixed-width
-// detail records of 180 characters, one per check. A void carries today's
-// date in place of the check's own.
+// detail records of 180 characters, one per check (the record "RBS Citizens
+// Bank" writes too). A void carries today's date in place of the check's
+// own.
 
-#include "writers/writerkit.h"
+#include "writers/banks/cashrecords.h"
 
-ExportResult writeCitizensBankStandardInputPayeeFixedWidth(WriterContext &context)
+RecordLayout citizensStandardRecord()
 {
-    WriterPlan plan = reviewRowFrame();
-    plan.detail = fixedRecord(180, {
+    return fixedRecord(180, {
         zeroFilled(10, Value::AccountID),
         zeroFilled(10, Value::CheckNumber),
         zeroFilled(10, Value::Cents),
@@ -21,5 +21,11 @@ ExportResult writeCitizensBankStandardInputPayeeFixedWidth(WriterContext &contex
         filler(60),
         filler(8),
     });
+}
+
+ExportResult writeCitizensBankStandardInputPayeeFixedWidth(WriterContext &context)
+{
+    WriterPlan plan = reviewRowFrame();
+    plan.detail = citizensStandardRecord();
     return runWriter(context, plan);
 }

@@ -2,7 +2,7 @@
 // same check data in two fixed-width layouts of one detail record per check,
 // no header and no trailer.
 
-#include "writers/writerkit.h"
+#include "writers/banks/cashrecords.h"
 
 // 100 characters; the payee as the report gives it.
 ExportResult writeFirstMidwestBankPayee(WriterContext &context)
@@ -21,23 +21,12 @@ ExportResult writeFirstMidwestBankPayee(WriterContext &context)
     return runWriter(context, plan);
 }
 
-// 80 characters, beginning "C64200"; the record code "RA" for an issued
-// check and "VA" for a void.
+// The CoBANK record of 80 characters for bank number 642 ("C64200" first;
+// "RA" for an issued check, "VA" for a void), the payee in 20 places and 14
+// blanks.
 ExportResult writeFirstMidwestBankTraditional(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = fixedRecord(80, {
-        constant(QStringLiteral("C64200")),
-        zeroFilled(10, Value::AccountID),
-        filler(1),
-        field(recordCode(QStringLiteral("R"), QStringLiteral("V"))),
-        constant(QStringLiteral("A")),
-        filler(1),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        blankFilled(20, Value::Payee),
-        filler(14),
-    });
+    plan.detail = cobankRecord(80, constant(QStringLiteral("642")), {blankFilled(20, Value::Payee), filler(14)});
     return runWriter(context, plan);
 }

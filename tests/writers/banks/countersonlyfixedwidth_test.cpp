@@ -119,16 +119,8 @@ TEST_P(CountersOnlyFixedWidth, WritesItsGoldenFileAndCountsEveryRow)
 TEST_P(CountersOnlyFixedWidth, AReportOfItsTitleRowAloneGivesTheFileItsLayoutNames)
 {
     const FormatCase &c = GetParam();
-    const QString path = bankFilePath(QLatin1String(c.golden) + QStringLiteral("-empty.txt"));
-    WriterContext context = makeWriterContext(makeCheckReport({}), path);
-
-    const ExportResult result = runBankFormat(QLatin1String(c.bankFormatName), context);
-
-    EXPECT_EQ(readFileBytes(path), c.titleRowOnly);
-    EXPECT_GT(outputFileNumber, 0);
-    EXPECT_EQ(counterTotal(result), 0);
-    EXPECT_EQ(context.runCheckList.text(), QString());
-    EXPECT_EQ(context.exportedTransactions.text(), QString());
+    EXPECT_EQ(titleRowOnlyFile(QLatin1String(c.bankFormatName), QLatin1String(c.golden), QStringLiteral("071000013")),
+              c.titleRowOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CountersOnlyFixedWidth, ::testing::ValuesIn(kFormats), caseName);

@@ -2,6 +2,7 @@
 // The report shared by the tests of the counters-only fixed-width writers:
 // every kind of row they treat differently, in report order.
 
+#include "foundation/outputfile.h"
 #include "writertestkit.h"
 
 inline const QString kCountersOnlyLongPayee = QStringLiteral(
@@ -62,4 +63,22 @@ inline QStringList sentNewestFirst(const QString &sentList)
             numbers.prepend(number);
     }
     return numbers;
+}
+
+// The file bankFormatName writes for a report of its title row alone (run by
+// its name, as the export run does); no row is counted or sent.
+inline QByteArray titleRowOnlyFile(const QString &bankFormatName, const QString &fileName, const QString &bankID)
+{
+    const QString path = bankFilePath(fileName + QStringLiteral("-empty.txt"));
+    WriterContext context = makeWriterContext(makeCheckReport({}), path);
+    context.bankID = bankID;
+    context.bankFormatName = bankFormatName;
+
+    const ExportResult result = runBankFormat(bankFormatName, context);
+
+    EXPECT_GT(outputFileNumber, 0);
+    EXPECT_EQ(counterTotal(result), 0);
+    EXPECT_EQ(context.runCheckList.text(), QString());
+    EXPECT_EQ(context.exportedTransactions.text(), QString());
+    return readFileBytes(path);
 }
