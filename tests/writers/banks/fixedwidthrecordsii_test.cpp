@@ -177,6 +177,9 @@ TEST_F(BankWriterTest, MicashCountsWhatItLeavesOutByItsOwnChain)
         {{"", "Cleared", "-3.00"}, "cleared=1", "cleared, no number"},
         {{"1104", "Pending", "-3.00"}, "cleared=1", "any other Cleared text"},
         {{"", "", "", "", "", "Total for Checking"}, "cleared=1", "a total line"},
+        // No test of its own for a line without date and amount: one that
+        // passes the four tests has a date that is no date.
+        {{"1106", "Uncleared", "", "", ""}, "other=1", "Uncleared, no date, no amount"},
         {{"1105", "Uncleared", "250.00"}, "other=1", "a deposit"},
     };
     for (const auto &c : cases) {
