@@ -1,6 +1,7 @@
-// "Citizens Business Bank - California": one comma-separated line per check:
-// "I" or "V", account, check number, date, amount and the payee, which keeps
-// its commas and is then put between double quotes.
+// "Citizens Business Bank - California" and "Prosperity Bank - Payee - CSV":
+// one comma-separated line per check: "I" or "V", account, check number, date,
+// amount and the payee, which keeps its commas and is then put between double
+// quotes. Both banks take the same file.
 
 #include "writers/writerkit.h"
 
@@ -22,4 +23,9 @@ ExportResult writeCitizensBusinessBankCalifornia(WriterContext &context)
                                      "qualifier.")),
     });
     return runWriter(context, plan);
+}
+
+ExportResult writeProsperityBankPayeeCsv(WriterContext &context)
+{
+    return writeCitizensBusinessBankCalifornia(context);
 }
