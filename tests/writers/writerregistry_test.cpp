@@ -77,3 +77,65 @@ TEST(WriterRegistry, RowsPutTheirOwnExtraValueIntoTheContext)
         EXPECT_EQ(context.arpCountry, QLatin1String(c.arpCountry)) << c.name;
     }
 }
+
+// The writers of the two full templates and the check-print writer: every
+// name is built with its own writer.
+TEST(WriterRegistry, FullTemplateNamesAreBuiltWithTheirWriters)
+{
+    const struct {
+        const char *name;
+        WriterFunction writer;
+        const char *writerName;
+    } rows[] = {
+        {"Valley Bank", &writeValleyBank, "writeValleyBank"},
+        {"Truist Bank - Direct Transmission Standard - Fixed Width", &writeTruistBankDirectTransmissionFixedWidth, "writeTruistBankDirectTransmissionFixedWidth"},
+        {"Truist Bank - Digital Treasury - System Defined - Fixed Width", &writeTruistBankDigitalTreasuryFixedWidth, "writeTruistBankDigitalTreasuryFixedWidth"},
+        {"PNC Pinacle - Fixed - Payee", &writePncPinacleFixedPayee, "writePncPinacleFixedPayee"},
+        {"First American Bank Illinois - CSV", &writeFirstAmericanBankIllinoisCsv, "writeFirstAmericanBankIllinoisCsv"},
+        {"TFNB Your Bank for Life - CSV", &writeTfnbYourBankForLifeCsv, "writeTfnbYourBankForLifeCsv"},
+        {"Mid Penn Bank", &writeMidPennBank, "writeMidPennBank"},
+        {"Frost Bank - Payee CSV", &writeFrostBankPayeeCsv, "writeFrostBankPayeeCsv"},
+        {"Regions Bank - iTreasury - CSV", &writeRegionsBankITreasuryCsv, "writeRegionsBankITreasuryCsv"},
+        {"Cogent Bank - CSV", &writeCogentBankCsv, "writeCogentBankCsv"},
+        {"Bankwell", &writeBankwell, "writeBankwell"},
+        {"PlainsCapital Bank - CSV", &writePlainsCapitalBankCsv, "writePlainsCapitalBankCsv"},
+        {"Truist Bank - Integrated Payables Streamlined - Check Print", &writeTruistBankIntegratedPayablesCheckPrint, "writeTruistBankIntegratedPayablesCheckPrint"},
+        {"Cambridge Savings Bank - CSV", &writeCambridgeSavingsBankCsv, "writeCambridgeSavingsBankCsv"},
+        {"Generic Bank - CSV", &writeGenericDelimited, "writeGenericDelimited"},
+        {"Generic Bank - TAB", &writeGenericDelimited, "writeGenericDelimited"},
+        {"Cadence Bank - CSV", &writeCadenceBankCsv, "writeCadenceBankCsv"},
+        {"First National Bank of Ohio", &writeFirstNationalBankOfOhio, "writeFirstNationalBankOfOhio"},
+        {"Truist Bank - BB&T Cash Manager - Fixed Width", &writeTruistBankBbtCashManagerFixedWidth, "writeTruistBankBbtCashManagerFixedWidth"},
+        {"First Citizens Bank - Fixed Width #1", &writeFirstCitizensBankFixedWidth1, "writeFirstCitizensBankFixedWidth1"},
+        {"Citizens Bank - accessOPTIMA - Payee - Fixed Width", &writeCitizensBankAccessOptimaPayeeFixedWidth, "writeCitizensBankAccessOptimaPayeeFixedWidth"},
+        {"Citizens Bank - accessOPTIMA - Payee - CSV", &writeCitizensBankAccessOptimaPayeeCsv, "writeCitizensBankAccessOptimaPayeeCsv"},
+        {"Lowell Five Savings Bank - Tab", &writeLowellFiveSavingsBankTab, "writeLowellFiveSavingsBankTab"},
+        {"Northrim Bank - Tab", &writeNorthrimBankTab, "writeNorthrimBankTab"},
+        {"MidFirst Bank", &writeMidFirstBank, "writeMidFirstBank"},
+        {"Citizens Business Bank - California", &writeCitizensBusinessBankCalifornia, "writeCitizensBusinessBankCalifornia"},
+        {"Busey Bank", &writeBuseyBank, "writeBuseyBank"},
+        {"First Citizens Bank - CSV #1", &writeFirstCitizensBankCsv1, "writeFirstCitizensBankCsv1"},
+        {"Onpointe Treasury - CSV", &writeOnpointeOldNationalCsv, "writeOnpointeOldNationalCsv"},
+        {"Old National Bank - CSV", &writeOnpointeOldNationalCsv, "writeOnpointeOldNationalCsv"},
+        {"First National Bank of Pennsylvania - Positive Pay - CSV", &writeFirstNationalBankOfPennsylvaniaCsv, "writeFirstNationalBankOfPennsylvaniaCsv"},
+        {"Truist Bank - Digital Treasury - System Defined - CSV", &writeTruistBankDigitalTreasuryCsv, "writeTruistBankDigitalTreasuryCsv"},
+        {"Heritage Bank Northwest - Direct Check - CSV", &writeHeritageBankNorthwestDirectCheckCsv, "writeHeritageBankNorthwestDirectCheckCsv"},
+        {"Prosperity Bank - Payee - CSV", &writeProsperityBankPayeeCsv, "writeProsperityBankPayeeCsv"},
+        {"First Horizon Bank - Payee - CSV", &writeFirstHorizonBankPayeeCsv, "writeFirstHorizonBankPayeeCsv"},
+        {"Wells Fargo - CEO Fraud Manager - Payee - CSV", &writeWellsFargoCeoFraudManagerPayeeCsv, "writeWellsFargoCeoFraudManagerPayeeCsv"},
+        {"ConnectOne Bank - CSV", &writeConnectOneBankCsv, "writeConnectOneBankCsv"},
+        {"BOK Financial Bank - CSV", &writeBokFinancialBankCsv, "writeBokFinancialBankCsv"},
+        {"First Financial Bank - CSV", &writeFirstFinancialBankCsv, "writeFirstFinancialBankCsv"},
+        {"Columbia Bank - Payee Positive Pay - CSV", &writeColumbiaBankPayeePositivePayCsv, "writeColumbiaBankPayeePositivePayCsv"},
+        {"FNB Bank", &writeFnbBank, "writeFnbBank"},
+    };
+    QSet<QString> names;
+    for (const auto &row : rows) {
+        names.insert(QLatin1String(row.name));
+        const WriterEntry *entry = findWriterEntry(QLatin1String(row.name));
+        ASSERT_NE(entry, nullptr) << row.name;
+        EXPECT_EQ(entry->writer, row.writer) << row.name;
+        EXPECT_EQ(entry->writerName, QLatin1String(row.writerName)) << row.name;
+    }
+    EXPECT_EQ(names.size(), 41);
+}
