@@ -1,12 +1,13 @@
 #include "intake/reviewcells.h"
 
+#include "foundation/controlchars.h"
 #include "platform/regionalprofile.h"
 
 QString reviewCell(const QString &text)
 {
     QString cell = text;
     for (QChar &c : cell) {
-        if (c == u'\r' || c == u'\n' || c == u'\t' || c == u',')
+        if (isControlChar(c) || c == u',')
             c = u' ';
     }
     return cell;
@@ -18,7 +19,7 @@ QString reviewReportCell(const QString &text)
     if (cell.isEmpty())
         return cell;
     const QChar first = cell.front();
-    const bool formulaStart = first == u'=' || first == u'+' || first == u'-' || first == u'@';
+    const bool formulaStart = first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'"';
     if (formulaStart && !readsAsNumber(cell))
         return QLatin1Char('\'') + cell;
     return cell;

@@ -4,11 +4,12 @@
 
 #include <QString>
 
-// A value as one cell: CR, LF, Tab and "," become a blank, so no value can
-// open a further cell or line.
+// A value as one cell: every control character (isControlChar) and ","
+// become a blank, so no value can open a further cell or line or end the file.
 QString reviewCell(const QString &text);
 
 // A report cell as one cell (reviewCell), with an apostrophe in front when it
-// begins with "=", "+", "-" or "@" and does not read as a number, so that a
+// begins with "=", "+", "-", "@" or a double quote and does not read as a
+// number, so that a
 // spreadsheet shows it as text instead of running it as a formula.
 QString reviewReportCell(const QString &text);

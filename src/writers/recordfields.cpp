@@ -1,6 +1,7 @@
 #include "writers/recordfields.h"
 #include "foundation/textutil.h"
 
+#include "foundation/controlchars.h"
 #include "intake/writerfields.h"
 #include "platform/textcodec.h"
 
@@ -131,8 +132,7 @@ QString fieldSafeText(const QString &text)
 {
     QString out = text;
     for (QChar &c : out) {
-        const char16_t u = c.unicode();
-        if (u <= 0x1F || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+        if (isControlChar(c))
             c = QLatin1Char(' ');
     }
     return out;
