@@ -162,13 +162,10 @@ bool readIntegerPart(QStringView part, QChar separator, std::string &digits)
         const QStringView digitsOfGroup = part.mid(start, end - start);
         if (!allDigits(digitsOfGroup))
             return false;
-        // Without any separator the part is one run of digits of any length.
-        if (!(group == 0 && last)) {
-            const bool sizeOk = group == 0 ? digitsOfGroup.size() >= 1 && digitsOfGroup.size() <= 3
-                                           : digitsOfGroup.size() == 3;
-            if (!sizeOk)
-                return false;
-        }
+        // Without any separator the part is one run of digits of any length;
+        // a separator stands between two digits, whatever the groups' sizes.
+        if (!(group == 0 && last) && digitsOfGroup.isEmpty())
+            return false;
         appendDigits(digits, digitsOfGroup);
         if (last)
             return true;

@@ -85,12 +85,13 @@ QString formatDate(const QDate &date, const QString &pattern);
 //   [one sign][currency sign] digits [. digits] [exponent] [one sign]
 // where the sign ("+" or "-") stands either first (before or after the
 // currency sign) or last, never both; the digits before the decimal point may
-// be grouped by thousands separators (1-3 digits, then groups of exactly 3:
-// "1,234,567"); there is at least one digit before or after the single decimal
+// hold thousands separators, each between two digits ("1,234,567"; their
+// grouping is not checked: "12,34" is 1234); there is at least one digit before or after the single decimal
 // point; the exponent is "E" or "e", an optional sign and digits. Instead of a
 // sign, parentheses around the whole make the number negative
 // ("($1,234.50)"). Refused: the empty text, a lone sign, point, currency sign
-// or separator, letters, two points, misplaced separators ("1,23"), blanks
+// or separator, letters, two points, a separator not between digits (",12",
+// "1,,2", "1,.5"), blanks
 // inside, and a value beyond the range of a double.
 bool readsAsNumber(const QString &text);
 // The number a text reads as; nothing when it does not read as a number.

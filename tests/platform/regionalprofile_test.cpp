@@ -58,6 +58,10 @@ TEST(RegionalNumbers, ReadsAsNumberTable)
         {"$12.50-", true, -12.5},
         {"1,234.56", true, 1234.56},
         {"1,234,567", true, 1234567},
+        {"12,34", true, 1234},    // the grouping is not checked
+        {"1,23", true, 123},
+        {"1234,567", true, 1234567},
+        {"1,2,3.5", true, 123.5},
         {"($1,234.50)", true, -1234.5},
         {"(12)", true, -12},
         {".5", true, 0.5},
@@ -82,9 +86,11 @@ TEST(RegionalNumbers, ReadsAsNumberTable)
         {"A123", false, 0},
         {"1.2.3", false, 0},
         {"1..2", false, 0},
-        {"1,23", false, 0},       // a separator must group three digits
-        {"1234,567", false, 0},   // the first group has at most three digits
-        {",123", false, 0},
+        {",123", false, 0},       // a separator stands between two digits
+        {"1,", false, 0},
+        {"1,,234", false, 0},
+        {"1,.5", false, 0},
+        {"$,12", false, 0},
         {"1,234.5,6", false, 0},  // no separator after the point
         {"--12", false, 0},
         {"-12-", false, 0},
