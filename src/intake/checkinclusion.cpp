@@ -2,6 +2,7 @@
 
 #include "foundation/textfilters.h"
 #include "foundation/textutil.h"
+#include "intake/checknumbers.h"
 #include "intake/writerfields.h"
 #include "platform/regionalprofile.h"
 
@@ -20,7 +21,7 @@ bool isValidCheckNumber(const QString &cell)
     if (number.isEmpty())
         return false;
     if (readsAsNumber(number))
-        return true;
+        return readsAsCheckNumber(number);
     return alphaNumericChecksAllowed && !digitsOnly(number, QString()).isEmpty();
 }
 
@@ -259,7 +260,7 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
         } else if (unclearedOnly) {
             if (clearedCell.isEmpty() || clearedCell == QLatin1String("Uncleared"))
                 included = true;
-            else if (memo.left(4).toUpper() == QLatin1String("VOID") && amount == 0.0 && includeVoids)
+            else if (memo.left(4).toUpper() == QLatin1String("VOID") && amount && isZeroAmount(*amount) && includeVoids)
                 included = true; // a cleared void of amount 0 still goes to a format that takes voids
         }
     }
@@ -279,7 +280,7 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
     if (amount && *amount > 0)
         return false;
 
-    if (!amount || (!isVoid && *amount == 0))
+    if (!amount || (!isVoid && isZeroAmount(*amount)))
         included = false;
     if (!readsAsDate(reportTable.cell(row, dateColumn)))
         included = false;

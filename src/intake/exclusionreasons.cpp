@@ -1,6 +1,7 @@
 #include "intake/exclusionreasons.h"
 
 #include "foundation/textfilters.h"
+#include "intake/checknumbers.h"
 #include "platform/regionalprofile.h"
 
 #include <cmath>
@@ -13,12 +14,6 @@ struct Reason {
     QString comment;
     int ExportResult::*counter; // nullptr: counted by the writer
 };
-
-// The amount as a currency value with four decimal places is 0.
-bool isZeroCurrency(double amount)
-{
-    return std::nearbyint(amount * 10000.0) == 0.0;
-}
 
 // The first reason that explains why the row stayed out; nothing when none
 // applies.
@@ -51,7 +46,7 @@ std::optional<Reason> findReason(bool skipPriorChecks, bool previouslySent, bool
     const std::optional<double> amount = readNumber(amountCell);
     if (amount && *amount > 0)
         return Reason{kNotACheckReason, kNotACheckComment, &ExportResult::otherReasonCount};
-    if (!amount || isZeroCurrency(*amount))
+    if (!amount || isZeroAmount(*amount))
         return Reason{QStringLiteral("Check Amount is 0.00"),
                       includeVoids ? QStringLiteral("Checks with a 0.00 amount are not included unless they are "
                                                     "voided checks.")
@@ -65,7 +60,7 @@ std::optional<Reason> findReason(bool skipPriorChecks, bool previouslySent, bool
         return Reason{QStringLiteral("Check Number has no numbers"),
                       QStringLiteral("Check numbers must contain numbers to be considered a check."),
                       &ExportResult::nonNumericNumberCount};
-    if (!readsAsNumber(checkNumberCell))
+    if (!readsAsCheckNumber(checkNumberCell))
         return Reason{QStringLiteral("Check Number not a number"),
                       QStringLiteral("Check numbers must contain only numbers to be considered a check."),
                       &ExportResult::nonNumericNumberCount};

@@ -4,6 +4,7 @@
 #include "foundation/outputfile.h"
 #include "foundation/textfilters.h"
 #include "foundation/windowsinfo.h"
+#include "intake/checknumbers.h"
 #include "intake/columnlookup.h"
 #include "intake/formatdescription.h"
 #include "intake/reviewcells.h"
@@ -165,7 +166,7 @@ RowAmount rowAmount(const QString &amountCell, const QString &memo, bool voidedA
 {
     const std::optional<double> amount = readNumber(amountCell);
     const bool voidMemo = memo.left(4).toUpper() == QLatin1String("VOID");
-    const bool isVoid = !amount || (voidMemo && *amount == 0.0)
+    const bool isVoid = !amount || (voidMemo && isZeroAmount(*amount))
         || (voidedAnyAmount && memo.left(6).toUpper() == QLatin1String("VOIDED"));
     if (isVoid)
         return {true, getVoidedAmount(memo)};
@@ -237,6 +238,8 @@ QString sentListStatus(const QString &key, bool included, const QString &amountC
     const QString okOrOther = included ? QStringLiteral("OK") : QStringLiteral("Other");
     if (key.isEmpty())
         return QStringLiteral("No Check Number");
+    if (isFractionalCheckNumber(key))
+        return QStringLiteral("Check Number not a number");
     if (!readsAsNumber(key)) {
         if (!alphaNumericChecksAllowed)
             return QStringLiteral("Check Number not a number");
@@ -246,7 +249,7 @@ QString sentListStatus(const QString &key, bool included, const QString &amountC
         }
         return okOrOther;
     }
-    if (readNumber(amountCell) == 0.0)
+    if (const std::optional<double> amount = readNumber(amountCell); amount && isZeroAmount(*amount))
         return QStringLiteral("Zero Amount");
     if (!clearedCell.isEmpty() && clearedCell != QLatin1String("Uncleared"))
         return QStringLiteral("Cleared");
@@ -282,12 +285,12 @@ bool writeSummaryReview(const ReportTable &reportTable, const ReviewFileDetails 
 
     file.lines({kRule, QStringLiteral("For your records only. Do not submit this file to your bank!"), kRule,
                 QStringLiteral("Positive Pay File Details:"), kRule,
-                QStringLiteral("Account Name:,") + reviewCell(details.accountName),
-                QStringLiteral("Bank File Format:,") + reviewCell(details.bankFormatName)});
+                QStringLiteral("Account Name:,") + reviewReportCell(details.accountName),
+                QStringLiteral("Bank File Format:,") + reviewReportCell(details.bankFormatName)});
     file.lines(bankFieldLines(details.bankFields));
     file.lines({QStringLiteral("Check Date Range:,") + dateRangeCells(reportTable, columns.date, dateCode),
                 QStringLiteral("File Created:,") + creationTime(dateCode),
-                QStringLiteral("File Name:,") + reviewCell(details.outputFileName)});
+                QStringLiteral("File Name:,") + reviewReportCell(details.outputFileName)});
     file.lines(formatDescriptionBlock(result, details.bankFormatName));
     file.lines({QString(), QStringLiteral("File Contents:"), kRule});
     if (reportTable.rowCount() >= 3 && result.exportedCount == 0) {
@@ -343,9 +346,9 @@ bool writeSummaryReviewFromSentList(const ReportTable &reportTable, const Review
     file.lines({kRule, QStringLiteral("This file created for your records only. Do not submit to your bank!"), kRule,
                 QStringLiteral("Positive Pay File Details:"),
                 QStringLiteral("File Created:,") + creationTime(kMonthFirst),
-                QStringLiteral("File Name:,") + reviewCell(details.outputFileName),
-                QStringLiteral("Bank File Format:,") + reviewCell(details.bankFormatName),
-                QStringLiteral("Account Name:,") + reviewCell(details.accountName)});
+                QStringLiteral("File Name:,") + reviewReportCell(details.outputFileName),
+                QStringLiteral("Bank File Format:,") + reviewReportCell(details.bankFormatName),
+                QStringLiteral("Account Name:,") + reviewReportCell(details.accountName)});
     file.lines(bankFieldLines(details.bankFields));
     file.lines({QStringLiteral("Checks Included in File:,") + QString::number(result.exportedCount), QString(),
                 QString(), QStringLiteral("All checks found in the period are listed below."),

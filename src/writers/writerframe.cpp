@@ -3,6 +3,7 @@
 #include "foundation/outputfile.h"
 #include "foundation/textfilters.h"
 #include "intake/checkinclusion.h"
+#include "intake/checknumbers.h"
 #include "intake/columnlookup.h"
 #include "intake/exclusionreasons.h"
 #include "intake/writerfields.h"
@@ -69,6 +70,8 @@ std::optional<Refusal> otherReason(const ExclusionCells &cells)
 
 bool holdsNoValidNumber(const QString &numberCell)
 {
+    if (isFractionalCheckNumber(numberCell))
+        return true;
     return alphaNumericChecksAllowed ? digitsOnly(numberCell, QString()).isEmpty() : !readsAsNumber(numberCell);
 }
 
@@ -110,7 +113,7 @@ int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, bool le
                 return &ExportResult::blankNumberCount;
             break;
         case CountStep::NotNumeric:
-            if (!readsAsNumber(cells.number))
+            if (!readsAsCheckNumber(cells.number))
                 return &ExportResult::nonNumericNumberCount;
             break;
         case CountStep::NoValidNumber:
@@ -119,7 +122,7 @@ int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, bool le
             break;
         case CountStep::ZeroAmount: {
             const std::optional<double> amount = readNumber(cells.amount);
-            if (!amount || *amount == 0)
+            if (!amount || isZeroAmount(*amount))
                 return &ExportResult::zeroAmountCount;
             break;
         }
@@ -144,7 +147,7 @@ std::optional<Refusal> reviewTableReason(const ExclusionCells &cells, bool skipP
     if (alphaNumericChecksAllowed && digitsOnly(cells.number, QString()).isEmpty())
         return Refusal{&ExportResult::nonNumericNumberCount, QStringLiteral("Check Number has no numeric characters"),
                        QStringLiteral("Checks numbers must contain numbers to be considered a check.")};
-    if (!alphaNumericChecksAllowed && !readsAsNumber(cells.number))
+    if ((!alphaNumericChecksAllowed && !readsAsNumber(cells.number)) || isFractionalCheckNumber(cells.number))
         return Refusal{&ExportResult::nonNumericNumberCount, QStringLiteral("Check Number not a number"),
                        QStringLiteral("Checks numbers must be numbers (no letters) to be considered a check.")};
     if (isCleared(cells.cleared))
@@ -231,7 +234,7 @@ private:
         values.clearedStatus = t.cell(row, m_columns.cleared);
         values.checkAmount =
             isVoid ? getVoidedAmount(values.memo) : -readNumber(t.cell(row, m_columns.amount)).value_or(0);
-        values.checkNumber = digitsOnly(t.cell(row, m_columns.number), QString());
+        values.checkNumber = checkNumberDigits(t.cell(row, m_columns.number));
         values.issueDate = readDate(t.cell(row, m_columns.date)).value_or(QDate());
         values.sequence = int(m_written.size()) + 1;
 

@@ -115,8 +115,17 @@ TEST(ExclusionReasons, TheFirstReasonThatAppliesIsStoredAndCounted)
         {"blanks without the option", with([](Call &c) { c.number = "   "; }), "Check Number not a number", nullptr,
          &ExportResult::nonNumericNumberCount},
         {"no reason applies", Call(), nullptr, nullptr, nullptr},
-        {"an amount of a ten-thousandth is no zero", with([](Call &c) { c.amount = "-0.0001"; }), nullptr, nullptr,
+        {"an amount under half a cent is zero", with([](Call &c) { c.amount = "-0.004"; }), "Check Amount is 0.00",
+         kZeroWithVoids, &ExportResult::zeroAmountCount},
+        {"an amount over half a cent is no zero", with([](Call &c) { c.amount = "-0.006"; }), nullptr, nullptr,
          nullptr},
+        {"whole number with a zero fraction", with([](Call &c) { c.number = "2034.0"; }), nullptr, nullptr, nullptr},
+        {"number with a fraction", with([](Call &c) { c.number = "2034.5"; }), "Check Number not a number", nullptr,
+         &ExportResult::nonNumericNumberCount},
+        {"fraction with the option", with([](Call &c) { c.number = "2034.5"; c.alphaNumeric = true; }),
+         "Check Number not a number", nullptr, &ExportResult::nonNumericNumberCount},
+        {"number with an exponent", with([](Call &c) { c.number = "1E+20"; }), "Check Number not a number", nullptr,
+         &ExportResult::nonNumericNumberCount},
     };
     for (const auto &c : cases) {
         QVector<ReviewRow> rows(5);

@@ -398,6 +398,9 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
         {"A1234", "0", "", "Cleared", "Yes,OK,01/05/2024,A1234,P,0.00,Issue"},
         {"B77", "-1", "", "Cleared", "No,Other,01/05/2024,B77,P,1.00,Issue"},
         {"-5x", "xyz", "", "", "No,Voided,01/05/2024,'-5x,P,0.00,Void"}, // no amount: void branch
+        {"2034.5", "-1", "", "", "No,Check Number not a number,01/05/2024,2034.5,P,1.00,Issue"},
+        {"1E+20", "-1", "", "", "No,Check Number not a number,01/05/2024,1E+20,P,1.00,Issue"},
+        {"510", "-0.004", "", "", "No,Zero Amount,01/05/2024,510,P,0.00,Issue"},
     };
     QList<QStringList> rows = {kTitles};
     for (const Row &r : table)
@@ -433,4 +436,19 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
     lines = reviewLines();
     EXPECT_EQ(lines.at(header + 15), QStringLiteral("No,Check Number not a number,01/05/2024,To Print,P,1.00,Issue"));
     EXPECT_EQ(lines.at(header + 17), QStringLiteral("Yes,Check Number not a number,01/05/2024,A1234,P,0.00,Issue"));
+}
+
+TEST_F(SummaryReview, EveryFreeTextOfBothFilesIsGuardedAgainstFormulas)
+{
+    details.accountName = QStringLiteral("=cmd|' /C calc'!A0");
+    details.bankFormatName = QStringLiteral("\"=1+1\"");
+    const ReportTable report = smallReport();
+    Export out = runWriter(report);
+    for (const bool fromSentList : {false, true}) {
+        ASSERT_TRUE(fromSentList ? writeSummaryReviewFromSentList(report, details, out.result, out.runCheckList)
+                                 : writeSummaryReview(report, details, out.result, out.reviewRows, currentProduct));
+        const QStringList lines = reviewLines();
+        EXPECT_TRUE(lines.contains(QStringLiteral("Account Name:,'=cmd|' /C calc'!A0"))) << fromSentList;
+        EXPECT_TRUE(lines.contains(QStringLiteral("Bank File Format:,'\"=1+1\""))) << fromSentList;
+    }
 }

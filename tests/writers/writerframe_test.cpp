@@ -160,6 +160,13 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
         {"uncleared deposit", Frame::Micash, {"502", "Uncleared", "10.00"}, false, false, "other=1"},
         {"lower-case uncleared counts as cleared", Frame::Micash, {"502", "uncleared", "0.00"}, false, false,
          "cleared=1"},
+        {"amount under half a cent", Frame::BankWriter, {"502", "", "-0.004"}, false, false, ""},
+        {"amount under half a cent, zero step", Frame::NotVoidedAndZero, {"502", "", "-0.004"}, false, false,
+         "zeroAmount=1"},
+        {"whole number with a zero fraction", Frame::BankWriter, {"2034.0"}, false, false, "exported=1"},
+        {"number with a fraction", Frame::BankWriter, {"2034.5"}, false, false, "nonNumeric=1"},
+        {"number with an exponent", Frame::BankWriter, {"1E+20"}, false, false, "nonNumeric=1"},
+        {"fraction, alphanumeric test", Frame::Alphanumeric, {"2034.5"}, true, false, "nonNumeric=1"},
     };
     for (const auto &c : cases) {
         alphaNumericChecksAllowed = c.alphaNumeric;
@@ -363,6 +370,39 @@ TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
     EXPECT_EQ(run.bytes, crlfLines({"501,1000", "502,1200", "503,0", "2200,1300"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=3", "other=1"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,502,503"));
+}
+
+TEST_F(WriterFrame, CellTextNeverBreaksARecordAndCheckNumbersAreWhole)
+{
+    // A payee with NUL, VT, FF, Ctrl-Z, DEL, NEL and a line separator; check
+    // numbers with a zero fraction, a fraction and an exponent; an amount
+    // under half a cent.
+    const QString payee = QStringLiteral("A") + QChar(0x0000) + QStringLiteral("B") + QChar(0x000B) + QChar(0x000C)
+        + QStringLiteral("C") + QChar(0x001A) + QChar(0x007F) + QChar(0x0085) + QChar(0x2028) + QStringLiteral("D");
+    const ReportTable report = makeCheckReport({{"2034.0", "", "-1.00", "", "1/5/2024", payee},
+                                                {"2035.5", "", "-2.00"},
+                                                {"1E+20", "", "-3.00"},
+                                                {"2036", "", "-0.004"},
+                                                {"2037", "", "-0.006"}});
+    const struct {
+        const char *what;
+        Records detail;
+        QByteArray bytes;
+    } cases[] = {
+        {"delimited", delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents), field(Value::Payee)}),
+         crlfLines({"2034,100,A B  C    D", "2037,1,Acme Supply"})},
+        {"fixed width",
+         fixedRecord(20, {zeroFilled(6, Value::CheckNumber), zeroFilled(4, Value::Cents), blankFilled(10, Value::Payee)}),
+         crlfLines({"0020340100A B  C    ", "0020370001Acme Suppl"})},
+    };
+    for (const auto &c : cases) {
+        WriterPlan plan = bankWriterFrame();
+        plan.detail = c.detail;
+        const WriterOutcome run = runPlan(plan, report);
+        EXPECT_EQ(run.bytes, c.bytes) << c.what;
+        EXPECT_EQ(countersSet(run.result), (QStringList{"exported=2", "nonNumeric=2"})) << c.what;
+        EXPECT_EQ(run.sent, QStringLiteral(",2034.0,2037")) << c.what;
+    }
 }
 
 TEST_F(WriterFrame, GroupRecordsCloseEveryRunOfChecksWrittenWithOneKey)

@@ -1,0 +1,44 @@
+#include "intake/checknumbers.h"
+
+#include "foundation/textfilters.h"
+#include "platform/regionalprofile.h"
+
+#include <cmath>
+
+bool isZeroAmount(double amount)
+{
+    // The default rounding mode sends an exact half to the even neighbour.
+    return std::nearbyint(amount * 100.0) == 0.0;
+}
+
+bool readsAsCheckNumber(const QString &checkNumberCell)
+{
+    if (!readsAsNumber(checkNumberCell))
+        return false;
+    if (checkNumberCell.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return false;
+    const qsizetype point = checkNumberCell.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    for (qsizetype i = point + 1; i < checkNumberCell.size(); ++i) {
+        const QChar c = checkNumberCell.at(i);
+        if (c.isDigit() && c != QLatin1Char('0'))
+            return false;
+    }
+    return true;
+}
+
+bool isFractionalCheckNumber(const QString &checkNumberCell)
+{
+    return readsAsNumber(checkNumberCell) && !readsAsCheckNumber(checkNumberCell);
+}
+
+QString checkNumberDigits(const QString &checkNumberCell)
+{
+    if (readsAsCheckNumber(checkNumberCell)) {
+        const qsizetype point = checkNumberCell.indexOf(QLatin1Char('.'));
+        if (point >= 0)
+            return digitsOnly(checkNumberCell.left(point), QString());
+    }
+    return digitsOnly(checkNumberCell, QString());
+}
