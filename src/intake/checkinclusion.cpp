@@ -182,16 +182,6 @@ void RunCheckList::withdraw(int row)
     m_sentByRow.erase(it);
 }
 
-QSet<QString> RunCheckList::sentKeys() const
-{
-    QSet<QString> keys;
-    for (const QVector<qsizetype> &indexes : m_sentByRow) {
-        for (qsizetype index : indexes)
-            keys.insert(m_items.at(index).mid(1));
-    }
-    return keys;
-}
-
 QSet<QString> RunCheckList::priorKeys() const
 {
     QSet<qsizetype> sentIndexes;

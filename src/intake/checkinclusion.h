@@ -103,11 +103,13 @@ public:
     void addPrior(const QString &key);
     void withdraw(int row);
 
-    // The whole keys of the checks still in the list, and of those skipped as
-    // sent before (the summary review file looks rows up by key, so that a key
-    // holding a comma never matches part of another one).
-    QSet<QString> sentKeys() const;
+    // The whole keys of the checks skipped as sent before (the summary review
+    // file looks rows up by key, so that a key holding a comma never matches
+    // part of another one).
     QSet<QString> priorKeys() const;
+    // Whether the check of this report row is still in the list: a second row
+    // with a number already sent in this run is not.
+    bool sentRow(int row) const { return m_sentByRow.contains(row); }
 
 private:
     QStringList m_items; // "" once withdrawn

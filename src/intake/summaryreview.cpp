@@ -357,11 +357,12 @@ bool writeSummaryReviewFromSentList(const ReportTable &reportTable, const Review
                 QStringLiteral("The Status column displays reasons the check was included or excluded."), QString(),
                 QStringLiteral("Included?,Status,Date,Check#,Payee,Check Amount,Type")});
 
-    const QSet<QString> sent = runCheckList.sentKeys();
+    // Rows, not check numbers, tell what was written: a second row with a
+    // number already written in this run was left out.
     const QSet<QString> prior = runCheckList.priorKeys();
     for (int row = 2; row <= reportTable.rowCount(); ++row) {
         const QString &key = reportTable.cell(row, columns.documentNumber);
-        const bool included = !key.isEmpty() && sent.contains(key);
+        const bool included = runCheckList.sentRow(row);
         QString status;
         if (!key.isEmpty() && !included && prior.contains(key))
             status = QStringLiteral("Prior Export");

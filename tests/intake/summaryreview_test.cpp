@@ -383,7 +383,7 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
         {"1", "-1", "", "", "No,Other,01/05/2024,1,P,1.00,Issue"},
         {"234", "-1", "", "", "No,Other,01/05/2024,234,P,1.00,Issue"},
         {"501", "-2", "", "", "Yes,OK,01/05/2024,501,P,2.00,Issue"},
-        {"501", "-3", "", "", "Yes,OK,01/05/2024,501,P,3.00,Issue"}, // same number as a sent check
+        {"501", "-3", "", "", "No,Other,01/05/2024,501,P,3.00,Issue"}, // same number as a sent check: left out
         {"502", "-4", "", "", "No,Prior Export,01/05/2024,502,P,4.00,Issue"},
         {"503", "0", "VOID: 9.00", "", "No,Voided,01/05/2024,503,P,9.00,Void"}, // prior and void
         {"504", "0", "Void", "", "Yes,Voided,01/05/2024,504,P,0.00,Void"},
