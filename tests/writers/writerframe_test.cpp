@@ -383,17 +383,17 @@ TEST_F(WriterFrame, CellTextNeverBreaksARecordAndCheckNumbersAreWhole)
                                                 {"2035.5", "", "-2.00"},
                                                 {"1E+20", "", "-3.00"},
                                                 {"2036", "", "-0.004"},
-                                                {"2037", "", "-0.006"}});
+                                                {"2037", "", "-0.006", "", "1/5/2024", "Bo"}});
     const struct {
         const char *what;
         Records detail;
         QByteArray bytes;
     } cases[] = {
         {"delimited", delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents), field(Value::Payee)}),
-         crlfLines({"2034,100,A B  C    D", "2037,1,Acme Supply"})},
+         crlfLines({"2034,100,A B  C    D", "2037,1,Bo"})},
         {"fixed width",
          fixedRecord(20, {zeroFilled(6, Value::CheckNumber), zeroFilled(4, Value::Cents), blankFilled(10, Value::Payee)}),
-         crlfLines({"0020340100A B  C    ", "0020370001Acme Suppl"})},
+         crlfLines({"0020340100A B  C    ", "0020370001Bo        "})},
     };
     for (const auto &c : cases) {
         WriterPlan plan = bankWriterFrame();
