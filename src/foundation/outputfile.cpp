@@ -58,12 +58,12 @@ void refuseOutputFile(const QString &message)
     outputFileNumber = -1;
 }
 
-int createOutputFile(const QString &path, bool tellFailure)
+int createOutputFile(const QString &path, bool tellFailure, TextEncoding encoding)
 {
     auto file = std::make_unique<OpenFile>();
     file->tellFailure = tellFailure;
     file->replacing = !path.isEmpty() && QFileInfo(path).isFile();
-    if (!file->writer.open(path)) {
+    if (!file->writer.open(path, encoding)) {
         reportFailure(*file);
         return -1;
     }

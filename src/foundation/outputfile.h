@@ -36,9 +36,11 @@ struct OutputFileError {
 // after showing the create or replace message. Sets outputFileNumber. A
 // caller that tells its own failures passes tellFailure false: neither this
 // call nor closeOutputFile of the file then shows a message.
-int createOutputFile(const QString &path, bool tellFailure = true);
+// Review files pass TextEncoding::Utf8WithBom; every other file is Windows-1252.
+int createOutputFile(const QString &path, bool tellFailure = true,
+                     TextEncoding encoding = TextEncoding::Windows1252);
 
-// Writes text and CR LF (Windows-1252) to an open file; an unknown number is
+// Writes text and CR LF (in the file's encoding) to an open file; an unknown number is
 // ignored. A failed write is reported when the file is closed.
 void writeOutputLine(int fileNumber, const QString &text);
 // Writes text without a line end.

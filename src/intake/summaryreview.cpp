@@ -66,7 +66,9 @@ public:
             return;
         }
         // Only this file's own message: the bank file is not concerned.
-        m_number = createOutputFile(m_path, false);
+        // People read it in a spreadsheet: UTF-8, so that an accented
+        // payee reads as written on every desktop.
+        m_number = createOutputFile(m_path, false, TextEncoding::Utf8WithBom);
         if (m_number < 0)
             reportFailure(lastOutputFileError());
     }

@@ -118,10 +118,11 @@ void TextFileWriter::fail(int number, const QString &text)
     }
 }
 
-bool TextFileWriter::open(const QString &path)
+bool TextFileWriter::open(const QString &path, TextEncoding encoding)
 {
     discard();
     m_path = path;
+    m_encoding = encoding;
     m_writeFailed = false;
     m_errorNumber = 0;
     m_errorText.clear();
@@ -139,6 +140,11 @@ bool TextFileWriter::open(const QString &path)
         m_file.reset();
         return false;
     }
+    if (encoding == TextEncoding::Utf8WithBom) {
+        static const QByteArray byteOrderMark("\xEF\xBB\xBF");
+        if (m_file->write(byteOrderMark) != byteOrderMark.size())
+            writeFailed();
+    }
     return true;
 }
 
@@ -151,7 +157,7 @@ void TextFileWriter::write(const QString &text)
 {
     if (!m_file || m_writeFailed)
         return;
-    const QByteArray bytes = toWindows1252(text);
+    const QByteArray bytes = m_encoding == TextEncoding::Utf8WithBom ? text.toUtf8() : toWindows1252(text);
     if (m_file->write(bytes) != bytes.size())
         writeFailed();
 }

@@ -35,6 +35,11 @@ enum FileErrorNumber {
 // the target's folder; only commit() of a complete file, with every write
 // checked, renames it over the target. Until then an existing target stays
 // untouched; a writer destroyed without commit() leaves no trace.
+// What a written file's bytes are: bank and settings files are Windows-1252
+// (a character it cannot hold becomes "?"); files read by people in a
+// spreadsheet are UTF-8 with a byte order mark.
+enum class TextEncoding { Windows1252, Utf8WithBom };
+
 class TextFileWriter {
 public:
     TextFileWriter() = default;
@@ -43,7 +48,7 @@ public:
     TextFileWriter &operator=(const TextFileWriter &) = delete;
 
     // Prepares the temporary file. False with errorNumber()/errorText() set on failure.
-    bool open(const QString &path);
+    bool open(const QString &path, TextEncoding encoding = TextEncoding::Windows1252);
     bool isOpen() const;
     QString path() const { return m_path; }
 
@@ -72,6 +77,7 @@ private:
     std::unique_ptr<QSaveFile> m_file;
     QString m_path;
     bool m_writeFailed = false;
+    TextEncoding m_encoding = TextEncoding::Windows1252;
     int m_errorNumber = 0;
     QString m_errorText;
 };

@@ -111,10 +111,15 @@ protected:
         setRegionalProfile(nullptr);
     }
 
+    // A review file without lines holds only the UTF-8 byte order mark.
+    const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
+
     QString reviewPath() const { return folder + QStringLiteral("/PositivePay Summary Review.csv"); }
     QStringList reviewLines() const
     {
-        return QString::fromLatin1(readFileBytes(reviewPath())).split(QStringLiteral("\r\n"));
+        const QByteArray bytes = readFileBytes(reviewPath());
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a review file starts with the UTF-8 byte order mark";
+        return QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     }
 
     // The review file must equal tests/data/review/<name> byte for byte. With
@@ -299,11 +304,11 @@ TEST_F(SummaryReview, AReportWithoutAColumnGivesAnEmptyFile)
         QFile::remove(reviewPath());
         EXPECT_TRUE(writeSummaryReview(report, details, ExportResult(), {}, currentProduct));
         EXPECT_TRUE(QFile::exists(reviewPath()));
-        EXPECT_EQ(readFileBytes(reviewPath()), QByteArray()) << missing.toStdString();
+        EXPECT_EQ(readFileBytes(reviewPath()), kByteOrderMark) << missing.toStdString();
         QFile::remove(reviewPath());
         EXPECT_TRUE(writeSummaryReviewFromSentList(report, details, ExportResult(), RunCheckList()));
         EXPECT_TRUE(QFile::exists(reviewPath()));
-        EXPECT_EQ(readFileBytes(reviewPath()), QByteArray()) << missing.toStdString();
+        EXPECT_EQ(readFileBytes(reviewPath()), kByteOrderMark) << missing.toStdString();
     }
     EXPECT_EQ(messages.count(), 0);
 }
@@ -366,7 +371,7 @@ TEST_F(SummaryReview, AnExistingReviewFileIsReplaced)
     ASSERT_TRUE(writeFileBytes(reviewPath(), QByteArray("old contents that are much longer than the new file\r\n")));
     const ReportTable report = makeTable({QStringList{"Document Number"}});
     ASSERT_TRUE(writeSummaryReview(report, details, ExportResult(), {}, currentProduct));
-    EXPECT_EQ(readFileBytes(reviewPath()), QByteArray());
+    EXPECT_EQ(readFileBytes(reviewPath()), kByteOrderMark);
 }
 
 TEST_F(SummaryReview, SentListStatusesAndWholeKeys)

@@ -241,3 +241,32 @@ TEST_F(CustomFormatFiles, AReportWithoutChecksGivesAnEmptyFile)
     EXPECT_EQ(readFileBytes(path), QByteArray());
     EXPECT_EQ(counterTotal(result), 0);
 }
+
+TEST_F(CustomFormatFiles, ControlCharactersInCellsBecomeBlanksAndMoveNoField)
+{
+    // NUL ends a string in many bank parsers, Ctrl-Z a text file on Windows.
+    const QString payee = QStringLiteral("A") + QChar(0x0000) + QStringLiteral("B") + QChar(0x001A)
+        + QStringLiteral("C") + QChar(0x2028) + QStringLiteral("D");
+    const QString memo = QStringLiteral("M") + QChar(0x000B) + QChar(0x000C) + QChar(0x0085) + QStringLiteral("N");
+    CustomFormatDefinition csv;
+    csv.fields = {"Payee", "Memo", "Amount"};
+    CustomFormatDefinition fixed;
+    fixed.fields = {"Payee", "Memo", "Amount"};
+    fixed.lengths = {"8", "6", "6"};
+    const struct {
+        CustomFormatDefinition definition;
+        bool fixedWidth;
+        QByteArray bytes;
+    } cases[] = {
+        {csv, false, "A B C D,M   N,125.00\r\n"},
+        {fixed, true, "A B C D M   N 012500\r\n"},
+    };
+    for (const auto &c : cases) {
+        saveCustomFormatDefinition(QStringLiteral("Controls"), c.definition);
+        const QString path = bankFilePath(QStringLiteral("controls.txt"));
+        WriterContext context = customContext(
+            makeCheckReport({{"1001", "", "-125.00", memo, "7/4/2025", payee}}), path, QStringLiteral("Controls"));
+        c.fixedWidth ? writeCustomFormatFixedWidth(context) : writeCustomFormatCsv(context);
+        EXPECT_EQ(readFileBytes(path), c.bytes) << (c.fixedWidth ? "fixed width" : "comma separated");
+    }
+}

@@ -161,7 +161,7 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
         {"lower-case uncleared counts as cleared", Frame::Micash, {"502", "uncleared", "0.00"}, false, false,
          "cleared=1"},
         {"amount under half a cent", Frame::BankWriter, {"502", "", "-0.004"}, false, false, ""},
-        {"amount under half a cent, zero step", Frame::NotVoidedAndZero, {"502", "", "-0.004"}, false, false,
+        {"void under half a cent not written, zero step", Frame::NotVoidedAndZero, {"", "", "-0.004", "VOID"}, false, false,
          "zeroAmount=1"},
         {"whole number with a zero fraction", Frame::BankWriter, {"2034.0"}, false, false, "exported=1"},
         {"number with a fraction", Frame::BankWriter, {"2034.5"}, false, false, "nonNumeric=1"},
