@@ -79,6 +79,7 @@ public:
     void addRow(const SheetRow &row)
     {
         const int width = qMax(0, row.columnCount - m_firstColumn + 1);
+        m_widest = qMax(m_widest, width);
         if (width > m_stride)
             relayout(qMax(width, m_stride * 2));
         const qsizetype start = qsizetype(m_rows) * m_stride;
@@ -91,6 +92,8 @@ public:
     }
 
     int firstColumn() const { return m_firstColumn; }
+    // The width of the widest row copied.
+    int widest() const { return m_widest; }
 
     ReportTable finish(int columns)
     {
@@ -137,6 +140,7 @@ private:
 
     int m_firstColumn;
     int m_stride;
+    int m_widest = 0;
     int m_rows = 0;
     QVector<QString> m_cells;
     QHash<double, QString> m_dateTexts;
@@ -257,7 +261,6 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
 
     // One pass over the sheet: rows above the title row are searched for it,
     // rows below it are copied when their key cell is not empty.
-    UsedRange usedRange;
     const bool read = sheet.readRows(
         [&](const SheetRow &row) {
             if (titleRow != 0) {
@@ -285,8 +288,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
             builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1);
             builder->addRow(row);
             return true;
-        },
-        &usedRange);
+        });
 
     if (!read) {
         showWorkbookOpenError(sheet.errorNumber(), sheet.errorDescription());
@@ -314,7 +316,9 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
                               + QStringLiteral("Please re-create this report with the correct columns and try again!"));
         return false;
     }
-    table = builder->finish(usedRange.lastColumn - builder->firstColumn() + 1);
+    // As wide as the widest row copied: a stray cell far to the right above
+    // the title row does not widen every row of the table.
+    table = builder->finish(builder->widest());
     return true;
 }
 

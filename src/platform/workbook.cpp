@@ -261,6 +261,19 @@ const QString &notAWorkbook()
     return text;
 }
 
+// Shared texts and cell formats are records a cell names: a sheet can use at
+// most one of each per cell it holds, and the shortest cell that names one
+// ("<c t=\"s\"><v>0</v></c>") takes this many bytes of the sheet's XML.
+constexpr quint64 MinCellBytes = 16;
+constexpr qint64 RecordMargin = 4096;
+
+const QString &tooManyRecords()
+{
+    static const QString text = QStringLiteral(
+        "The workbook is damaged: it holds more shared texts or cell formats than its sheet can use.");
+    return text;
+}
+
 const QString &tooManyCells()
 {
     static const QString text = QStringLiteral(
@@ -345,6 +358,7 @@ private:
 
 class StylesHandler : public XmlHandler {
 public:
+    explicit StylesHandler(qint64 maxRecords) : m_maxRecords(maxRecords) {}
     void start(const char *name, const char **attrs) override
     {
         const char *local = localName(name);
@@ -357,8 +371,8 @@ public:
             if (id >= 0)
                 m_codes.insert(id, attributeText(attrs, "formatCode"));
         } else if (m_inCellFormats && std::strcmp(local, "xf") == 0) {
-            if (m_formatIds.size() >= MaxCells)
-                return fail(WorkbookErrorCannotOpen, tooManyCells());
+            if (m_formatIds.size() >= m_maxRecords)
+                return fail(WorkbookErrorCannotOpen, tooManyRecords());
             m_formatIds.append(qMax(0, parseIndex(attribute(attrs, "numFmtId"))));
         }
     }
@@ -387,6 +401,7 @@ public:
     }
 
 private:
+    qint64 m_maxRecords;
     bool m_inFormats = false;
     bool m_inCellFormats = false;
     QHash<int, QString> m_codes;
@@ -434,12 +449,13 @@ private:
 
 class SharedStringsHandler : public XmlHandler {
 public:
+    explicit SharedStringsHandler(qint64 maxRecords) : m_maxRecords(maxRecords) {}
     void start(const char *name, const char **) override
     {
         const char *local = localName(name);
         if (std::strcmp(local, "si") == 0) {
-            if (strings.size() >= MaxCells)
-                return fail(WorkbookErrorCannotOpen, tooManyCells());
+            if (strings.size() >= m_maxRecords)
+                return fail(WorkbookErrorCannotOpen, tooManyRecords());
             m_inItem = true;
             m_collector.begin();
         } else if (m_inItem) {
@@ -465,6 +481,7 @@ public:
     QVector<QString> strings;
 
 private:
+    qint64 m_maxRecords;
     bool m_inItem = false;
     StringCollector m_collector;
 };
@@ -623,14 +640,25 @@ bool Workbook::Data::readStructure()
         return fail(WorkbookErrorCannotOpen,
                     damaged(QStringLiteral("the sheet \"%1\" is missing").arg(activeEntry.name)));
 
+    // What the active sheet can use bounds the records read for it, so that a
+    // small file cannot claim millions of them.
+    qint64 maxRecords = RecordMargin;
+    if (activeEntry.worksheet) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(zip, zip_uint64_t(locate(activeEntry.part)), 0, &stat) == 0
+            && (stat.valid & ZIP_STAT_SIZE))
+            maxRecords += qint64(qMin<quint64>(stat.size, MaxInflatedBytes) / MinCellBytes);
+    }
+    maxRecords = qMin(maxRecords, MaxCells);
     if (const Relationship *rel = bookRels.ofType("styles")) {
-        StylesHandler styles;
+        StylesHandler styles(maxRecords);
         if (parsePart(rel->target, styles) == PartResult::Failed)
             return false;
         formatClasses = styles.classes();
     }
     if (const Relationship *rel = bookRels.ofType("sharedStrings")) {
-        SharedStringsHandler strings;
+        SharedStringsHandler strings(maxRecords);
         if (parsePart(rel->target, strings) == PartResult::Failed)
             return false;
         sharedStrings = std::move(strings.strings);

@@ -321,11 +321,11 @@ TEST(ReportImport, readsTheContactListsByTheirKeyColumns)
     }
 }
 
-TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAndWholeUsedRange)
+TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAtTheWidestCopiedRow)
 {
     FakeMessageSink messages;
-    // A header line reaching column L widens the table beyond the titles; an
-    // error value in the key column is not empty (the record is kept, its cell
+    // A header line reaching column L does not widen the table: it is as wide
+    // as the widest row copied (the title row, B to I); an error value in the key column is not empty (the record is kept, its cell
     // ""); an error title satisfies nothing; a repeated title line is a record.
     const QByteArray sheet =
         "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>Company</t></is></c>"
@@ -346,12 +346,28 @@ TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAndWholeUsedRang
     ReportTable table;
     ASSERT_TRUE(importQboReport(path, table, ReportKind::TransactionDetail))
         << messages.texts().join("|").toStdString();
-    EXPECT_EQ(table.columnCount(), 11); // B to L
+    EXPECT_EQ(table.columnCount(), 8); // B to I
     ASSERT_EQ(table.rowCount(), 3);
     EXPECT_EQ(tableRow(table, 1), QStringList({"Date", "Transaction Type", "Document Number", "Name", "Description",
-                                               "Amount", "Cleared", "", "", "", ""}));
-    EXPECT_EQ(tableRow(table, 2), QStringList({"1/5/2024", "", "1001", "", "", "-125.5", "", "", "", "", ""}));
-    EXPECT_EQ(tableRow(table, 3), QStringList({"Date", "Transaction Type", "Num", "", "", "", "", "", "", "", ""}));
+                                               "Amount", "Cleared", ""}));
+    EXPECT_EQ(tableRow(table, 2), QStringList({"1/5/2024", "", "1001", "", "", "-125.5", "", ""}));
+    EXPECT_EQ(tableRow(table, 3), QStringList({"Date", "Transaction Type", "Num", "", "", "", "", ""}));
+}
+
+// One cell at the sheet's last column above the title row once laid 3,000
+// rows out 16,384 cells wide (1.2 GB for a 90 KB file).
+TEST(ReportImport, aStrayCellFarRightAboveTheTitlesCostsNoMemory)
+{
+    FakeMessageSink messages;
+    ReportTable table;
+    resetPeakMemory();
+    ASSERT_TRUE(importQboReport(fuzzSeedPath(QStringLiteral("workbook/wide-above-title.xlsx")), table,
+                                ReportKind::TransactionDetail))
+        << messages.texts().join("|").toStdString();
+    EXPECT_LT(peakMemoryBytes(), qint64(200) * 1024 * 1024);
+    EXPECT_EQ(table.columnCount(), 7);
+    ASSERT_EQ(table.rowCount(), 3001);
+    EXPECT_EQ(tableRow(table, 3001), QStringList({"1/5/2024", "Check", "4000", "Payee 4000", "", "", "-13.25"}));
 }
 
 TEST(ReportImport, refusesMissingDamagedAndHostileFilesWithOneMessage)

@@ -503,3 +503,50 @@ TEST(WorkbookReader, refusesAnArchiveThatUnpacksToMoreThanOneGibibyte)
     EXPECT_TRUE(result.errorDescription.contains(QLatin1String("more than 1 GiB")))
         << result.errorDescription.toStdString();
 }
+
+// A sheet can use at most one shared text and one cell format per cell it
+// holds: a small file claiming millions of them is refused before they cost
+// memory, and a sheet that does use thousands is read.
+TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetCanUse)
+{
+    QByteArray usedCells;
+    QByteArray usedStrings;
+    for (int i = 0; i < 6000; ++i) {
+        usedCells += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"s\"><v>%2</v></c></row>").arg(i + 1).arg(i).toUtf8();
+        usedStrings += "<si><t>payee " + QByteArray::number(i) + "</t></si>";
+    }
+    ArchiveEntries manyFormats = handMadeWorkbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>");
+    setEntry(manyFormats, QStringLiteral("xl/styles.xml"),
+             "<styleSheet><cellXfs>" + QByteArray("<xf numFmtId=\"0\"/>").repeated(20000) + "</cellXfs></styleSheet>");
+
+    const struct {
+        const char *name;
+        QString seed;          // a kept fuzz seed, or
+        ArchiveEntries parts;  // the archive to make
+        bool read;
+    } cases[] = {
+        {"49 million shared texts in a 2 MB file", QStringLiteral("workbook/many-shared-strings.xlsx"), {}, false},
+        {"20,000 cell formats for one cell", QString(), manyFormats, false},
+        {"6,000 shared texts, each used", QString(), handMadeWorkbook(usedCells, usedStrings), true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString path = fuzzSeedPath(c.seed);
+        if (c.seed.isEmpty()) {
+            path = scratchFile(QStringLiteral("records%1.xlsx").arg(++n));
+            ASSERT_TRUE(writeZipArchive(path, c.parts));
+        }
+        resetPeakMemory();
+        const ReadResult result = readWorkbook(path);
+        EXPECT_LT(peakMemoryBytes(), qint64(200) * 1024 * 1024);
+        EXPECT_EQ(result.opened && result.read, c.read) << result.errorDescription.toStdString();
+        if (c.read) {
+            EXPECT_EQ(result.at(6000, 1).text, QStringLiteral("payee 5999"));
+        } else {
+            EXPECT_EQ(result.errorNumber, 1004);
+            EXPECT_TRUE(result.errorDescription.contains(QLatin1String("more shared texts or cell formats")))
+                << result.errorDescription.toStdString();
+        }
+    }
+}

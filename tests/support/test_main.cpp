@@ -42,6 +42,31 @@ QString testDataPath(const QString &relative)
     return QStringLiteral(VORLITH_TEST_DATA_DIR) + QLatin1Char('/') + relative;
 }
 
+QString fuzzSeedPath(const QString &relative)
+{
+    return QStringLiteral(VORLITH_TEST_DATA_DIR) + QStringLiteral("/../fuzz/seeds/") + relative;
+}
+
+void resetPeakMemory()
+{
+    // Writing 5 to clear_refs sets the peak back to the memory in use now.
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+qint64 peakMemoryBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
