@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QLineEdit>
@@ -289,4 +290,30 @@ TEST(AccountDelete, KeepsTheListOnNoOnAnEmptyBoxAndEmptiesATypedName)
     EXPECT_EQ(w.messages.last().text, "Delete the account Typed?");
     EXPECT_EQ(w.window.myAccount->text(), "");
     EXPECT_EQ(w.window.myAccount->items(), QStringList({"<Add New>", "Alpha", "Gamma"}));
+}
+
+// As after the run added a typed name: the box's text equals an entry that is
+// not chosen. Leaving the box for another control reloads nothing and leaves
+// the focus where the user put it.
+TEST(AccountSwitch, LeavingTheBoxWithATextEqualToAnEntryKeepsTheFieldsAndTheFocus)
+{
+    storeAccounts("|<Add New>|Alpha|Gamma", "Alpha");
+    StartedWindow w;
+    w.window.show();
+    QApplication::setActiveWindow(&w.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+
+    w.window.myAccount->setFocus();
+    w.typeAccount("Beta");
+    ASSERT_TRUE(w.window.addAccountIfNew("Beta"));
+    ASSERT_EQ(w.window.myAccount->listIndex(), -1);
+    w.window.remoteID->setText("typed remote");
+
+    w.window.reportFileName->setFocus();
+    QTest::keyClicks(w.window.reportFileName, "/reports/March.xlsx");
+    EXPECT_TRUE(w.window.reportFileName->hasFocus());
+    EXPECT_EQ(w.window.reportFileName->text(), "/reports/March.xlsx");
+    EXPECT_EQ(w.window.remoteID->text(), "typed remote");
+    EXPECT_EQ(w.window.myAccount->text(), "Beta");
+    EXPECT_EQ(stored("myAccount"), "Alpha");
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -122,4 +123,36 @@ TEST(FormComboBox, UserTypingRaisesChangeAndPickingRaisesClick)
     emit c.box.control()->activated(2); // the same entry again: no change
     EXPECT_EQ(c.trace, QStringList({"Click:Gamma:2"}));
     EXPECT_EQ(edit->text(), "Gamma");
+}
+
+TEST(FormComboBox, TheFocusLeavingATextEqualToAnEntryIsNoPickButEnterIs)
+{
+    QWidget frame;
+    auto *box = new FormComboBox(&frame);
+    auto *other = new QLineEdit(&frame);
+    other->move(0, 40);
+    QStringList trace;
+    QObject::connect(box, &FormComboBox::clicked, [&] { trace << "Click:" + box->text(); });
+    for (const char *item : {"Alpha", "Beta"})
+        box->addItem(item);
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+
+    QLineEdit *edit = box->control()->lineEdit();
+    box->setFocus();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClicks(edit, "Beta");
+    other->setFocus();
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(trace, QStringList());
+    EXPECT_EQ(box->listIndex(), -1);
+    EXPECT_EQ(box->control()->currentIndex(), -1);
+    EXPECT_EQ(edit->text(), "Beta");
+
+    // Back in the box, Enter takes the text as its entry.
+    box->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(trace, QStringList({"Click:Beta"}));
+    EXPECT_EQ(box->listIndex(), 1);
 }

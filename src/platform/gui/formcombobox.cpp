@@ -3,7 +3,29 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+
+namespace {
+
+// The text part of the box. Qt's editable combo box takes a text equal to an
+// entry as that entry whenever its text part finishes editing, also when the
+// focus merely leaves it (to another control, or to the box's own list as it
+// opens); the box must know that case, which is no pick.
+class PickLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    bool losingFocus = false;
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        const QScopedValueRollback<bool> leaving(losingFocus, true);
+        QLineEdit::focusOutEvent(event);
+    }
+};
+
+} // namespace
 
 FormComboBox::FormComboBox(QWidget *parent) : QWidget(parent), m_combo(new QComboBox(this))
 {
@@ -12,7 +34,7 @@ FormComboBox::FormComboBox(QWidget *parent) : QWidget(parent), m_combo(new QComb
     layout->addWidget(m_combo);
     setFocusProxy(m_combo);
 
-    m_combo->setEditable(true);
+    m_combo->setLineEdit(new PickLineEdit(m_combo));
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_combo->setCompleter(nullptr);
     m_combo->setDuplicatesEnabled(true);
@@ -118,6 +140,12 @@ void FormComboBox::userTyped(const QString &text)
 
 void FormComboBox::userPicked(int index)
 {
+    // A pick is a choice from the open list or Enter in the text part, never
+    // the focus leaving a text that equals an entry: the box stays as it is.
+    if (static_cast<const PickLineEdit *>(m_combo->lineEdit())->losingFocus) {
+        showState();
+        return;
+    }
     if (index < 0 || index >= listCount())
         return;
     if (index == m_index) {

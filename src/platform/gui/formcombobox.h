@@ -6,7 +6,8 @@
 // - setting the selected entry in code raises clicked(), only when the
 //   selection really changes; the text becomes the entry's text;
 // - typing in the text part clears the selection and raises changed();
-//   picking an entry from the drop-down selects it and raises clicked();
+//   picking an entry from the drop-down (or Enter on a text equal to an entry)
+//   selects it and raises clicked(); the focus leaving the box never does;
 // - adding and removing entries changes neither the text nor raises anything.
 // The handlers are direct connections: a raised handler runs nested and to its
 // end before the statement that raised it goes on.
