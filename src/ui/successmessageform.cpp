@@ -9,12 +9,24 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
 // The window's inside, in twips: the design's controls with their margins.
 constexpr int kClientWidth = 9720;
 constexpr int kClientHeight = 5520;
+// The summary box, and the line and button under it.
+constexpr int kMessageHeight = 3675;
+constexpr int kLineTop = 4800;
+constexpr int kButtonTop = 4980;
+// Room the window leaves on the screen for its frame and a panel, in pixels.
+constexpr int kScreenRoom = 96;
 
 QFont designFont(const QFont &base, qreal points, bool bold)
 {
@@ -54,6 +66,8 @@ SuccessMessageForm::SuccessMessageForm(QWidget *parent)
     finalMessage = new QPlainTextEdit(this);
     finalMessage->setObjectName(QStringLiteral("finalMessage"));
     finalMessage->setFrameShape(QFrame::NoFrame);
+    // A summary to read, not to change: Enter presses OK.
+    finalMessage->setReadOnly(true);
     finalMessage->setFont(designFont(font(), 9.75, false));
     finalMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     finalMessage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -61,7 +75,7 @@ SuccessMessageForm::SuccessMessageForm(QWidget *parent)
     QPalette white = finalMessage->palette();
     white.setColor(QPalette::Base, Qt::white);
     finalMessage->setPalette(white);
-    setTwipsGeometry(finalMessage, {300, 900, 9375, 3675});
+    setTwipsGeometry(finalMessage, {300, 900, 9375, kMessageHeight});
 
     Line1 = new QFrame(this);
     Line1->setObjectName(QStringLiteral("Line1"));
@@ -70,15 +84,13 @@ SuccessMessageForm::SuccessMessageForm(QWidget *parent)
     QPalette grey = Line1->palette();
     grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
     Line1->setPalette(grey);
-    setTwipsGeometry(Line1, {0, 4800, kClientWidth, 15});
+    setTwipsGeometry(Line1, {0, kLineTop, kClientWidth, 15});
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setFont(designFont(font(), 8.25, true));
-    // Neither the default nor the cancel button: Enter does not close the window.
-    OKButton->setAutoDefault(false);
-    OKButton->setDefault(false);
-    setTwipsGeometry(OKButton, {8220, 4980, 1215, 425});
+    OKButton->setDefault(true);
+    setTwipsGeometry(OKButton, {8220, kButtonTop, 1215, 425});
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     setFixedSize(twipsToPixels(kClientWidth, logicalDpiX()), twipsToPixels(kClientHeight, logicalDpiY()));
@@ -92,6 +104,34 @@ void SuccessMessageForm::setMessage(const QString &message)
     QString shown = message;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     finalMessage->setPlainText(shown);
+    fitSummary();
+}
+
+void SuccessMessageForm::fitSummary()
+{
+    // The height the summary takes at the box's width, wrapped as the box
+    // wraps it, with half a line to spare.
+    const int dpiY = logicalDpiY();
+    const int viewportWidth = finalMessage->width() - 2 * finalMessage->frameWidth() -
+                              finalMessage->verticalScrollBar()->sizeHint().width();
+    QTextDocument layout;
+    layout.setDefaultFont(finalMessage->font());
+    layout.setDocumentMargin(finalMessage->document()->documentMargin());
+    layout.setPlainText(finalMessage->toPlainText());
+    layout.setTextWidth(viewportWidth);
+    const int needed = qCeil(layout.size().height()) + QFontMetrics(finalMessage->font()).lineSpacing() / 2;
+
+    // The box grows downwards, the line and the button with it, until the
+    // last note shows without scrolling; the window stays within the screen.
+    int extra = std::max(0, needed - twipsToPixels(kMessageHeight, dpiY));
+    if (const QScreen *s = screen())
+        extra = std::min(extra, std::max(0, s->availableGeometry().height() - kScreenRoom -
+                                                twipsToPixels(kClientHeight, dpiY)));
+    const int extraTwips = (extra * 1440 + int(dpiY) - 1) / int(dpiY);
+    setTwipsHeight(finalMessage, kMessageHeight + extraTwips);
+    setTwipsTop(Line1, kLineTop + extraTwips);
+    setTwipsTop(OKButton, kButtonTop + extraTwips);
+    setFixedSize(twipsToPixels(kClientWidth, logicalDpiX()), twipsToPixels(kClientHeight + extraTwips, dpiY));
 }
 
 void showSuccessMessage(QWidget *parent, const QString &message)

@@ -1,6 +1,9 @@
 #pragma once
 // The success window `successMessageForm`: shows the export run's summary
-// after a bank file was created, until the user presses OK or closes it.
+// after a bank file was created, until the user presses OK (the default
+// button: Enter) or closes it. The summary is read-only; the window grows
+// downwards so that the whole summary shows without scrolling, as far as the
+// screen has room.
 
 #include <QDialog>
 
@@ -28,6 +31,8 @@ public:
     QPushButton *OKButton;
 
 private:
+    void fitSummary();
+
     QString m_message;
 };
 

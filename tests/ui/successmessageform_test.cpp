@@ -3,6 +3,7 @@
 
 #include "foundation/productinfo.h"
 #include "modalwatcher.h"
+#include "run/runsummary.h"
 #include "platform/gui/formgeometry.h"
 #include "ui/exportwindow.h"
 #include "ui/productlogo.h"
@@ -16,7 +17,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 
 TEST(SuccessWindow, CaptionControlsAndTheSummaryLineByLine)
 {
@@ -28,8 +31,8 @@ TEST(SuccessWindow, CaptionControlsAndTheSummaryLineByLine)
     EXPECT_EQ(form.Label1->text(), "PositivePay File Created");
     EXPECT_TRUE(form.Label1->font().bold());
     EXPECT_EQ(form.OKButton->text(), "OK");
-    EXPECT_FALSE(form.OKButton->isDefault());
-    EXPECT_FALSE(form.OKButton->autoDefault());
+    EXPECT_TRUE(form.OKButton->isDefault());
+    EXPECT_TRUE(form.finalMessage->isReadOnly());
     EXPECT_EQ(twipsGeometry(form.finalMessage), (TwipsRect{300, 900, 9375, 3675}));
     EXPECT_EQ(twipsGeometry(form.OKButton), (TwipsRect{8220, 4980, 1215, 425}));
     EXPECT_TRUE(form.finalMessage->toPlainText().isEmpty());
@@ -99,4 +102,39 @@ TEST(SuccessWindow, TheLogoWordsFitTheirRoom)
     EXPECT_GE(productLogoTextLayout(window.Image1->size()).subtitlePixels, 8);
     // A square logo (the window icon) has no words.
     EXPECT_EQ(productLogoTextLayout(QSize(32, 32)).titlePixels, 0);
+}
+
+// The summary of an everyday run, with its usual reasons and every note: all of
+// it shows without scrolling; Enter in the summary presses OK and adds no line.
+TEST(SuccessWindow, TheWholeSummaryShowsAndEnterPressesOk)
+{
+    RunSummaryInputs inputs;
+    inputs.result.exportedCount = 42;
+    inputs.result.clearedCount = 17;
+    inputs.result.priorExportCount = 35;
+    inputs.result.voidedCount = 3;
+    inputs.result.formatDescription.describeFormat = true;
+    inputs.outputFileName = QStringLiteral("/home/bookkeeper/Documents/Positive Pay/Operating account March.txt");
+    inputs.skipPriorChecks = true;
+    const QString summary = runSummaryText(inputs);
+
+    bool shown = false;
+    whenModalShown([&](QWidget *dialog) {
+        auto *form = qobject_cast<SuccessMessageForm *>(dialog);
+        ASSERT_NE(form, nullptr);
+        shown = true;
+        EXPECT_EQ(form->finalMessage->verticalScrollBar()->maximum(), 0);
+        if (const QScreen *screen = form->screen()) {
+            EXPECT_LE(form->height(), screen->availableGeometry().height());
+        }
+        EXPECT_TRUE(form->rect().contains(form->OKButton->geometry()));
+        EXPECT_GT(form->OKButton->y(), form->finalMessage->geometry().bottom());
+        form->finalMessage->setFocus();
+        QTest::keyClick(form->finalMessage, Qt::Key_Return);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_EQ(form->finalMessage->toPlainText(), QString(summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
+    showSuccessMessage(nullptr, summary);
+    EXPECT_TRUE(shown);
 }
