@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,16 +187,6 @@ void CustomFormatDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Form_Activate();
-}
-
-void CustomFormatDialog::keyPressEvent(QKeyEvent *event)
-{
-    // The dialog has no cancel button: Esc does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void CustomFormatDialog::Form_Activate()

@@ -4,7 +4,7 @@
 // the fields, lengths, date pattern, record-type values, kind of file and
 // name; Save stores the definition under the name and selects it in the main
 // window, Delete removes it and clears the main window's bank format. Closing
-// by the frame changes nothing.
+// by the frame or by Esc changes nothing.
 //
 // Rules that run when the focus leaves a control for another control of the
 // dialog (also for Save or Delete, before their click); none keeps the focus:
@@ -83,7 +83,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildControls();

@@ -4,6 +4,8 @@
 #include "foundation/prefs.h"
 #include "foundation/textutil.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -55,6 +57,19 @@ ExportHistoryDialog::ExportHistoryDialog(QWidget *parent)
     title1->setObjectName(QStringLiteral("title1"));
     priorList = new QListWidget(this);
     priorList->setObjectName(QStringLiteral("priorList"));
+    // The entries' parts stand in columns, the heading over them: every
+    // character is as wide as the next.
+    QFont fixedPitch = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(fixedPitch).fixedPitch()) {
+        // A platform that names no fixed-pitch font: the common ones.
+        fixedPitch = font();
+        fixedPitch.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
+                                QStringLiteral("monospace")});
+        fixedPitch.setStyleHint(QFont::TypeWriter);
+        fixedPitch.setFixedPitch(true);
+    }
+    title1->setFont(fixedPitch);
+    priorList->setFont(fixedPitch);
     priorList->setSelectionMode(QAbstractItemView::SingleSelection);
     priorList->setSortingEnabled(false);
     const QFontMetrics metrics = priorList->fontMetrics();

@@ -483,3 +483,23 @@ TEST(CustomFormatDialog, TheMainWindowOpensItForAddAndEdit)
     EXPECT_EQ(shownVoid, QStringLiteral("X"));
     EXPECT_EQ(window.bankList->text(), QStringLiteral("Custom Format: Payroll"));
 }
+
+// Esc leaves the editor as its frame's close button does: the stored format
+// and the main window stay as they were.
+TEST(CustomFormatDialog, EscapeClosesWithoutStoringAnything)
+{
+    saveCustomFormatDefinition(QStringLiteral("Payroll"), storedFixedFormat());
+    OpenEditor editor(QStringLiteral("Payroll"));
+    CustomFormatDialog &d = editor.dialog;
+    const QString bankBefore = editor.window.bankList->text();
+    d.CustomField[1]->setText(QStringLiteral("Payee"));
+    d.FieldLength[1]->setFocus();
+    QTest::keyClicks(d.FieldLength[1], QStringLiteral("40"));
+    QTest::keyClick(d.FieldLength[1], Qt::Key_Escape);
+
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_EQ(loadCustomFormatDefinition(QStringLiteral("Payroll")), storedFixedFormat());
+    EXPECT_EQ(listCustomFormatNames().value(), QStringList({QStringLiteral("Payroll")}));
+    EXPECT_EQ(editor.window.bankList->text(), bankBefore);
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -211,4 +212,16 @@ TEST(ExportHistoryDialog, AVoidEntryShowsItsMarkerAndKeepsItThroughDeleteAndSave
     open.dialog.deleteLine->click();
     open.dialog.okSave->click();
     EXPECT_EQ(storedHistory(), ',' + voidEntry + ',' + kEntryA + ',');
+}
+
+// The entries and the heading are shown in a fixed-pitch font, so that the
+// columns of entries whose parts have equal lengths line up under each other.
+TEST(ExportHistoryDialog, ListAndHeadingUseAFixedPitchFont)
+{
+    OpenDialog open("," + kEntryA.toUtf8() + ",1002|004|01/06/2024|Ward Wide,");
+    for (const QWidget *w : {static_cast<QWidget *>(open.dialog.priorList), static_cast<QWidget *>(open.dialog.title1)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(QFontInfo(w->font()).fixedPitch());
+        EXPECT_EQ(w->fontMetrics().horizontalAdvance("iiiiiiii"), w->fontMetrics().horizontalAdvance("WWWWWWWW"));
+    }
 }
