@@ -62,7 +62,7 @@ void showWorkbookOpenError(int errorNumber, const QString &errorDescription)
 {
     showMessage(QStringLiteral("Error Opening Workbook!") + kCrLf + kCrLf + QStringLiteral("Error: ")
                     + QString::number(errorNumber) + kCrLf + kCrLf + errorDescription,
-                QStringLiteral("Microsoft Excel ") + getExcelVersionName(), MessageIcon::Critical);
+                currentProduct.productTitle, MessageIcon::Critical);
 }
 
 bool openWorkbook(Workbook &workbook, const QString &workbookPath)

@@ -23,8 +23,9 @@ bool openWorkbook(Workbook &workbook, const QString &workbookPath);
 QString getExcelVersionName();
 
 // The message of a workbook that cannot be opened or read: "Error Opening
-// Workbook!" with the error number and description, titled "Microsoft Excel "
-// and the version name.
+// Workbook!" with the error number and description, titled with the
+// product's title: the program reads workbooks itself, no spreadsheet
+// program is involved.
 void showWorkbookOpenError(int errorNumber, const QString &errorDescription);
 
 // The report name used in messages ("Transaction Detail By Account") and the

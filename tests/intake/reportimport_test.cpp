@@ -398,9 +398,9 @@ TEST(ReportImport, refusesMissingDamagedAndHostileFilesWithOneMessage)
         {"folder", scratchFile("a folder.xlsx"), missing + scratchFile("a folder.xlsx"), currentProduct.productTitle},
         {"hidden file", hiddenPath, missing + hiddenPath, currentProduct.productTitle},
         {"damaged file", damagedPath, opening + "Error: 1004" + kCrLf + kCrLf + "The file is not an Excel workbook",
-         QStringLiteral("Microsoft Excel ")},
+         currentProduct.productTitle},
         {"hostile sheet", hostilePath, opening + "Error: 1004" + kCrLf + kCrLf + "The workbook carries a document type",
-         QStringLiteral("Microsoft Excel ")},
+         currentProduct.productTitle},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
