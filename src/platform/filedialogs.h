@@ -24,7 +24,8 @@ struct FileDialogSetup {
     QString filter; // "Description|patterns|Description|patterns"; patterns split at ";"
     int filterIndex = 1; // the selected filter, from 1
     QString initialFolder; // "" leaves the choice to the platform
-    QString fileName; // a name or a full path; a full path wins over initialFolder
+    QString fileName; // a name or a full path; a full path whose folder exists wins over initialFolder
+    QString acceptLabel; // the accept button's word; "" gives the mode's own ("Save" or "Open")
 };
 
 enum class FileDialogMode { Open, Save };

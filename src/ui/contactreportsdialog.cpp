@@ -96,7 +96,7 @@ void ContactReportsDialog::load()
 void ContactReportsDialog::browse(QLineEdit *box)
 {
     const QString current = box->text();
-    startInFolderOfFile(dlgOpenReport, current);
+    prepareReportPicker(dlgOpenReport, current);
     dlgOpenReport.fileName = current;
     if (const std::optional<QString> chosen = pickFile(FileDialogMode::Save, dlgOpenReport))
         box->setText(*chosen);

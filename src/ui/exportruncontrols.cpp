@@ -17,12 +17,15 @@ ExportRunControls::~ExportRunControls()
 
 QString ExportRunControls::accountText() const
 {
-    return m_window.myAccount->text();
+    // The box's prompt is no account: the run sees an empty box.
+    return m_window.enteredAccountName();
 }
 
 void ExportRunControls::setAccountText(const QString &text)
 {
-    m_window.myAccount->setText(text);
+    // Setting what the run already sees changes nothing (the prompt stays).
+    if (text != accountText())
+        m_window.myAccount->setText(text);
 }
 
 QStringList ExportRunControls::accountEntries() const

@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -551,6 +552,33 @@ void layOutFormatFields(ExportWindow &w, const FormatFieldLayout &layout)
     }
 }
 
+// Tab goes through the shown per-format controls in the order of their
+// places, top to bottom and left to right, between the bank list's button and
+// the options of the run; the order they were made in says nothing.
+void orderFormatFieldTabs(ExportWindow &w)
+{
+    QList<QWidget *> controls;
+    for (FormatField field : kFormatFields)
+        controls.append(fieldControls(w, field).box);
+    controls << w.loadCoInfoSettings << w.additionalReports;
+    std::stable_sort(controls.begin(), controls.end(), [](const QWidget *a, const QWidget *b) {
+        const TwipsRect first = twipsGeometry(a);
+        const TwipsRect second = twipsGeometry(b);
+        return std::pair(first.top, first.left) < std::pair(second.top, second.left);
+    });
+    // A pick list takes the focus in its Qt control.
+    auto tabStop = [](QWidget *control) {
+        auto *pickList = qobject_cast<FormComboBox *>(control);
+        return pickList ? static_cast<QWidget *>(pickList->control()) : control;
+    };
+    QWidget *previous = w.editFormat;
+    for (QWidget *control : std::as_const(controls)) {
+        QWidget::setTabOrder(previous, tabStop(control));
+        previous = tabStop(control);
+    }
+    QWidget::setTabOrder(previous, w.includeAlphaNumericChecks);
+}
+
 } // namespace
 
 void ExportWindow::manageBankList()
@@ -630,6 +658,7 @@ void ExportWindow::bankList_Change()
         setExportFileName(true);
     }
     layOutFormatFields(*this, formatFieldLayoutFor(format));
+    orderFormatFieldTabs(*this);
     // Only an empty box gets the format's bank number: a typed value, even a
     // blank, stays.
     const QString bankNumber = prefilledBankNumberOf(format);
@@ -791,6 +820,14 @@ void ExportWindow::myAccount_Change()
         myAccount->setFocus();
         return;
     }
+}
+
+QString ExportWindow::enteredAccountName() const
+{
+    const QString text = myAccount->text();
+    if (myAccount->listIndex() < 0 && trimBlanks(text) == kChooseAccount)
+        return QString();
+    return text;
 }
 
 void ExportWindow::myAccount_Click()
@@ -963,9 +1000,10 @@ void ExportWindow::saveUserSettings()
 
 void ExportWindow::selectReport_Click()
 {
-    startInFolderOfFile(dlgOpenReport, reportFileName->text());
+    prepareReportPicker(dlgOpenReport, reportFileName->text());
     dlgOpenReport.fileName = reportFileName->text();
-    // A save dialog: the name of a file that does not exist yet is taken too.
+    // A save dialog, its button reading "Open": the name of a file that does
+    // not exist yet is taken too.
     if (const std::optional<QString> chosen = pickFile(FileDialogMode::Save, dlgOpenReport))
         reportFileName->setText(*chosen);
 }

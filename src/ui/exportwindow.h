@@ -102,6 +102,9 @@ public:
     // Removes the shown account from the list after asking; its values stay
     // in the store.
     void acctDelete_Click();
+    // The account box's text as a name: "" while the box still shows its
+    // prompt "<choose an account>" (no entry is chosen), else its text.
+    QString enteredAccountName() const;
 
     // ---- Per-account values ----
     // Puts the current account (setting "myAccount") and its stored values

@@ -4,7 +4,9 @@
 #include "foundation/productinfo.h"
 #include "platform/messagesink.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 std::optional<QString> pickFile(FileDialogMode mode, FileDialogSetup &setup)
 {
@@ -19,9 +21,20 @@ std::optional<QString> pickFile(FileDialogMode mode, FileDialogSetup &setup)
     return std::nullopt;
 }
 
-void startInFolderOfFile(FileDialogSetup &setup, const QString &path)
+void prepareReportPicker(FileDialogSetup &setup, const QString &path)
 {
+    setup.acceptLabel = QStringLiteral("Open");
     const qsizetype separator = lastPathSeparator(path);
-    if (separator >= 0 && QFileInfo(path).isFile())
+    if (separator >= 0 && QFileInfo(path.left(separator + 1)).isDir()) {
         setup.initialFolder = path.left(separator + 1);
+        return;
+    }
+    if (!setup.initialFolder.isEmpty())
+        return;
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QString errorText;
+    const QString folder = !downloads.isEmpty() && QFileInfo(downloads).isDir() ? QDir(downloads).absolutePath()
+                                                                                 : getUserDocumentsFolder(errorText);
+    if (!folder.isEmpty())
+        setup.initialFolder = folder + QLatin1Char('/');
 }

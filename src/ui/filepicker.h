@@ -11,7 +11,8 @@
 // path unchanged; the setup keeps it for the next showing.
 std::optional<QString> pickFile(FileDialogMode mode, FileDialogSetup &setup);
 
-// When a file exists at path and path has a folder part, the dialog starts
-// in that folder (up to and including the last separator); otherwise its
-// initial folder is left as it was.
-void startInFolderOfFile(FileDialogSetup &setup, const QString &path);
+// The pickers of a report to read: the dialog's button reads "Open" and it
+// starts in the folder of the file last chosen for it (path, the box's text)
+// when that folder exists; else in the folder it started in before; else in
+// the user's Downloads folder, else in Documents.
+void prepareReportPicker(FileDialogSetup &setup, const QString &path);

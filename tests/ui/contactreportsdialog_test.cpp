@@ -6,6 +6,7 @@
 #include "dialogtestsupport.h"
 #include "fakefiledialogs.h"
 #include "fakemessagesink.h"
+#include "foundation/filepaths.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "platform/gui/formcombobox.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace {
 
@@ -185,14 +187,19 @@ TEST(ContactReportsDialog, BrowseOpensASaveDialogInTheFolderOfAnExistingFileAndF
     OpenDialog open;
     open.enter("", reports.customer, reports.missing);
 
-    // An empty box: the platform chooses the folder.
+    // An empty box: the user's Documents folder (there are no Downloads), and
+    // the button reads "Open".
+    QString errorText;
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)).removeRecursively();
     open.fileDialogs.queueChoice(reports.vendor);
     open.dialog.vendorContactReportSelectReport->click();
     ASSERT_EQ(open.fileDialogs.count(), 1);
     EXPECT_EQ(open.fileDialogs.last().mode, FileDialogMode::Save);
+    EXPECT_EQ(open.fileDialogs.last().setup.acceptLabel, "Open");
     EXPECT_EQ(open.fileDialogs.last().setup.title, "");
     EXPECT_EQ(open.fileDialogs.last().setup.filter, "");
-    EXPECT_EQ(open.fileDialogs.last().setup.initialFolder, "");
+    EXPECT_EQ(open.fileDialogs.last().setup.initialFolder, getUserDocumentsFolder(errorText) + "/");
     EXPECT_EQ(open.fileDialogs.last().setup.fileName, "");
 
     // A box naming an existing file: its folder, with its name filled in.
@@ -201,7 +208,7 @@ TEST(ContactReportsDialog, BrowseOpensASaveDialogInTheFolderOfAnExistingFileAndF
     EXPECT_EQ(open.fileDialogs.last().setup.initialFolder, reports.folder);
     EXPECT_EQ(open.fileDialogs.last().setup.fileName, reports.customer);
 
-    // A box naming no existing file keeps the folder of the earlier Browse.
+    // A box naming a file that is gone: its folder, which is still there.
     open.fileDialogs.queueChoice(reports.customer);
     open.dialog.employeeContactReportSelectReport->click();
     EXPECT_EQ(open.fileDialogs.last().setup.initialFolder, reports.folder);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -67,4 +68,55 @@ TEST(CreateButton, ExportsForAnAccountTypedInOtherCaseWithItsOwnValues)
               "001234567800000010030000004025012024Jane Roe       P\r\n");
     EXPECT_TRUE(window.myCreate->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A new user's first Create: the account box still shows its prompt, which
+// is no account name.
+TEST(CreateButton, TheAccountPromptAsksForAnAccountAndAddsNone)
+{
+    FakeMessageSink messages;
+    ExportWindow window;
+    window.Form_Load();
+    window.bankList->setText("Regions Bank");
+    ASSERT_EQ(window.myAccount->text(), "<choose an account>");
+    const QStringList entries = window.myAccount->items();
+
+    window.myCreate->click();
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text, "An Account is required. Select an account and try again!\r\n\r\nIf you need "
+                                    "to add an account, pick <Add New> from the Account list.");
+    EXPECT_EQ(window.myAccount->items(), entries);
+    EXPECT_EQ(window.myAccount->text(), "<choose an account>");
+    EXPECT_EQ(window.bankList->text(), "Regions Bank");
+    EXPECT_EQ(getPref("savedAccts", "<absent>").toText(), "<absent>");
+}
+
+// A bank code pick list still showing its prompt never reaches the writer:
+// the run refuses it, and no file is written.
+TEST(CreateButton, ABankCodeListShowingItsPromptIsRefused)
+{
+    const QString folder = testScratchDir() + QStringLiteral("/prompt");
+    QDir().mkpath(folder);
+    const QString report = folder + QStringLiteral("/Transactions.xlsx");
+    ASSERT_TRUE(writeTransactionReportWorkbook(report));
+    for (const char *format : {"Citibank - Standard Positive Pay", "Citibank - Standard Positive Pay - CSV"}) {
+        SCOPED_TRACE(format);
+        savePref("savedAccts", "|Main");
+        savePref("myAccount", "Main");
+        savePref("MainreportFileName", report);
+        savePref("MainbankList", format);
+        savePref("MainremoteID", "Acme");
+        savePref("MainaccountID", "12345678");
+        savePref("MainfileName", folder + QStringLiteral("/citi.txt"));
+
+        FakeMessageSink messages;
+        ExportWindow window;
+        window.Form_Load();
+        ASSERT_EQ(window.bankCode->text(), "<pick a bank code>");
+        window.myCreate->click();
+        EXPECT_EQ(messages.texts(),
+                  QStringList({"The Bank Code field value isn't valid. Pick a value from the list and try again."}));
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/citi.txt")));
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/citi.csv")));
+    }
 }

@@ -77,6 +77,29 @@ TEST(QtFileDialogs, ChoosesAnExistingFileWithoutAskingToReplaceIt)
     EXPECT_EQ(result.filterIndex, 2);
 }
 
+// A save dialog that picks a file to read: its button says "Open"; a file
+// name whose folder is gone leaves the dialog in the initial folder.
+TEST(QtFileDialogs, TakesTheAcceptWordAndStartsInTheInitialFolderWhenTheFilesFolderIsGone)
+{
+    const QString folder = testScratchDir() + "/start here";
+    ASSERT_TRUE(writeFileBytes(folder + "/x.xlsx", "x"));
+    FileDialogSetup setup{"Pick your QuickBooks Online Report", "XLSX Files (*.xlsx)|*.xlsx;", 1, folder + "/",
+                          testScratchDir() + "/gone/April.xlsx", "Open"};
+    QString seenAccept;
+    QFileDialog::AcceptMode seenMode = QFileDialog::AcceptOpen;
+    QString seenFolder;
+    whenDialogShows([&](QFileDialog *dialog) {
+        seenAccept = dialog->labelText(QFileDialog::Accept);
+        seenMode = dialog->acceptMode();
+        seenFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QtFileDialogs().show(FileDialogMode::Save, setup);
+    EXPECT_EQ(seenAccept, "Open");
+    EXPECT_EQ(seenMode, QFileDialog::AcceptSave);
+    EXPECT_EQ(seenFolder, folder);
+}
+
 TEST(QtFileDialogs, ACancelIsReportedAsTheCancelNumber)
 {
     whenDialogShows([](QFileDialog *dialog) { dialog->reject(); });

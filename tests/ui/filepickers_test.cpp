@@ -2,6 +2,7 @@
 
 #include "fakefiledialogs.h"
 #include "fakemessagesink.h"
+#include "foundation/filepaths.h"
 #include "foundation/prefs.h"
 #include "foundation/settingsfile.h"
 #include "platform/gui/formcombobox.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -103,6 +106,7 @@ TEST(FilePickers, TheReportDialogStartsInTheFolderOfAnExistingReport)
     p.window.selectReport->click();
     const FakeFileDialogs::Request &request = p.dialogs.last();
     EXPECT_EQ(request.mode, FileDialogMode::Save); // a name not yet on disk is taken too
+    EXPECT_EQ(request.setup.acceptLabel, "Open");
     EXPECT_EQ(request.setup.title, "Pick your QuickBooks Online Report");
     EXPECT_EQ(request.setup.filter, "XLSX Files (*.xlsx)|*.xlsx;");
     EXPECT_EQ(request.setup.initialFolder, testScratchDir() + "/reports/");
@@ -252,4 +256,38 @@ TEST(SettingsBackup, ImportingThePlaceholderAsCurrentAccountAsksForNoAccount)
     EXPECT_FALSE(p.services.calls.contains("showAddAccount()"));
     EXPECT_EQ(p.window.myAccount->text(), "");
     EXPECT_FALSE(p.window.isFormLoading());
+}
+
+// A new user's report picker starts in Downloads, where a browser leaves the
+// exported report, else in Documents; once a report was chosen, in its folder
+// even when the file itself has gone.
+TEST(FilePickers, TheReportDialogStartsInDownloadsElseDocumentsElseTheLastReportsFolder)
+{
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QString errorText;
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QString documents = getUserDocumentsFolder(errorText);
+    ASSERT_FALSE(documents.isEmpty());
+    QDir(downloads).removeRecursively();
+    {
+        PickerWindow p;
+        p.window.reportFileName->setText("");
+        p.dialogs.queueCancel();
+        p.window.selectReport->click();
+        EXPECT_EQ(p.dialogs.last().setup.initialFolder, documents + "/");
+        EXPECT_EQ(p.dialogs.last().setup.acceptLabel, "Open");
+    }
+    ASSERT_TRUE(QDir().mkpath(downloads));
+    PickerWindow p;
+    p.window.reportFileName->setText("");
+    p.dialogs.queueCancel();
+    p.window.selectReport->click();
+    EXPECT_EQ(p.dialogs.last().setup.initialFolder, QDir(downloads).absolutePath() + "/");
+
+    const QString folder = testScratchDir() + "/last reports/";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    p.window.reportFileName->setText(folder + "renamed since.xlsx");
+    p.dialogs.queueCancel();
+    p.window.selectReport->click();
+    EXPECT_EQ(p.dialogs.last().setup.initialFolder, folder);
 }

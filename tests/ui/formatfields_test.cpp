@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -499,4 +503,50 @@ TEST(PerFormatFieldsCustom, ATrailingBlankFindsNoFieldsButTheLayoutOfTheStoredNa
     window.w.bankList_Change();
     EXPECT_TRUE(window.w.accountID->isHidden());
     EXPECT_EQ(window.w.editFormat->text(), "Add");
+}
+
+// Tab walks the shown per-format controls top to bottom, left to right in a
+// row, for every format (PNC Pinacle's fields were made bottom to top).
+TEST(PerFormatFields, TabFollowsThePlacesOfTheShownControls)
+{
+    ExportWindow w;
+    w.manageBankList();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QList<QWidget *> perFormat = {w.remoteID, w.batchID, w.bankID, w.accountID, w.accountNumber,
+                                        w.bankCode, w.loadCoInfoSettings, w.additionalReports};
+    // The per-format control a focused widget belongs to; nullptr for others.
+    auto owner = [&](QWidget *focused) -> QWidget * {
+        for (QWidget *c : perFormat) {
+            if (c == focused || c->isAncestorOf(focused))
+                return c;
+        }
+        return nullptr;
+    };
+    for (const QString &format : w.bankList->items()) {
+        SCOPED_TRACE(format.toStdString());
+        w.bankList->setText(format);
+        QList<QWidget *> expected;
+        for (QWidget *c : perFormat) {
+            if (c->isVisible())
+                expected << c;
+        }
+        std::stable_sort(expected.begin(), expected.end(), [](const QWidget *a, const QWidget *b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        w.editFormat->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> walked;
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            if (focused == static_cast<QWidget *>(w.includeAlphaNumericChecks))
+                break;
+            if (QWidget *c = owner(focused))
+                walked << c;
+            else
+                ADD_FAILURE() << "Tab left for " << (focused ? focused->objectName().toStdString() : "nothing");
+        }
+        EXPECT_EQ(walked, expected);
+    }
 }

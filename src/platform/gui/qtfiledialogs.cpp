@@ -28,6 +28,8 @@ FileDialogResult QtFileDialogs::show(FileDialogMode mode, const FileDialogSetup 
     // The commands decide about existing files themselves.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!setup.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, setup.acceptLabel);
 
     const QStringList filters = qtNameFilters(setup.filter);
     if (!filters.isEmpty()) {
@@ -38,7 +40,11 @@ FileDialogResult QtFileDialogs::show(FileDialogMode mode, const FileDialogSetup 
 
     const QFileInfo name(setup.fileName);
     if (!setup.fileName.isEmpty() && name.isAbsolute()) {
-        dialog.setDirectory(name.absolutePath());
+        // A folder that is gone would leave the dialog nowhere useful.
+        if (QFileInfo(name.absolutePath()).isDir())
+            dialog.setDirectory(name.absolutePath());
+        else if (!setup.initialFolder.isEmpty())
+            dialog.setDirectory(setup.initialFolder);
         dialog.selectFile(name.fileName());
     } else {
         if (!setup.initialFolder.isEmpty())
