@@ -24,6 +24,23 @@ QString getUserDocumentsFolder(QString &errorText)
     return QDir(folder).absolutePath();
 }
 
+namespace {
+
+// The folder that serves when getUserDocumentsFolder finds none: the home
+// folder's "Documents", or the home folder itself when that cannot be made.
+QString defaultDocumentsFolder()
+{
+    const QString home = QDir::homePath();
+    const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+    // A fresh account may have no Documents folder yet: it is made here, the
+    // first time a default path needs it. An existing one is left as it is.
+    if (QFileInfo(documents).isDir() || QDir().mkdir(documents))
+        return documents;
+    return home;
+}
+
+} // namespace
+
 QString getValidFilePath(const QString &name)
 {
     const QString path = trimBlanks(name);
@@ -38,9 +55,7 @@ QString getValidFilePath(const QString &name)
             return path;
         fileName = path.mid(cut + 1);
     }
-    if (!errorText.isEmpty())
-        return QDir::homePath() + QStringLiteral("/Documents/") + fileName;
-    return documents + QLatin1Char('/') + fileName;
+    return (documents.isEmpty() ? defaultDocumentsFolder() : documents) + QLatin1Char('/') + fileName;
 }
 
 QString getTempFolder()

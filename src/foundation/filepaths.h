@@ -21,7 +21,8 @@ QString getUserDocumentsFolder(QString &errorText);
 // trimmed) unchanged when its folder part names an existing folder; otherwise
 // its file part (after the last "/" or "\\", or the whole name) in the
 // Documents folder, or in the home folder's "Documents" when that cannot be
-// found. Never fails.
+// found; that folder is made when it is missing (a fresh account may have
+// none), and the home folder serves when it cannot be made. Never fails.
 QString getValidFilePath(const QString &name);
 
 // The program's temporary folder: the system temporary folder (TMPDIR)

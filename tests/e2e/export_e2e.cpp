@@ -1,6 +1,7 @@
 // export-e2e: runs one export as a user pressing "Create PositivePay File" does.
 //
 //   export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS --pref KEY=VALUE ... [--click-create]
+//              [--export-settings]
 //
 // Writes each --pref into a fresh settings store in DIR (XDG_CONFIG_HOME; the
 // program's settings files of an earlier run there are removed first),
@@ -8,12 +9,16 @@
 // "myAccount"), fixes the clock, and with --click-create presses the button.
 // Every message box is answered with its default button and printed as one
 // line "title|text"; so is the success window (its caption and summary),
-// which is then closed with OK. CR LF in a text shows as \n.
+// which is then closed with OK. CR LF in a text shows as \n. With
+// --export-settings the settings are then backed up to the path the backup
+// dialog proposes, as its OK does.
 // Exit status: 0 when a bank file was created (the success window came), 1
 // otherwise, 2 for a bad command line.
 
+#include "e2eprinting.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "foundation/settingsfile.h"
 #include "platform/clock.h"
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
@@ -31,41 +36,18 @@
 
 namespace {
 
-QString oneLine(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    return text;
-}
-
-void printLine(const QString &title, const QString &text)
-{
-    std::fputs(qPrintable(title + QLatin1Char('|') + oneLine(text) + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
-
-// Prints each message box and presses its default button.
-class PrintingMessageSink : public MessageSink {
-public:
-    MessageAnswer show(const MessageRequest &request) override
-    {
-        printLine(request.title, request.text);
-        return request.defaultButton;
-    }
-};
-
 struct Options {
     QString configDir;
     QDateTime now;
     QList<QPair<QString, QString>> prefs;
     bool clickCreate = false;
+    bool exportSettings = false;
 };
 
 int usage(const char *problem)
 {
     std::fprintf(stderr, "export-e2e: %s\nusage: export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS "
-                         "[--pref KEY=VALUE ...] [--click-create]\n",
+                         "[--pref KEY=VALUE ...] [--click-create] [--export-settings]\n",
                  problem);
     return 2;
 }
@@ -78,6 +60,8 @@ const char *parseArguments(int argc, char **argv, Options &options)
         const bool hasValue = i + 1 < argc;
         if (argument == QLatin1String("--click-create")) {
             options.clickCreate = true;
+        } else if (argument == QLatin1String("--export-settings")) {
+            options.exportSettings = true;
         } else if (argument == QLatin1String("--config") && hasValue) {
             options.configDir = QString::fromLocal8Bit(argv[++i]);
         } else if (argument == QLatin1String("--now") && hasValue) {
@@ -149,6 +133,8 @@ int main(int argc, char **argv)
             window.myCreate->click();
         }
     }
+    if (options.exportSettings)
+        exportSettings(getDefaultSettingsFilePath());
     setClock(nullptr);
     setMessageSink(nullptr);
     return created ? 0 : 1;

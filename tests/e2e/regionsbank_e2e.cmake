@@ -3,16 +3,12 @@
 # are the Regions Bank records of the two uncleared checks, worked out by
 # hand (account 10, check number 10, cents 10, MMDDYY, payee 15, "P").
 
+include(${CMAKE_CURRENT_LIST_DIR}/e2e_steps.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+write_report_workbook()
 
-execute_process(COMMAND "${WORKBOOK}" "${WORK}/Transactions.xlsx" RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the report workbook could not be written (${rc})")
-endif()
-
-execute_process(
-  COMMAND "${DRIVER}" --config "${WORK}/config" --now 2024-03-05T13:07:09
+export_with("${DRIVER}" --config "${WORK}/config" --now 2024-03-05T13:07:09
     --pref "savedAccts=|Main"
     --pref "myAccount=Main"
     --pref "MainreportFileName=${WORK}/Transactions.xlsx"
@@ -21,13 +17,7 @@ execute_process(
     --pref "MainfileName=${WORK}/regions.txt"
     --pref "MainskipPriorChecks=1"
     --pref "MainbatchNum=3"
-    --click-create
-  RESULT_VARIABLE rc
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the export reported no bank file (${rc})\n${out}\n${err}")
-endif()
+    --click-create)
 
 # No message box; the success window with the run's summary (its caption's
 # build number is the program's own).

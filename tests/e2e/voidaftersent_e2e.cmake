@@ -5,16 +5,13 @@
 # over the report in which 1001 is voided: its file holds exactly the void
 # record of 1001, and 1003 is skipped.
 
+include(${CMAKE_CURRENT_LIST_DIR}/e2e_steps.cmake)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 function(export_once workbook_args bank_file history)
-  execute_process(COMMAND "${WORKBOOK}" "${WORK}/Transactions.xlsx" ${workbook_args} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the report workbook could not be written (${rc})")
-  endif()
-  execute_process(
-    COMMAND "${DRIVER}" --config "${WORK}/config" --now 2024-03-05T13:07:09
+  write_report_workbook(${workbook_args})
+  export_with("${DRIVER}" --config "${WORK}/config" --now 2024-03-05T13:07:09
       --pref "savedAccts=|Main"
       --pref "myAccount=Main"
       --pref "MainreportFileName=${WORK}/Transactions.xlsx"
@@ -23,13 +20,7 @@ function(export_once workbook_args bank_file history)
       --pref "MainfileName=${WORK}/${bank_file}"
       --pref "MainskipPriorChecks=1"
       --pref "MainexportedTransactions=${history}"
-      --click-create
-    RESULT_VARIABLE rc
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "the export reported no bank file (${rc})\n${out}\n${err}")
-  endif()
+      --click-create)
 endfunction()
 
 function(expect_file bank_file expected)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 TEST(TimeStamp, IsYearMonthDayAndTheTimeOnATwelveHourClock)
 {
@@ -81,13 +83,31 @@ TEST(GetValidFilePath, KeepsAPathInAnExistingFolderAndOtherwiseUsesTheDocumentsF
         EXPECT_EQ(getValidFilePath(c.name), c.expected) << c.name.toStdString();
 }
 
-TEST(GetValidFilePath, FallsBackToTheHomeDocumentsFolderWhenTheDocumentsFolderIsMissing)
+TEST(GetValidFilePath, MakesTheHomeDocumentsFolderWhenItIsMissingOrElseUsesTheHomeFolder)
 {
-    ASSERT_TRUE(QDir(QDir::homePath() + QStringLiteral("/Documents")).removeRecursively());
+    const QString home = QDir::homePath();
+    const QString documents = home + QStringLiteral("/Documents");
+    ASSERT_TRUE(QDir(documents).removeRecursively());
     QString errorText = QStringLiteral("unchanged?");
     EXPECT_EQ(getUserDocumentsFolder(errorText), QString());
     EXPECT_TRUE(errorText.startsWith(QStringLiteral("Error: getUserDocumentsFolder: Folder does not exist! Folder:")));
-    EXPECT_EQ(getValidFilePath(QStringLiteral("C:\\x\\out.txt")), QDir::homePath() + QStringLiteral("/Documents/out.txt"));
+
+    // A fresh account: the folder is made the first time a default path needs it.
+    EXPECT_EQ(getValidFilePath(QStringLiteral("C:\\x\\out.txt")), documents + QStringLiteral("/out.txt"));
+    EXPECT_TRUE(QFileInfo(documents).isDir());
+
+    // An existing folder is used as it is, its files untouched.
+    ASSERT_TRUE(writeFileBytes(documents + QStringLiteral("/kept.txt"), "kept"));
+    EXPECT_EQ(getValidFilePath(QString()), documents + QStringLiteral("/"));
+    EXPECT_EQ(readFileBytes(documents + QStringLiteral("/kept.txt")), QByteArray("kept"));
+
+    // A file in the way of the folder: the home folder serves, the file stays.
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    ASSERT_TRUE(writeFileBytes(documents, "not a folder"));
+    EXPECT_EQ(getValidFilePath(QStringLiteral("out.txt")), home + QStringLiteral("/out.txt"));
+    EXPECT_EQ(readFileBytes(documents), QByteArray("not a folder"));
+    ASSERT_TRUE(QFile::remove(documents));
+    ASSERT_TRUE(QDir().mkdir(documents));
 }
 
 TEST(Folders, TemporaryFolderIsQvnInTheSystemOneAndProgramFolderHoldsTheProgram)
