@@ -61,31 +61,67 @@ QString folderPart(const QString &path)
     return path.left(lastPathSeparator(path) + 1);
 }
 
-// One record of a line: blanks, a quoted text, blanks, a comma, blanks, a
-// quoted text, blanks, and nothing else. False for any other line.
+// One record of a line: two fields separated by a comma, and nothing else. A
+// field that begins (after blanks) with a double quote is the text up to the
+// next double quote, which only blanks may follow; any other field is the
+// text up to the comma or the line end, without its surrounding blanks. False
+// for any other line (one field, three fields, a quote left open, text after
+// a closing quote), so that a damaged line never lends a field to the next.
 bool parseRecord(const QString &line, QString &first, QString &second)
 {
     qsizetype pos = 0;
+    const auto isBlank = [&](qsizetype at) {
+        return line.at(at) == QLatin1Char(' ') || line.at(at) == QLatin1Char('\t');
+    };
     const auto skipBlanks = [&] {
-        while (pos < line.size() && (line.at(pos) == QLatin1Char(' ') || line.at(pos) == QLatin1Char('\t')))
+        while (pos < line.size() && isBlank(pos))
             ++pos;
     };
-    const auto quoted = [&](QString &text) {
+    const auto readField = [&](QString &text) {
         skipBlanks();
-        if (pos >= line.size() || line.at(pos) != QLatin1Char('"'))
-            return false;
-        const qsizetype end = line.indexOf(QLatin1Char('"'), pos + 1);
+        if (pos < line.size() && line.at(pos) == QLatin1Char('"')) {
+            const qsizetype end = line.indexOf(QLatin1Char('"'), pos + 1);
+            if (end < 0)
+                return false;
+            text = line.mid(pos + 1, end - pos - 1);
+            pos = end + 1;
+            skipBlanks();
+            return pos == line.size() || line.at(pos) == QLatin1Char(',');
+        }
+        qsizetype end = line.indexOf(QLatin1Char(','), pos);
         if (end < 0)
-            return false;
-        text = line.mid(pos + 1, end - pos - 1);
-        pos = end + 1;
-        skipBlanks();
+            end = line.size();
+        qsizetype last = end;
+        while (last > pos && isBlank(last - 1))
+            --last;
+        text = line.mid(pos, last - pos);
+        pos = end;
         return true;
     };
-    if (!quoted(first) || pos >= line.size() || line.at(pos) != QLatin1Char(','))
+    if (!readField(first) || pos == line.size())
         return false;
     ++pos;
-    return quoted(second) && pos == line.size();
+    return readField(second) && pos == line.size();
+}
+
+bool isBlankLine(const QString &line)
+{
+    for (const QChar c : line) {
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+            return false;
+    }
+    return true;
+}
+
+// The closing words on the lines an import could not use; "" when it used
+// them all.
+QString skippedLinesNote(int skipped)
+{
+    if (skipped == 0)
+        return QString();
+    return QStringLiteral("\r\n\r\n") + QString::number(skipped)
+        + (skipped == 1 ? QStringLiteral(" line of the file could not be read and was skipped.")
+                        : QStringLiteral(" lines of the file could not be read and were skipped."));
 }
 
 void showFileError(const QString &firstLine, int number, const QString &description)
@@ -194,11 +230,16 @@ QString importSettings(const QString &path)
 
     int failed = 0;
     int stored = 0;
+    int skipped = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        // A damaged line is passed over on its own; the lines after it keep
-        // their keys and values.
-        if (!parseRecord(lines.at(i), key, value))
+        // A damaged line, or one without a key, is passed over on its own and
+        // counted; the lines after it keep their keys and values.
+        if (isBlankLine(lines.at(i)))
             continue;
+        if (!parseRecord(lines.at(i), key, value) || plainKey(key).isEmpty()) {
+            ++skipped;
+            continue;
+        }
         key = plainKey(key);
         if (isSkippedOnImport(key))
             continue;
@@ -215,10 +256,12 @@ QString importSettings(const QString &path)
 
     if (failed > 0) {
         showMessage(QStringLiteral("Unable to store all settings! ") + QString::number(failed) + QStringLiteral(" of ")
-                        + QString::number(failed + stored) + QStringLiteral(" settings were not imported."),
+                        + QString::number(failed + stored) + QStringLiteral(" settings were not imported.")
+                        + skippedLinesNote(skipped),
                     title, MessageIcon::Critical);
         return QStringLiteral("Settings store error.");
     }
-    showMessage(QStringLiteral("Finished Importing settings!"), title, MessageIcon::Information);
+    showMessage(QStringLiteral("Finished Importing settings!") + skippedLinesNote(skipped), title,
+                MessageIcon::Information);
     return QStringLiteral("OK");
 }

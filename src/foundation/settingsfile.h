@@ -10,6 +10,8 @@
 //     "key","value"                       one line per setting, in store order
 // Inside a value, line feed, carriage return and double quote are written as
 // the texts "Chr(10)", "Chr(13)" and "Chr(34)"; reading turns those texts back.
+// A file edited by hand may also hold unquoted fields: the text up to the
+// comma or the line end, without its surrounding blanks.
 //
 // Every outcome is shown to the user (MessageSink) by the functions here.
 
@@ -38,8 +40,10 @@ void exportSettings(const QString &path);
 // overwrite stored values, keys it does not hold stay, nothing is deleted.
 // The file's own "Product Ver", "lastVer" and "defaultSettingsFileFolder"
 // records are never stored; a value whose key ends in "fileName" passes
-// through getValidFilePath. A line that is not a pair of quoted texts is
-// skipped on its own. Remembers the path's folder first, whatever follows.
+// through getValidFilePath. A line that is not a pair of fields (quoted or
+// not) or has no key is skipped on its own, and the closing message says how
+// many lines were skipped; blank lines are passed over. Remembers the path's
+// folder first, whatever follows.
 // Shows every outcome and returns a status text:
 //     "OK"
 //     "Settings file not found."

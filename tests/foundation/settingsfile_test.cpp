@@ -244,19 +244,27 @@ TEST(ImportSettings, SkipsItsOwnRecordsAndMovesForeignOutputFilesIntoDocuments)
     EXPECT_EQ(messages.count(), 1);
 }
 
-TEST(ImportSettings, ADamagedLineIsSkippedWithoutShiftingTheLinesAfterIt)
+TEST(ImportSettings, ReadsQuotedAndUnquotedFieldsAndSkipsAndCountsTheLinesItCannotRead)
 {
-    const QString path = settingsFileWith("damaged.DAT",
+    const QString path = settingsFileWith("hand edited.DAT",
                                           "\"first\",\"1\"\r\n"
-                                          "\"alone\"\r\n"
-                                          "\"open\",\"no closing quote\r\n"
+                                          "\"alone\"\r\n"                       // skipped: one field
+                                          "\"open\",\"no closing quote\r\n"     // skipped
                                           "unquoted,pair\r\n"
-                                          "\"three\",\"fields\",\"here\"\r\n"
-                                          "\"trailing\",\"text\" x\r\n"
+                                          "  key with blanks\t,  value, too  \r\n" // skipped: three fields
+                                          "  key with blanks\t,  its value  \r\n"
+                                          "mixed,\"quoted, comma\"\r\n"
+                                          "\"quoted\", unquoted \r\n"
+                                          "emptyValue,\r\n"
+                                          ",no key\r\n"                          // skipped: no key
+                                          "\"three\",\"fields\",\"here\"\r\n"     // skipped
+                                          "\"trailing\",\"text\" x\r\n"           // skipped
                                           "\r\n"
-                                          "\"a\"\"b\",\"c\"\r\n"
-                                          "\"two\",\"lines\nin one\"\r\n" // a lone LF ends no line
+                                          "   \r\n"
+                                          "\"a\"\"b\",\"c\"\r\n"                   // skipped: text after a quote
+                                          "\"two\",\"lines\nin one\"\r\n"          // a lone LF ends no line
                                           "  \"spaced\" , \"out\"  \r\n"
+                                          "Mainmemo,aChr(34)b\r\n"
                                           "\"last\",\"2\"");
 
     FakeMessageSink messages;
@@ -266,13 +274,38 @@ TEST(ImportSettings, ADamagedLineIsSkippedWithoutShiftingTheLinesAfterIt)
     stored.remove(kDefaultSettingsFileFolderKey);
     const QMap<QString, QString> expected = {
         {QStringLiteral("first"), QStringLiteral("1")},
+        {QStringLiteral("unquoted"), QStringLiteral("pair")},
+        {QStringLiteral("key with blanks"), QStringLiteral("its value")},
+        {QStringLiteral("mixed"), QStringLiteral("quoted, comma")},
+        {QStringLiteral("quoted"), QStringLiteral("unquoted")},
+        {QStringLiteral("emptyValue"), QString()},
         {QStringLiteral("two"), QStringLiteral("lines\nin one")},
         {QStringLiteral("spaced"), QStringLiteral("out")},
+        {QStringLiteral("Mainmemo"), QStringLiteral("a\"b")},
         {QStringLiteral("last"), QStringLiteral("2")},
     };
     EXPECT_EQ(stored, expected);
-    expectOnlyMessage(messages, QStringLiteral("Finished Importing settings!"), currentProduct.productTitle,
-                      MessageIcon::Information);
+    expectOnlyMessage(messages,
+                      QStringLiteral("Finished Importing settings!\r\n\r\n"
+                                     "7 lines of the file could not be read and were skipped."),
+                      currentProduct.productTitle, MessageIcon::Information);
+}
+
+TEST(ImportSettings, AnUnquotedTitleLineIsAcceptedAndOneSkippedLineIsNamedAsOne)
+{
+    const QString path = folderFor("import") + QStringLiteral("/unquoted.DAT");
+    ASSERT_TRUE(writeFileBytes(path, " QVN Settings File , QVN Vorlith - QB Online \r\nProduct Ver,2.52\r\n"
+                                     "exportCount,7\r\nbroken\r\n"));
+    FakeMessageSink messages;
+
+    EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+
+    EXPECT_EQ(getPref(QStringLiteral("exportCount"), QString()).toText(), QStringLiteral("7"));
+    EXPECT_FALSE(storedSettings().contains(QStringLiteral("Product Ver")));
+    expectOnlyMessage(messages,
+                      QStringLiteral("Finished Importing settings!\r\n\r\n"
+                                     "1 line of the file could not be read and was skipped."),
+                      currentProduct.productTitle, MessageIcon::Information);
 }
 
 TEST(ImportSettings, AFileWithoutThisProductsTitleLineChangesNothingButTheFolder)
@@ -286,7 +319,8 @@ TEST(ImportSettings, AFileWithoutThisProductsTitleLineChangesNothingButTheFolder
         {"other product.DAT", "\"QVN Settings File\",\"QVN Vorlith - QB Desktop\"\r\n" + rest},
         {"other first field.DAT", "\"QVN Setting File\",\"QVN Vorlith - QB Online\"\r\n" + rest},
         {"case.DAT", "\"QVN Settings File\",\"qvn vorlith - qb online\"\r\n" + rest},
-        {"unquoted.DAT", "QVN Settings File,QVN Vorlith - QB Online\r\n" + rest},
+        {"unquoted other product.DAT", "QVN Settings File,QVN Vorlith - QB Desktop\r\n" + rest},
+        {"title in one field.DAT", "\"QVN Settings File,QVN Vorlith - QB Online\"\r\n" + rest},
         {"title later.DAT", "\r\n" + kTitleLine + rest},
         {"line feeds only.DAT", "\"QVN Settings File\",\"QVN Vorlith - QB Online\"\n\"exportCount\",\"99\"\n"},
         {"binary.DAT", QByteArray("\x00\x01\xFF\"\r\n", 6) + rest},
@@ -324,13 +358,15 @@ TEST(ImportSettings, AMissingFileIsReportedAndChangesNothing)
 
 TEST(ImportSettings, SettingsTheStoreRefusesAreReportedInsteadOfFinishing)
 {
-    const QString path = settingsFileWith("refused.DAT", "\"one\",\"1\"\r\n\"two\",\"2\"\r\n");
+    const QString path = settingsFileWith("refused.DAT", "\"one\",\"1\"\r\n\"two\",\"2\"\r\n\"three\"\r\n");
     ASSERT_TRUE(QDir().mkpath(settingsFilePath(currentProduct.settingsAppName)));
     FakeMessageSink messages;
 
     EXPECT_EQ(importSettings(path), QStringLiteral("Settings store error."));
 
-    expectOnlyMessage(messages, QStringLiteral("Unable to store all settings! 2 of 2 settings were not imported."),
+    expectOnlyMessage(messages,
+                      QStringLiteral("Unable to store all settings! 2 of 2 settings were not imported.\r\n\r\n"
+                                     "1 line of the file could not be read and was skipped."),
                       currentProduct.productTitle, MessageIcon::Critical);
 }
 
