@@ -3,7 +3,14 @@
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
+# What the program needs at run time besides the libraries the build pulls
+# in: the fonts metric-compatible with the ones its windows are laid out for.
+runtime_packages=(
+  fonts-liberation
+)
+
 packages=(
+  "${runtime_packages[@]}"
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   libzip-dev libexpat1-dev

@@ -4,6 +4,7 @@
 #include "foundation/textutil.h"
 #include "platform/gui/formcombobox.h"
 #include "platform/gui/formgeometry.h"
+#include "platform/gui/textfit.h"
 #include "platform/messagesink.h"
 #include "ui/dialogframe.h"
 #include "ui/exportwindow.h"
@@ -187,6 +188,7 @@ void CustomFormatDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Form_Activate();
+    fitTextsToRoom(this);
 }
 
 void CustomFormatDialog::Form_Activate()
@@ -259,6 +261,7 @@ void CustomFormatDialog::maintainOptionalFields()
         FieldLength[i]->setVisible(fixed);
         LengthLabel[i]->setVisible(fixed);
     }
+    fitTextsToRoom(this);
 }
 
 void CustomFormatDialog::focusLeft(QWidget *from, QWidget *to)

@@ -10,6 +10,7 @@
 #include "intake/checkinclusion.h"
 #include "platform/gui/formcombobox.h"
 #include "platform/gui/formgeometry.h"
+#include "platform/gui/textfit.h"
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
 #include "ui/dialogframe.h"
@@ -83,12 +84,13 @@ ExportWindow::ExportWindow(DialogServices *services, QWidget *parent)
     setWindowIcon(QIcon(productLogo(QSize(32, 32))));
     // The window's design font; every control inherits it. The captions of
     // the per-format fields fit their twips widths in the design's font or
-    // one of its metric twins, not in wider fonts.
+    // one of its metric twins; in wider fonts fitTextsToRoom gives them room.
     setFont(designFont(font()));
 
     buildControls();
     buildMenus();
     connectHandlers();
+    fitTextsToRoom(centralWidget());
 
     adjustSize();
     setFixedSize(size());
@@ -407,6 +409,7 @@ void ExportWindow::updateStatusMessagingAndActionButton()
         statusLine2->setText(QStringLiteral("- Pick Updates from the Help & Support menu to get the new build, ") +
                              currentProduct.latestBuild + QStringLiteral("."));
     }
+    fitTextsToRoom(centralWidget());
     update();
 }
 
@@ -659,6 +662,7 @@ void ExportWindow::bankList_Change()
     }
     layOutFormatFields(*this, formatFieldLayoutFor(format));
     orderFormatFieldTabs(*this);
+    fitTextsToRoom(centralWidget());
     // Only an empty box gets the format's bank number: a typed value, even a
     // blank, stays.
     const QString bankNumber = prefilledBankNumberOf(format);

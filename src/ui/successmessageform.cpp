@@ -2,6 +2,7 @@
 
 #include "foundation/productinfo.h"
 #include "platform/gui/formgeometry.h"
+#include "platform/gui/textfit.h"
 #include "ui/dialogframe.h"
 #include "ui/productlogo.h"
 
@@ -95,6 +96,7 @@ SuccessMessageForm::SuccessMessageForm(QWidget *parent)
 
     setFixedSize(twipsToPixels(kClientWidth, logicalDpiX()), twipsToPixels(kClientHeight, logicalDpiY()));
     setWindowTitle(successMessageCaption());
+    fitTextsToRoom(this);
 }
 
 void SuccessMessageForm::setMessage(const QString &message)
