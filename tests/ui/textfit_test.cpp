@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include <memory>
@@ -72,6 +73,11 @@ TEST(TextsFitTheirRoom, InEveryDialog)
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         cut << cutTexts(dialog.get());
+        // The custom format editor shows its length column for fixed-width files.
+        if (auto *editor = qobject_cast<CustomFormatDialog *>(dialog.get())) {
+            editor->OptionFixed->click();
+            cut << cutTexts(editor);
+        }
         dialog->hide();
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.size() << " cut:\n" << joined(cut);
