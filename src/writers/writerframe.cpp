@@ -197,15 +197,13 @@ public:
     {
         QStringList header;
         QStringList trailer;
-        QVector<QStringList> groupEnds;
-        while (!(buildEnds(header, trailer) && buildGroupEnds(groupEnds)) && !m_written.isEmpty())
-            refuseLastWritten();
+        keepChecksThatFit(header, trailer);
         for (const QString &line : header)
             writeOutputLine(fileNumber, line);
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
             for (const QString &line : m_lines.at(i))
                 writeOutputLine(fileNumber, line);
-            for (const QString &line : groupEnds.value(i))
+            for (const QString &line : m_groupEnds.value(i))
                 writeOutputLine(fileNumber, line);
         }
         for (const QString &line : trailer)
@@ -260,10 +258,33 @@ private:
             }
         }
         const std::optional<QStringList> lines = m_plan.detail.make(input);
-        const QString key = m_plan.groupKey ? m_plan.groupKey(input) : QString();
-        if (!lines || (m_plan.groupKey && !groupEnd(values, key))) {
+        if (!lines) {
             refuse(row, amountTooLarge());
             return;
+        }
+        const QString key = m_plan.groupKey ? m_plan.groupKey(input) : QString();
+        if (m_plan.groupKey) {
+            // The group record that follows this check while it is the last
+            // of its group: its group is the run of checks written before it
+            // with its key, and itself.
+            const bool joins = !m_written.isEmpty() && m_groupKeys.last() == key;
+            QVector<CheckValues> newGroup;
+            QVector<CheckValues> &group = joins ? m_group : newGroup;
+            FileTotals groupTotals = joins ? m_groupTotals : FileTotals();
+            group.append(values);
+            groupTotals.add(values);
+            std::optional<QStringList> groupEnd = groupRecords(group, groupTotals);
+            if (!groupEnd) {
+                group.removeLast();
+                refuse(row, amountTooLarge());
+                return;
+            }
+            if (joins)
+                m_groupEnds.last().clear(); // the check before no longer ends the group
+            else
+                m_group = std::move(newGroup);
+            m_groupTotals = groupTotals;
+            m_groupEnds.append(std::move(*groupEnd));
         }
         ++m_result.exportedCount;
         if (keepsReviewRows())
@@ -274,42 +295,74 @@ private:
         m_lines.append(*lines);
     }
 
-    // The group record that would follow last, the check to be written
-    // next: its group is the run of checks written before it with its key,
-    // and itself.
-    std::optional<QStringList> groupEnd(const CheckValues &last, const QString &key) const
+    std::optional<QStringList> groupRecords(const QVector<CheckValues> &group, const FileTotals &totals) const
     {
-        qsizetype first = m_written.size();
-        while (first > 0 && m_groupKeys.at(first - 1) == key)
-            --first;
-        return groupRecords(m_written.mid(first) << last);
-    }
-
-    std::optional<QStringList> groupRecords(const QVector<CheckValues> &group) const
-    {
-        FileTotals totals;
-        for (const CheckValues &check : group)
-            totals.add(check);
         return m_plan.groupTrailer.make(RecordInput(m_context, &group.last(), totals, group, m_now));
     }
 
-    // The group records of the checks written: after the last check of each
-    // group, nothing after the others. False when one does not fit.
-    bool buildGroupEnds(QVector<QStringList> &groupEnds) const
+    // Keeps the checks written whose header, trailer and group records fit:
+    // while a total does not fit its field, the last check written is left
+    // out as "Amount Too Large" (all of them, if need be). Fills header and
+    // trailer with the records of the checks kept. The totals of each cut
+    // are summed once, before the first check is left out.
+    void keepChecksThatFit(QStringList &header, QStringList &trailer)
     {
-        groupEnds = QVector<QStringList>(m_written.size());
-        if (!m_plan.groupKey)
-            return true;
-        qsizetype first = 0;
-        for (qsizetype i = 0; i < m_written.size(); ++i) {
-            if (i + 1 < m_written.size() && m_groupKeys.at(i + 1) == m_groupKeys.at(i))
-                continue;
-            const std::optional<QStringList> lines = groupRecords(m_written.mid(first, i + 1 - first));
-            if (!lines)
-                return false;
-            groupEnds[i] = *lines;
-            first = i + 1;
+        if (recordsFit(header, trailer) || m_written.isEmpty())
+            return;
+        QVector<FileTotals> before(m_written.size()); // before[i]: the totals of the first i checks
+        for (qsizetype i = 0; i + 1 < m_written.size(); ++i) {
+            before[i + 1] = before.at(i);
+            before[i + 1].add(m_written.at(i));
         }
+        do {
+            const CheckValues last = m_written.takeLast();
+            m_lines.removeLast();
+            m_groupKeys.removeLast();
+            if (!m_groupEnds.isEmpty())
+                m_groupEnds.removeLast();
+            --m_result.exportedCount;
+            refuse(last.row, amountTooLarge());
+            m_totals = before.at(m_written.size());
+        } while (!recordsFit(header, trailer) && !m_written.isEmpty());
+    }
+
+    // Whether header, trailer and the group record after the last check fit
+    // the checks written; sets header and trailer when these two do. The
+    // records of the other groups were made as their last checks were
+    // written.
+    bool recordsFit(QStringList &header, QStringList &trailer)
+    {
+        const RecordInput input(m_context, nullptr, m_totals, m_written, m_now);
+        const bool newer = m_plan.description == DescriptionStyle::Newer;
+        const bool withHeader = !newer || m_plan.format.hasHeaderRecord;
+        const bool withTrailer = !newer || m_plan.format.hasTrailerRecord;
+        const std::optional<QStringList> h = withHeader ? m_plan.header.make(input) : QStringList();
+        const std::optional<QStringList> t = withTrailer ? m_plan.trailer.make(input) : QStringList();
+        if (!h || !t)
+            return false;
+        header = *h;
+        trailer = *t;
+        return lastGroupEnds();
+    }
+
+    // Makes the group record after the last check written where the checks
+    // after it in its group were left out; false when it does not fit.
+    bool lastGroupEnds()
+    {
+        if (!m_plan.groupKey || m_written.isEmpty() || !m_groupEnds.last().isEmpty())
+            return true;
+        const QString &key = m_groupKeys.last();
+        qsizetype first = m_written.size() - 1;
+        while (first > 0 && m_groupKeys.at(first - 1) == key)
+            --first;
+        const QVector<CheckValues> group = m_written.mid(first);
+        FileTotals totals;
+        for (const CheckValues &check : group)
+            totals.add(check);
+        std::optional<QStringList> lines = groupRecords(group, totals);
+        if (!lines)
+            return false;
+        m_groupEnds.last() = std::move(*lines);
         return true;
     }
 
@@ -351,37 +404,6 @@ private:
         }
     }
 
-    // Builds header and trailer from the totals; false when a number in them
-    // does not fit its field.
-    bool buildEnds(QStringList &header, QStringList &trailer) const
-    {
-        const RecordInput input(m_context, nullptr, m_totals, m_written, m_now);
-        const bool newer = m_plan.description == DescriptionStyle::Newer;
-        const bool withHeader = !newer || m_plan.format.hasHeaderRecord;
-        const bool withTrailer = !newer || m_plan.format.hasTrailerRecord;
-        const std::optional<QStringList> h = withHeader ? m_plan.header.make(input) : QStringList();
-        const std::optional<QStringList> t = withTrailer ? m_plan.trailer.make(input) : QStringList();
-        if (!h || !t)
-            return false;
-        header = *h;
-        trailer = *t;
-        return true;
-    }
-
-    // Leaves out the last check written, as one whose amount does not fit
-    // (the header's or trailer's total).
-    void refuseLastWritten()
-    {
-        const CheckValues last = m_written.takeLast();
-        m_lines.removeLast();
-        m_groupKeys.removeLast();
-        --m_result.exportedCount;
-        refuse(last.row, amountTooLarge());
-        m_totals = FileTotals();
-        for (const CheckValues &check : m_written)
-            m_totals.add(check);
-    }
-
     WriterContext &m_context;
     const WriterPlan &m_plan;
     ExportResult &m_result;
@@ -391,6 +413,12 @@ private:
     QVector<CheckValues> m_written;
     QVector<QStringList> m_lines; // the records of each check written
     QStringList m_groupKeys;      // the group key of each check written
+    // With group records: the group record after each check written that
+    // ends its group (empty after the others), and the checks and the
+    // totals of the group of the last check written.
+    QVector<QStringList> m_groupEnds;
+    QVector<CheckValues> m_group;
+    FileTotals m_groupTotals;
 };
 
 void startDescription(ExportResult &result, const WriterPlan &plan)
