@@ -126,10 +126,10 @@ bool saveCustomFormatDefinition(const QString &name, const CustomFormatDefinitio
         values << length;
 
     const QStringList keys = customFormatKeys(name);
-    bool allStored = true;
+    PrefBatch batch;
     for (int i = 0; i < keys.size(); ++i)
-        allStored = savePref(keys.at(i), values.at(i)) && allStored;
-    return allStored;
+        savePref(keys.at(i), values.at(i));
+    return batch.commit();
 }
 
 void deleteCustomFormatDefinition(const QString &name)

@@ -111,8 +111,8 @@ PayerAddress loadPayerAddress(const QString &accountKey)
 
 bool savePayerAddress(const QString &accountKey, const PayerAddress &address)
 {
-    bool allSaved = true;
+    PrefBatch batch;
     for (const PayerAddressField &field : kPayerAddressFields)
-        allSaved = savePref(accountKey + QLatin1String(field.key), address.*field.value) && allSaved;
-    return allSaved;
+        savePref(accountKey + QLatin1String(field.key), address.*field.value);
+    return batch.commit();
 }

@@ -4,6 +4,8 @@
 #include "foundation/textutil.h"
 #include "platform/regionalprofile.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <ostream>
 
@@ -80,19 +82,20 @@ std::ostream &operator<<(std::ostream &out, const PrefValue &value)
 
 namespace {
 
-// The values of the open batch, in the order first saved; none when no batch
-// is open.
-std::optional<QList<SettingPair>> g_batch;
+// The values of the open batch, in the order first saved, and where each key
+// stands in it; none when no batch is open.
+struct GatheredPrefs {
+    QList<SettingPair> pairs;
+    QHash<QString, qsizetype> indexOf;
+};
+std::optional<GatheredPrefs> g_batch;
 
 SettingPair *batchedPref(const QString &key)
 {
     if (!g_batch)
         return nullptr;
-    for (SettingPair &pair : *g_batch) {
-        if (pair.key == key)
-            return &pair;
-    }
-    return nullptr;
+    const auto it = g_batch->indexOf.constFind(key);
+    return it == g_batch->indexOf.constEnd() ? nullptr : &g_batch->pairs[*it];
 }
 
 } // namespace
@@ -114,20 +117,23 @@ PrefBatch::~PrefBatch()
 
 bool PrefBatch::commit()
 {
-    if (!m_outer || !g_batch || g_batch->isEmpty())
+    if (!m_outer || !g_batch || g_batch->pairs.isEmpty())
         return true;
-    const QList<SettingPair> pairs = std::move(*g_batch);
-    g_batch->clear();
+    const QList<SettingPair> pairs = std::move(g_batch->pairs);
+    g_batch->pairs.clear();
+    g_batch->indexOf.clear();
     return savePrefs(pairs);
 }
 
 bool savePref(const QString &key, const PrefValue &value)
 {
     if (g_batch) {
-        if (SettingPair *pair = batchedPref(key))
+        if (SettingPair *pair = batchedPref(key)) {
             pair->value = value.toText();
-        else
-            g_batch->append({key, value.toText()});
+        } else {
+            g_batch->indexOf.insert(key, g_batch->pairs.size());
+            g_batch->pairs.append({key, value.toText()});
+        }
         return true;
     }
     return settingsStore().write(currentProduct.settingsAppName, kPrefsSection, key, value.toText());
@@ -173,8 +179,11 @@ std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultVa
 
 void deletePref(const QString &key)
 {
-    if (g_batch)
-        g_batch->removeIf([&](const SettingPair &pair) { return pair.key == key; });
+    if (g_batch && g_batch->indexOf.remove(key)) {
+        g_batch->pairs.removeIf([&](const SettingPair &pair) { return pair.key == key; });
+        for (qsizetype i = 0; i < g_batch->pairs.size(); ++i)
+            g_batch->indexOf[g_batch->pairs.at(i).key] = i;
+    }
     settingsStore().remove(currentProduct.settingsAppName, kPrefsSection, key);
 }
 

@@ -228,9 +228,11 @@ QString importSettings(const QString &path)
         return QStringLiteral("This is not a value settings file for the ") + title;
     }
 
+    // The settings go to the store in one commit: all of them or none.
     int failed = 0;
     int stored = 0;
     int skipped = 0;
+    PrefBatch batch;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         // A damaged line, or one without a key, is passed over on its own and
         // counted; the lines after it keep their keys and values.
@@ -252,6 +254,10 @@ QString importSettings(const QString &path)
             ++stored;
         else
             ++failed;
+    }
+    if (!batch.commit()) {
+        failed += stored;
+        stored = 0;
     }
 
     if (failed > 0) {

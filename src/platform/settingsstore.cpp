@@ -1,6 +1,7 @@
 #include "platform/settingsstore.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -65,6 +66,19 @@ QString valueText(const QVariant &value)
     return value.toString();
 }
 
+// Keeps one QSettings of the file at path open for the life of the process.
+// QSettings objects of one file share its parsed contents while one of them
+// is open; a new one then only checks that the file did not change on disk.
+// Once the last one closes, the parse is kept only for a file of few keys,
+// and every later call would read and parse the whole file again.
+void keepParsed(const QString &path)
+{
+    // Never freed: the parse is wanted until the process ends.
+    static auto *const open = new QHash<QString, QSettings *>();
+    if (!open->contains(path))
+        open->insert(path, new QSettings(path, QSettings::IniFormat));
+}
+
 // The store of one application name, opened on its section. Null when the
 // name is empty.
 class Section {
@@ -73,7 +87,9 @@ public:
     {
         if (appName.isEmpty())
             return;
-        m_settings = std::make_unique<QSettings>(settingsFilePath(appName), QSettings::IniFormat);
+        const QString path = settingsFilePath(appName);
+        keepParsed(path);
+        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         m_settings->beginGroup(escapeKey(section));
     }
 

@@ -12,9 +12,10 @@
 
 bool storeDialogSettings(const QList<std::pair<QString, QString>> &settings)
 {
-    bool stored = true;
+    PrefBatch batch;
     for (const auto &[key, value] : settings)
-        stored = savePref(key, value) && stored;
+        savePref(key, value);
+    const bool stored = batch.commit();
     if (!stored) {
         // Closing now would drop the entries while the user believes them stored.
         showMessage(QStringLiteral("The settings could not be saved. Check that the settings folder can be "

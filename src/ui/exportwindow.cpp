@@ -367,6 +367,10 @@ void ExportWindow::showEvent(QShowEvent *event)
 
 void ExportWindow::Form_Load()
 {
+    // What loading the form stores (the account shown, a retired format's
+    // new name) goes to the store in one commit at the end, and not at all
+    // when it is stored as it is already.
+    PrefBatch loadedValues;
     formLoading = true;
     m_services->downloadCurrentBuildsFile();
     currentProduct = getProductInfo();
@@ -982,6 +986,8 @@ void ExportWindow::prepareFileControlNumber()
 
 void ExportWindow::saveUserSettings()
 {
+    // One commit of the store for all of them.
+    PrefBatch values;
     savePref(kMyAccountKey, myAccount->text());
     for (const AccountValue &value : accountValues()) {
         PrefValue shown;

@@ -1,10 +1,17 @@
 #include "foundation/prefs.h"
+
+#include "commitcountingstore.h"
+#include "foundation/customformat.h"
+#include "foundation/payeraddress.h"
 #include "foundation/productinfo.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include <functional>
 
 TEST(GetPref, AnAbsentKeyGivesTheDefaultAsTextAndOnlyExactTrueOrFalseAsBooleans)
 {
@@ -115,5 +122,38 @@ TEST(PrefValue, ConvertsToBooleanAndWholeNumberAsCallersReadThem)
         EXPECT_EQ(c.value.toBool(), c.asBool) << c.value;
         EXPECT_EQ(c.value.toWholeNumber(&ok), c.whole) << c.value;
         EXPECT_EQ(ok, c.wholeOk) << c.value;
+    }
+}
+
+// The saves of a form reach the store in one commit each, and what they
+// saved reads back; a store that refuses the commit fails the whole save.
+TEST(PrefBatch, EachFormsSaveIsOneCommitOfTheStore)
+{
+    CustomFormatDefinition definition;
+    definition.fields[0] = QStringLiteral("Check Number");
+    definition.lengths[0] = QStringLiteral("8");
+    const PayerAddress address{"Acme Tools", "", "12 Main St", "", "Albany", "NY", "12207", "United States"};
+    const struct {
+        const char *form;
+        std::function<bool()> save;
+        std::function<QString()> readBack;
+        const char *readValue;
+    } cases[] = {
+        {"custom format", [&] { return saveCustomFormatDefinition(QStringLiteral("Mine"), definition); },
+         [] { return loadCustomFormatDefinition(QStringLiteral("Mine")).fields[0]; }, "Check Number"},
+        {"payer address", [&] { return savePayerAddress(QStringLiteral("Main"), address); },
+         [] { return loadPayerAddress(QStringLiteral("Main")).payerCity; }, "Albany"},
+    };
+    for (const auto &c : cases) {
+        {
+            CountedStore counted;
+            EXPECT_TRUE(c.save()) << c.form;
+            EXPECT_EQ(counted.store.commits, 1) << c.form;
+            EXPECT_EQ(c.readBack(), QLatin1String(c.readValue)) << c.form;
+        }
+        QFile::remove(settingsFilePath(currentProduct.settingsAppName));
+        ASSERT_TRUE(QDir().mkpath(settingsFilePath(currentProduct.settingsAppName)));
+        EXPECT_FALSE(c.save()) << c.form;
+        ASSERT_TRUE(QDir().rmdir(settingsFilePath(currentProduct.settingsAppName)));
     }
 }

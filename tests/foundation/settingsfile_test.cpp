@@ -3,6 +3,7 @@
 #include "foundation/filepaths.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "commitcountingstore.h"
 #include "fakemessagesink.h"
 #include "filesizelimit.h"
 #include "testenv.h"
@@ -388,4 +389,23 @@ TEST(GetDefaultSettingsFilePath, RemembersTheLastFileAndFallsBackForEmptyParts)
     FakeMessageSink messages;
     importSettings(settingsFileWith("remembered.DAT", ""));
     EXPECT_EQ(getDefaultSettingsFilePath(), folderFor("import") + QLatin1Char('/') + defaultName);
+}
+
+TEST(ImportSettings, TheSettingsOfTheFileGoToTheStoreInOneCommit)
+{
+    const QString path = settingsFileWith("one-commit.DAT", "\"one\",\"1\"\r\n"
+                                                            "\"MainexportedTransactions\",\"501|001|01/05/2024|Acme,\"\r\n"
+                                                            "\"two\",\"2\"\r\n"
+                                                            "\"one\",\"3\"\r\n");
+    FakeMessageSink messages;
+    CountedStore counted;
+
+    EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+
+    // The remembered folder first, whatever follows; then the settings.
+    EXPECT_EQ(counted.store.commits, 2);
+    const QMap<QString, QString> settings = storedSettings();
+    EXPECT_EQ(settings.value(QStringLiteral("one")), QStringLiteral("3"));
+    EXPECT_EQ(settings.value(QStringLiteral("two")), QStringLiteral("2"));
+    EXPECT_EQ(settings.value(QStringLiteral("MainexportedTransactions")), QStringLiteral("501|001|01/05/2024|Acme,"));
 }

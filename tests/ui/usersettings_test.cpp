@@ -1,11 +1,14 @@
 // The main window's per-account values: load, save, and the File Control #
 // of the Royal Bank of Canada Payee Match format.
 
+#include "commitcountingstore.h"
 #include "fakemessagesink.h"
 #include "foundation/prefs.h"
 #include "intake/checkinclusion.h"
 #include "platform/gui/formcombobox.h"
+#include "foundation/productinfo.h"
 #include "testenv.h"
+#include "ui/accountsettingsdialog.h"
 #include "ui/exportwindow.h"
 #include "windowtestsupport.h"
 
@@ -262,4 +265,32 @@ TEST(FileControlNumber, ANumberTypedOverTheOfferIsStoredAsTyped)
     EXPECT_EQ(window->batchID->text(), "0099");
     window->saveSettings->click();
     EXPECT_EQ(stored("MainbatchID"), "0099");
+}
+
+// The start reads the store and writes nothing that is stored already; the
+// window's Save and a dialog's save are one commit each.
+TEST(UserSettings, StartingAndSavingTakeOneCommitAtMost)
+{
+    savePref("savedAccts", "|<Add New>|Alpha");
+    savePref("myAccount", "Alpha");
+    savePref("AlphaexportedTransactions", "501|001|01/05/2024|Acme,");
+    const QString file = settingsFilePath(currentProduct.settingsAppName);
+    const QByteArray before = readFileBytes(file);
+    CountedStore counted;
+
+    auto window = startedWindow();
+    EXPECT_LE(counted.store.commits, 1);
+    EXPECT_EQ(readFileBytes(file), before);
+
+    counted.store.commits = 0;
+    window->remoteID->setText(" R1 ");
+    window->saveSettings->click();
+    EXPECT_EQ(counted.store.commits, 1);
+    EXPECT_EQ(stored("AlpharemoteID"), "R1");
+    EXPECT_EQ(stored("myAccount"), "Alpha");
+
+    counted.store.commits = 0;
+    EXPECT_TRUE(storeDialogSettings({{"AlphatimeStamp", "1"}, {"AlphareviewTimeStamp", "0"}}));
+    EXPECT_EQ(counted.store.commits, 1);
+    EXPECT_EQ(stored("AlphatimeStamp"), "1");
 }
