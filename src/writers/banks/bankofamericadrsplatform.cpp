@@ -5,6 +5,8 @@
 
 #include "writers/writerkit.h"
 
+#include <memory>
+
 namespace {
 
 constexpr qint64 kTenDigits = 10000000000LL;
@@ -13,13 +15,33 @@ constexpr qint64 kTenDigits = 10000000000LL;
 // write them (their last 10 digits), in 64 bits. It is a control total of
 // numbers, not an amount: like the check number field, it keeps its last 10
 // digits.
-QString checkNumberTotal(const RecordInput &in)
-{
-    qint64 total = 0;
-    for (const CheckValues &check : in.written())
-        total = (total + check.checkNumber.right(10).toLongLong()) % kTenDigits;
-    return QString::number(total);
-}
+//
+// The trailer is made again for each check that the amount total leaves out,
+// over ever fewer of the same checks written: the totals of every count of
+// them are summed once and looked up.
+class CheckNumberTotal {
+public:
+    QString operator()(const RecordInput &in) const
+    {
+        const QVector<CheckValues> &written = in.written();
+        Sums &sums = *m_sums;
+        if (sums.of != &written || sums.totals.size() <= written.size()) {
+            sums.of = &written;
+            sums.totals = {0};
+            for (const CheckValues &check : written)
+                sums.totals.append((sums.totals.last() + QStringView(check.checkNumber).right(10).toLongLong())
+                                   % kTenDigits);
+        }
+        return QString::number(sums.totals.at(written.size()));
+    }
+
+private:
+    struct Sums {
+        const QVector<CheckValues> *of = nullptr;
+        QVector<qint64> totals; // totals[n]: the total of the first n checks
+    };
+    std::shared_ptr<Sums> m_sums = std::make_shared<Sums>();
+};
 
 } // namespace
 
@@ -49,7 +71,7 @@ ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context)
         filler(1),
         zeroFilled(5, Value::CheckCount),
         filler(20),
-        zeroFilled(10, checkNumberTotal),
+        zeroFilled(10, CheckNumberTotal()),
         zeroFilled(10, Value::TotalCents),
         filler(30),
     });

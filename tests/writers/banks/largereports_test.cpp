@@ -52,12 +52,18 @@ TEST_F(LargeReports, ATrailerTotalThatOverflowsLeavesOutTheLastChecks)
 {
     // 10,000.00 a check: 9,999 of them fit a total of 10 digits of cents.
     const int fit = 9999;
+    qint64 numberTotal = 0;
+    for (int i = 0; i < fit; ++i)
+        numberTotal += kFirstNumber + i;
     const struct {
         const char *format;
         QByteArray trailer;
     } cases[] = {
         {"Harris Nesbitt - Issued Checks",
          "012-345678999999999940" "9999000000" "009999" "00" + QByteArray(200, ' ') + "\r"},
+        {"Bank of America - DRS Platform",
+         "1EOF 09999" + QByteArray(20, ' ') + QByteArray::number(numberTotal).rightJustified(10, '0') + "9999000000"
+             + QByteArray(30, ' ') + "\r"},
     };
     for (const auto &c : cases) {
         const QString path = bankFilePath(QStringLiteral("overflow.txt"));
