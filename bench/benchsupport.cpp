@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <expat.h>
 #include <zip.h>
 
 #include <ctime>
@@ -29,12 +30,12 @@ bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape)
         for (int i = 0; i < shape.records; ++i) {
             if (i % perAccount == 0)
                 body.append({textCell(QStringLiteral("Checking %1").arg(i / perAccount + 1))});
-            const double amount = -((i * 7919) % 500000) / 100.0 - 1;
+            const double amount = (-((i * 7919) % 500000) / 100.0 - 1) * shape.amountScale;
             balance += amount;
             const int payee = i % qMax(1, shape.payees);
             const QString name = payee < names.size() ? names.at(payee) : QStringLiteral("Payee %1").arg(payee);
             QHash<QString, FixtureCell> cells{
-                {"Date", dateCell(QDate(2024, 1, 1).addDays(i % 365), "mm/dd/yyyy")},
+                {"Date", dateCell(QDate(2024, 1, 1).addDays(shape.sameDate ? 0 : i % 365), "mm/dd/yyyy")},
                 {"Transaction Type", textCell(i % 10 == 0 ? "Bill Payment (Check)" : "Check")},
                 {"Num", textCell(QString::number(10000 + i))},
                 {"Name", textCell(name)},
@@ -77,6 +78,74 @@ qint64 inflateSheet(const QString &path)
     }
     zip_discard(archive);
     return total;
+}
+
+namespace {
+
+struct TokenCounts {
+    qint64 elements = 0;
+    qint64 textBytes = 0;
+};
+
+void XMLCALL countStart(void *data, const XML_Char *, const XML_Char **)
+{
+    ++static_cast<TokenCounts *>(data)->elements;
+}
+
+void XMLCALL countEnd(void *, const XML_Char *) {}
+
+void XMLCALL countText(void *data, const XML_Char *, int length)
+{
+    static_cast<TokenCounts *>(data)->textBytes += length;
+}
+
+// Inflates one entry through expat; the bytes read, -1 on a failure.
+qint64 tokeniseEntry(zip_t *archive, const char *name, TokenCounts &counts)
+{
+    zip_file_t *file = zip_fopen(archive, name, 0);
+    if (!file)
+        return -1;
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &counts);
+    XML_SetElementHandler(parser, countStart, countEnd);
+    XML_SetCharacterDataHandler(parser, countText);
+    qint64 total = 0;
+    bool ok = true;
+    std::vector<char> buffer(1 << 16);
+    zip_int64_t got;
+    while (ok && (got = zip_fread(file, buffer.data(), buffer.size())) > 0) {
+        total += got;
+        ok = XML_Parse(parser, buffer.data(), int(got), XML_FALSE) == XML_STATUS_OK;
+    }
+    ok = ok && XML_Parse(parser, nullptr, 0, XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    zip_fclose(file);
+    return ok ? total : -1;
+}
+
+} // namespace
+
+qint64 tokeniseWorkbook(const QString &path)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return 0;
+    TokenCounts counts;
+    const qint64 sheet = tokeniseEntry(archive, "xl/worksheets/sheet1.xml", counts);
+    // A workbook written with inline texts has no shared texts.
+    const qint64 texts = zip_name_locate(archive, "xl/sharedStrings.xml", 0) >= 0
+        ? tokeniseEntry(archive, "xl/sharedStrings.xml", counts)
+        : 0;
+    zip_discard(archive);
+    return sheet > 0 && texts >= 0 && counts.elements > 0 ? sheet + texts : 0;
+}
+
+double wallMs()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 double cpuMs()

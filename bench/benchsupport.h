@@ -12,6 +12,10 @@ struct ReportWorkbookShape {
     int payees = 8;
     // Adds a "Custom Print Name As" column; every third payee has a print name.
     bool printNameColumn = false;
+    // Every check on one date (a single run of group records).
+    bool sameDate = false;
+    // Every amount multiplied by this.
+    double amountScale = 1;
 };
 
 // Writes the workbook in a child process, so that making it leaves nothing in
@@ -22,8 +26,15 @@ bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape);
 // any reading of it; returns its size, 0 on failure.
 qint64 inflateSheet(const QString &path);
 
+// The tokenise pass: inflates the sheet's XML and the shared texts and runs
+// them through expat with handlers that only count, as the floor of any
+// reading of the workbook; returns the bytes of XML read, 0 on failure.
+qint64 tokeniseWorkbook(const QString &path);
+
 // The process's CPU time in milliseconds.
 double cpuMs();
+// The monotonic wall clock in milliseconds.
+double wallMs();
 
 // A figure of /proc/self/status in kB ("VmRSS", "VmHWM").
 qint64 statusKb(const char *field);

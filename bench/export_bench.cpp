@@ -1,60 +1,80 @@
-// Times the whole export of large transaction reports: the export run as the
-// button "Create PositivePay File" starts it, from the report import, the
-// check decisions against the account's history and the "Regions Bank" file
-// to the stored history and the summary review file. In the same process it
-// times the floor of any export, inflating the sheet's XML alone, and the
-// report import on its own, and prints them, the export's ratio to the
-// floor, the time per record and the peak memory.
+// Times the whole export of large transaction reports, as the button "Create
+// PositivePay File" starts it: the report import, the check decisions against
+// the account's history, the bank file, the stored books and the summary
+// review file, with a stand-in window that saves its values as the real one
+// does and a settings store that holds three accounts' histories. Four
+// shapes of export:
+//   "Regions Bank"                                   the plain detail writer
+//   "Union Bank - No Payee - Fixed Width", one date  a single run of group records
+//   "Harris Nesbitt - Issued Checks", large amounts  the trailer total overflows:
+//                                                    the last checks are refused
+//   "TowneBank - CSV"                                a writer that keeps review rows
+// In the same run it times the tokenise pass of each workbook (libzip and
+// expat over the sheet and its shared texts, handlers that only count), the
+// import alone, the settings-file import and the start-up of the main window,
+// and prints every figure beside its target. CPU time and wall time are both
+// given, the minimum and the median of the runs; other work on the machine
+// blurs the medians more than the minimums.
 //
-//   bench_export [records ...]      (default: 1000 10000 100000)
+//   bench_export [--runs N] [--shape S] [records ...]
+//       default: 5 runs of 1000 10000 100000, every shape; --shape S (1 to 4)
+//       times that shape's export alone (for a profiler), without the targets
 //
 // Each report has as many prior history entries as records (a quarter of its
 // checks were sent before and are skipped), a "Custom Print Name As" column
-// and one payee per 50 records. Times are the process's CPU time, the best of
-// three runs, so that other work on the machine does not blur them.
-// Targets: the whole export within 4 times the floor at 100,000 records, and
-// the time per record about the same at every size.
+// and one payee per 50 records; a third of its checks have cleared.
 
 #include "benchsupport.h"
 #include "foundation/outputfile.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "foundation/settingsfile.h"
 #include "intake/reportimport.h"
 #include "intake/summaryreview.h"
 #include "platform/messagesink.h"
 #include "run/exportrun.h"
+#include "ui/dialogservices.h"
+#include "ui/exportwindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 namespace {
 
-const QString kFormat = QStringLiteral("Regions Bank");
 const QString kAccount = QStringLiteral("Operating");
+const QStringList kOtherAccounts = {QStringLiteral("Savings"), QStringLiteral("Payroll")};
 const QString kAccountNumber = QStringLiteral("123456789");
 
 class SilentSink : public MessageSink {
 public:
     MessageAnswer show(const MessageRequest &request) override
     {
-        std::fprintf(stderr, "message: %s\n", qUtf8Printable(request.text));
-        ++shown;
+        if (request.icon != MessageIcon::Information) {
+            std::fprintf(stderr, "message: %s\n", qUtf8Printable(request.text));
+            ++failures;
+        }
         return request.defaultButton;
     }
-    int shown = 0;
+    int failures = 0;
 };
 
 // The main window with the account selected, the report and bank file named
-// and the account number filled in, as a user leaves it before pressing the
-// button.
+// and the bank's fields filled in, as a user leaves it before pressing the
+// button. It saves its values as the real window does: the account list,
+// the account and each of the account's values under its own key.
 class BenchWindow : public ExportRunWindow {
 public:
+    QString format;
     QString reportFileName;
     QString fileName;
 
@@ -66,20 +86,35 @@ public:
     void focusAccount() override {}
     void getUserSettings() override {}
     bool addAccountIfNew(const QString &) override { return true; }
-    void saveAccountList() override {}
-    void saveUserSettings() override {}
-    QString bankFormatName() const override { return kFormat; }
+    void saveAccountList() override
+    {
+        savePref(QStringLiteral("savedAccts"), QStringList(kOtherAccounts + QStringList{kAccount}).join(u'|'));
+    }
+    void saveUserSettings() override
+    {
+        savePref(QStringLiteral("myAccount"), kAccount);
+        const std::pair<const char *, PrefValue> values[] = {
+            {"reportFileName", reportFileName}, {"bankList", format}, {"remoteID", ""},
+            {"batchID", ""}, {"bankID", "071000013"}, {"accountID", kAccountNumber},
+            {"accountNumber", ""}, {"bankCode", "<pick a bank code>"}, {"includeAlphaNumericChecks", 0},
+            {"skipPriorChecks", 1}, {"fileName", fileName}, {"createReviewFile", 1},
+        };
+        for (const auto &[key, value] : values)
+            savePref(kAccount + QLatin1String(key), value);
+    }
+    QString bankFormatName() const override { return format; }
     QString fieldText(RunField field) const override
     {
         switch (field) {
         case RunField::ReportFileName: return reportFileName;
         case RunField::FileName: return fileName;
         case RunField::AccountID: return kAccountNumber;
+        case RunField::BankID: return QStringLiteral("071000013");
         default: return QString();
         }
     }
     void setFieldText(RunField, const QString &) override {}
-    bool fieldShown(RunField field) const override { return field == RunField::AccountID; }
+    bool fieldShown(RunField field) const override { return field == RunField::AccountID || field == RunField::BankID; }
     QString fieldCaption(RunField) const override { return QString(); }
     bool bankCodeEntrySelected() const override { return false; }
     bool skipPriorChecks() const override { return true; }
@@ -92,7 +127,7 @@ public:
     int summaries = 0;
 };
 
-// The account's stored history: records entries, newest first, for check
+// An account's stored history: records entries, newest first, for check
 // numbers from 10000 - 3/4 records on, so that the report's first quarter
 // was sent before.
 QString priorHistory(int records)
@@ -104,28 +139,104 @@ QString priorHistory(int records)
     return text;
 }
 
-struct Figures {
-    double floorMs = 1e18;
-    double importMs = 1e18;
-    double exportMs = 1e18;
+// The settings store as the last export left it: three accounts, each with
+// a history of records entries (none for 0).
+bool storeAccounts(int records)
+{
+    QFile::remove(settingsFilePath(currentProduct.settingsAppName));
+    const QString history = records > 0 ? priorHistory(records) : QString();
+    QList<SettingPair> pairs{{QStringLiteral("myAccount"), kAccount}};
+    for (const QString &account : kOtherAccounts + QStringList{kAccount}) {
+        pairs.append({account + QStringLiteral("exportedTransactions"), history});
+        pairs.append({account + QStringLiteral("batchNum"), QStringLiteral("6")});
+        pairs.append({account + QStringLiteral("bankList"), QStringLiteral("Regions Bank")});
+        pairs.append({account + QStringLiteral("accountID"), kAccountNumber});
+    }
+    return savePrefs(pairs);
+}
+
+// Minimum and median of repeated measurements.
+struct Spread {
+    QList<double> values;
+    void add(double value) { values.append(value); }
+    double min() const { return values.isEmpty() ? 0 : *std::min_element(values.begin(), values.end()); }
+    double median() const
+    {
+        if (values.isEmpty())
+            return 0;
+        QList<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.at(sorted.size() / 2);
+    }
+};
+
+struct Timing {
+    Spread cpu;
+    Spread wall;
     double peakMiB = 0;
-    qint64 sheetBytes = 0;
+};
+
+// Times work runs times; work returns false on a failure. With trackMemory,
+// each run's peak memory above the resident size at its start is kept.
+bool timeRuns(int runs, Timing &timing, const std::function<bool()> &prepare, const std::function<bool()> &work,
+              bool trackMemory = false)
+{
+    for (int i = 0; i < runs; ++i) {
+        if (prepare && !prepare())
+            return false;
+        qint64 baseKb = 0;
+        if (trackMemory) {
+            // Memory freed by the run before goes back first, so that it is
+            // counted again when this run takes it.
+            malloc_trim(0);
+            resetPeakMemory();
+            baseKb = statusKb("VmRSS");
+        }
+        const double cpu = cpuMs();
+        const double wall = wallMs();
+        if (!work())
+            return false;
+        timing.cpu.add(cpuMs() - cpu);
+        timing.wall.add(wallMs() - wall);
+        if (trackMemory)
+            timing.peakMiB = qMax(timing.peakMiB, (statusKb("VmHWM") - baseKb) / 1024.0);
+    }
+    return true;
+}
+
+struct ExportShape {
+    const char *label;
+    QString format;
+    bool sameDate;
+    bool largeAmounts;
+};
+
+const ExportShape kShapes[] = {
+    {"Regions Bank", QStringLiteral("Regions Bank"), false, false},
+    {"Union Bank, one date", QStringLiteral("Union Bank - No Payee - Fixed Width"), true, false},
+    {"trailer overflow", QStringLiteral("Harris Nesbitt - Issued Checks"), false, true},
+    {"review rows", QStringLiteral("TowneBank - CSV"), false, false},
+};
+
+struct ShapeFigures {
+    Timing tokenise;
+    Timing exportRun;
+    qint64 xmlBytes = 0;
     ExportResult result;
 };
 
-// One whole export; false when a step failed.
-bool exportOnce(const QString &workbook, const QString &history, const QString &folder, Figures &figures)
+struct SizeFigures {
+    int records = 0;
+    Timing import;
+    QList<ShapeFigures> shapes;
+};
+
+// One whole export of workbook in shape; false when a step failed.
+bool exportOnce(const ExportShape &shape, const QString &workbook, const QString &folder, ExportResult &counts)
 {
-    // The account as the last export left it.
-    if (!savePref(QStringLiteral("myAccount"), kAccount)
-        || !savePref(kAccount + QStringLiteral("exportedTransactions"), history)
-        || !savePref(kAccount + QStringLiteral("batchNum"), 6))
-        return false;
-    const QString bankFile = folder + QStringLiteral("/regions.txt");
-    const QString reviewFile = summaryReviewPath(bankFile, QString());
-    QFile::remove(bankFile);
-    QFile::remove(reviewFile);
+    const QString bankFile = folder + QStringLiteral("/bank.txt");
     BenchWindow window;
+    window.format = shape.format;
     window.reportFileName = workbook;
     window.fileName = bankFile;
 
@@ -137,98 +248,280 @@ bool exportOnce(const QString &workbook, const QString &history, const QString &
         result = program.builtIn(name, context);
         return result;
     };
-
-    const double start = cpuMs();
-    if (!createPositivePayFile(window, writers) || !result)
+    if (!createPositivePayFile(window, writers) || !result || window.summaries != 1 || !QFile::exists(bankFile))
         return false;
-    const double done = cpuMs();
-    if (!QFile::exists(bankFile) || !QFile::exists(reviewFile) || window.summaries != 1)
-        return false;
-
-    figures.exportMs = qMin(figures.exportMs, done - start);
-    figures.result = *result;
+    counts = *result;
     return true;
 }
 
-bool measure(int records, const QString &folder, Figures &figures)
+// 0: every shape; else the one shape to time (1 for the first).
+int g_onlyShape = 0;
+
+bool measureSize(int records, int runs, const QString &folder, SizeFigures &size)
 {
-    const QString workbook = folder + QStringLiteral("/report-%1.xlsx").arg(records);
-    if (!makeReportWorkbook(workbook, ReportWorkbookShape{records, qMax(8, records / 50), true}))
+    size.records = records;
+    for (const ExportShape &shape : kShapes) {
+        if (g_onlyShape > 0 && &shape != &kShapes[g_onlyShape - 1])
+            continue;
+        ShapeFigures figures;
+        ReportWorkbookShape workbookShape{records, qMax(8, records / 50), true};
+        workbookShape.sameDate = shape.sameDate;
+        // About 2.5 times what a total of 10 digits of cents holds, at any size.
+        workbookShape.amountScale = shape.largeAmounts ? 200000.0 / records : 1;
+        const QString workbook = folder + QStringLiteral("/report.xlsx");
+        if (!makeReportWorkbook(workbook, workbookShape))
+            return false;
+        if (!timeRuns(runs, figures.tokenise, nullptr, [&] { return (figures.xmlBytes = tokeniseWorkbook(workbook)) > 0; }))
+            return false;
+        if (&shape == &kShapes[0] && g_onlyShape == 0) {
+            ReportTable table;
+            if (!timeRuns(
+                    runs, size.import, [&] { table = ReportTable(); return true; },
+                    [&] { return importQboReport(workbook, table, ReportKind::TransactionDetail); }, true))
+                return false;
+        }
+        if (!timeRuns(runs, figures.exportRun, [&] { return storeAccounts(records); },
+                      [&] { return exportOnce(shape, workbook, folder, figures.result); }, true))
+            return false;
+        QFile::remove(workbook);
+        size.shapes.append(figures);
+    }
+    return true;
+}
+
+// ---- The settings store ----
+
+struct StoreFigures {
+    Timing importEmpty;
+    Timing importFull;
+    Timing startFresh;
+    Timing startFull;
+    Spread startFreshProcess;
+    Spread startFullProcess;
+};
+
+// A settings file of the store with three accounts' histories of records
+// entries each.
+bool writeSettingsFile(const QString &path, int records)
+{
+    if (!storeAccounts(records))
         return false;
-    const QString history = priorHistory(records);
-    constexpr int runs = 3;
+    exportSettings(path);
+    return QFile::exists(path);
+}
+
+// Starts this program with --startup: one start-up of the main window in a
+// process of its own, against the store as it stands.
+bool timeStartUp(const QString &program, Timing &window, Spread &process)
+{
+    QProcess child;
+    child.start(program, {QStringLiteral("--startup")});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+    if (parts.size() != 3)
+        return false;
+    window.cpu.add(parts.at(0).toDouble());
+    window.wall.add(parts.at(1).toDouble());
+    process.add(parts.at(2).toDouble());
+    return true;
+}
+
+bool measureStore(int records, int runs, const QString &folder, const QString &program, StoreFigures &store)
+{
+    const QString emptyFile = folder + QStringLiteral("/empty.DAT");
+    const QString fullFile = folder + QStringLiteral("/full.DAT");
+    if (!writeSettingsFile(emptyFile, 0) || !writeSettingsFile(fullFile, records))
+        return false;
+    const auto freshStore = [] { return QFile::remove(settingsFilePath(currentProduct.settingsAppName)) || true; };
+    if (!timeRuns(runs, store.importEmpty, freshStore, [&] { return importSettings(emptyFile) == QLatin1String("OK"); })
+        || !timeRuns(runs, store.importFull, freshStore, [&] { return importSettings(fullFile) == QLatin1String("OK"); }))
+        return false;
     for (int i = 0; i < runs; ++i) {
-        const double start = cpuMs();
-        figures.sheetBytes = inflateSheet(workbook);
-        figures.floorMs = qMin(figures.floorMs, cpuMs() - start);
-        ReportTable table;
-        const double importStart = cpuMs();
-        if (!importQboReport(workbook, table, ReportKind::TransactionDetail))
+        freshStore();
+        if (!timeStartUp(program, store.startFresh, store.startFreshProcess))
             return false;
-        figures.importMs = qMin(figures.importMs, cpuMs() - importStart);
     }
+    if (!storeAccounts(records))
+        return false;
     for (int i = 0; i < runs; ++i) {
-        // Memory freed by the run before goes back first, so that it is
-        // counted again when this run takes it.
-        malloc_trim(0);
-        resetPeakMemory();
-        const qint64 baseKb = statusKb("VmRSS");
-        if (!exportOnce(workbook, history, folder, figures))
+        if (!timeStartUp(program, store.startFull, store.startFullProcess))
             return false;
-        figures.peakMiB = qMax(figures.peakMiB, (statusKb("VmHWM") - baseKb) / 1024.0);
     }
-    QFile::remove(workbook);
-    return figures.sheetBytes > 0;
+    return true;
+}
+
+// One start-up of the main window: prints the window's CPU and wall time
+// and the process's CPU time, in milliseconds.
+int startUpOnce(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SilentSink sink;
+    setMessageSink(&sink);
+    NullDialogServices services;
+    const double cpu = cpuMs();
+    const double wall = wallMs();
+    {
+        ExportWindow window(&services);
+        window.Form_Load();
+    }
+    const double windowCpu = cpuMs() - cpu;
+    const double windowWall = wallMs() - wall;
+    std::printf("%.2f %.2f %.2f\n", windowCpu, windowWall, cpuMs());
+    return sink.failures == 0 ? 0 : 1;
+}
+
+// ---- The report ----
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+void printTiming(const char *label, const Timing &t, double floorMs, double xmlMiB)
+{
+    std::printf("  %-28s %8.1f %8.1f  %8.1f %8.1f  %6.2f %6.2f  %5.2f", label, t.cpu.min(), t.cpu.median(),
+                t.wall.min(), t.wall.median(), t.cpu.min() / floorMs, t.cpu.median() / floorMs,
+                t.wall.median() / t.cpu.median());
+    if (t.peakMiB > 0)
+        std::printf("  %7.1f %5.2f", t.peakMiB, t.peakMiB / xmlMiB);
+    std::printf("\n");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--startup") == 0)
+        return startUpOnce(argc, argv);
+
     // A private settings store and temporary folder: the benchmark never
-    // touches the user's.
+    // touches the user's. The start-up runs inherit them.
     QTemporaryDir scratch;
     const QByteArray root = QFile::encodeName(scratch.path());
     QDir(scratch.path()).mkpath(QStringLiteral("config"));
     QDir(scratch.path()).mkpath(QStringLiteral("tmp"));
+    QDir(scratch.path()).mkpath(QStringLiteral("home"));
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("TMPDIR", root + "/tmp");
+    qputenv("HOME", root + "/home");
     QCoreApplication app(argc, argv);
     SilentSink sink;
     setMessageSink(&sink);
     currentProduct = getProductInfo();
 
+    int runs = 5;
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = qMax(1, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc)
+            g_onlyShape = qBound(1, QString::fromLocal8Bit(argv[++i]).toInt(), int(std::size(kShapes)));
+        else
+            sizes.append(QString::fromLocal8Bit(argv[i]).toInt());
+    }
     if (sizes.isEmpty())
         sizes = {1000, 10000, 100000};
 
-    std::printf("%9s %9s %9s %7s %10s %10s %9s %9s\n", "records", "floor ms", "export ms", "ratio", "import ms",
-                "us/record", "peak MiB", "x sheet");
-    QList<QPair<int, Figures>> all;
+    std::printf("min / median of %d runs; times in ms; \"x tok\": CPU time over the tokenise pass of the same "
+                "workbook;\n\"wall/cpu\": median wall over median CPU; peak: resident memory above the start, "
+                "and over the XML read\n",
+                runs);
+    QList<SizeFigures> all;
     for (int records : sizes) {
-        Figures figures;
-        if (records <= 0 || !measure(records, scratch.path(), figures) || sink.shown != 0) {
+        SizeFigures size;
+        if (records <= 0 || !measureSize(records, runs, scratch.path(), size) || sink.failures != 0) {
             std::fprintf(stderr, "the export of %d records failed\n", records);
             return 1;
         }
-        const double sheetMiB = figures.sheetBytes / 1048576.0;
-        std::printf("%9d %9.1f %9.1f %7.2f %10.1f %10.2f %9.1f %9.2f\n", records, figures.floorMs, figures.exportMs,
-                    figures.exportMs / figures.floorMs, figures.importMs, figures.exportMs * 1000.0 / records,
-                    figures.peakMiB, figures.peakMiB / sheetMiB);
+        std::printf("\n%d records%*s  cpu min  cpu med  wall min wall med  x tok  x tok  wall/  peak MiB x XML\n",
+                    records, 19 - int(QString::number(records).size()), "");
+        std::printf("  %-28s %8s %8s  %8s %8s  %6s %6s  %5s\n", "", "", "", "", "", "(min)", "(med)", "cpu");
+        for (qsizetype i = 0; i < size.shapes.size(); ++i) {
+            const ShapeFigures &shape = size.shapes.at(i);
+            const double floorMs = shape.tokenise.cpu.min();
+            const double xmlMiB = shape.xmlBytes / 1048576.0;
+            std::printf("  %s (%.1f MiB of XML)\n", kShapes[g_onlyShape > 0 ? g_onlyShape - 1 : i].label, xmlMiB);
+            printTiming("tokenise pass", shape.tokenise, floorMs, xmlMiB);
+            if (i == 0 && g_onlyShape == 0)
+                printTiming("import alone", size.import, floorMs, xmlMiB);
+            printTiming("whole export", shape.exportRun, floorMs, xmlMiB);
+            const ExportResult &r = shape.result;
+            std::printf("  %-28s written %d, sent before %d, cleared %d, refused %d\n", "", r.exportedCount,
+                        r.priorExportCount, r.clearedCount, r.otherReasonCount);
+        }
         std::fflush(stdout);
-        all.append({records, figures});
+        all.append(size);
     }
-    const auto &[lastRecords, last] = all.last();
-    std::printf("\nchecks written %d, skipped as sent before %d, cleared %d (of %d records)\n",
-                last.result.exportedCount, last.result.priorExportCount, last.result.clearedCount, lastRecords);
-    std::printf("whole export at %d records: %.2f x the floor (target at most 4)\n", lastRecords,
-                last.exportMs / last.floorMs);
-    if (all.size() > 1) {
-        const auto &[firstRecords, first] = all.first();
-        std::printf("time per record at %d / at %d records: %.2f (linear: about 1)\n", lastRecords, firstRecords,
-                    (last.exportMs / lastRecords) / (first.exportMs / firstRecords));
+
+    if (g_onlyShape > 0)
+        return 0;
+    const SizeFigures &last = all.last();
+    StoreFigures store;
+    if (!measureStore(last.records, runs, scratch.path(), QCoreApplication::applicationFilePath(), store)
+        || sink.failures != 0) {
+        std::fprintf(stderr, "the settings store figures failed\n");
+        return 1;
     }
+    std::printf("\nsettings store with three accounts' histories of %d entries each\n", last.records);
+    std::printf("  %-40s %8s %8s  %8s %8s\n", "", "cpu min", "cpu med", "wall min", "wall med");
+    const auto storeLine = [](const char *label, const Timing &t) {
+        std::printf("  %-40s %8.1f %8.1f  %8.1f %8.1f\n", label, t.cpu.min(), t.cpu.median(), t.wall.min(),
+                    t.wall.median());
+    };
+    storeLine("settings-file import, no history", store.importEmpty);
+    storeLine("settings-file import, the histories", store.importFull);
+    storeLine("start-up (window and Form_Load), fresh", store.startFresh);
+    storeLine("start-up (window and Form_Load), histories", store.startFull);
+    std::printf("  %-40s %8.1f %8.1f\n", "whole start-up process, fresh", store.startFreshProcess.min(),
+                store.startFreshProcess.median());
+    std::printf("  %-40s %8.1f %8.1f\n", "whole start-up process, histories", store.startFullProcess.min(),
+                store.startFullProcess.median());
+
+    std::printf("\ntargets at %d records (min / median)\n", last.records);
+    for (qsizetype i = 0; i < last.shapes.size(); ++i) {
+        const ShapeFigures &s = last.shapes.at(i);
+        const double minRatio = s.exportRun.cpu.min() / s.tokenise.cpu.min();
+        const double medRatio = s.exportRun.cpu.median() / s.tokenise.cpu.median();
+        std::printf("  %-22s whole export at most 4 x tokenise: %5.2f / %5.2f  %s\n", kShapes[i].label, minRatio,
+                    medRatio, verdict(minRatio <= 4));
+        const double wallRatio = s.exportRun.wall.median() / s.exportRun.cpu.median();
+        std::printf("  %-22s wall within 1.3 x CPU:             %5.2f          %s\n", kShapes[i].label, wallRatio,
+                    verdict(wallRatio <= 1.3));
+        const double peak = s.exportRun.peakMiB / (s.xmlBytes / 1048576.0);
+        std::printf("  %-22s peak memory at most 2 x XML:       %5.2f          %s\n", kShapes[i].label, peak,
+                    verdict(peak <= 2));
+    }
+    const ShapeFigures &regions = last.shapes.first();
+    const double importMin = last.import.cpu.min() / regions.tokenise.cpu.min();
+    const double importMed = last.import.cpu.median() / regions.tokenise.cpu.median();
+    std::printf("  %-22s at most 1.5 x tokenise:            %5.2f / %5.2f  %s\n", "import alone", importMin, importMed,
+                verdict(importMin <= 1.5));
+    const double importPeak = last.import.peakMiB / (regions.xmlBytes / 1048576.0);
+    std::printf("  %-22s peak memory at most 2 x XML:       %5.2f          %s\n", "import alone", importPeak,
+                verdict(importPeak <= 2));
+    const double unionRatio = last.shapes.at(1).exportRun.cpu.min() / regions.exportRun.cpu.min();
+    std::printf("  %-22s at most 2 x Regions Bank:          %5.2f          %s\n", "Union Bank, one date", unionRatio,
+                verdict(unionRatio <= 2));
+    for (qsizetype s = 1; s < all.size(); ++s) {
+        const SizeFigures &small = all.at(s - 1);
+        const SizeFigures &large = all.at(s);
+        const double rowsRatio = double(large.records) / small.records;
+        for (qsizetype i = 0; i < large.shapes.size(); ++i) {
+            const double timeRatio = large.shapes.at(i).exportRun.cpu.min() / small.shapes.at(i).exportRun.cpu.min();
+            std::printf("  %-22s %6d -> %6d records (x%.0f), time x%6.2f (at most x%.1f)  %s\n", kShapes[i].label,
+                        small.records, large.records, rowsRatio, timeRatio, rowsRatio * 1.1,
+                        verdict(timeRatio <= rowsRatio * 1.1));
+        }
+    }
+    const double importRatioMin = store.importFull.cpu.min() / store.importEmpty.cpu.min();
+    const double importRatioWall = store.importFull.wall.median() / store.importEmpty.wall.median();
+    std::printf("  %-22s at most 5 x an empty one:          %5.2f (wall median %5.2f)  %s\n", "settings-file import",
+                importRatioMin, importRatioWall, verdict(importRatioMin <= 5 && importRatioWall <= 5));
+    const double startRatio = store.startFull.cpu.min() / store.startFresh.cpu.min();
+    const double startRatioWall = store.startFull.wall.median() / store.startFresh.wall.median();
+    std::printf("  %-22s at most 1.5 x a fresh start:       %5.2f (wall median %5.2f)  %s\n", "start-up", startRatio,
+                startRatioWall, verdict(startRatio <= 1.5 && startRatioWall <= 1.5));
     return 0;
 }
