@@ -14,7 +14,19 @@ class LargeReports : public BankWriterTest {};
 
 constexpr int kChecks = 20000;
 constexpr int kFirstNumber = 10000;
-constexpr qint64 kWallLimitMs = 30000;
+// About ten times what a run takes on a busy machine; the sanitizers slow a
+// run about tenfold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kWallLimitMs = 60000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr qint64 kWallLimitMs = 60000;
+#else
+constexpr qint64 kWallLimitMs = 5000;
+#endif
+#else
+constexpr qint64 kWallLimitMs = 5000;
+#endif
 
 // kChecks checks of one date, numbered from kFirstNumber on, all of amount.
 ReportTable sameDateReport(const QString &amount)
