@@ -5,8 +5,15 @@
 # leak or sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build-fuzz
-./scripts/fuzz-build.sh "$dir"
+# FUZZ_BUILD_DIR names a configured build with VORLITH_FUZZ on (the test
+# command's sanitizer build); without it the targets get a build of their own.
+if [ -n "${FUZZ_BUILD_DIR:-}" ]; then
+  dir=$FUZZ_BUILD_DIR
+  cmake --build "$dir" --target fuzz_all --parallel "$(nproc)" -- -l "$(nproc)"
+else
+  dir=build-fuzz
+  ./scripts/fuzz-build.sh "$dir"
+fi
 source scripts/fuzz-common.sh
 seconds=${FUZZ_SMOKE_SECONDS:-5}
 work=$(mktemp -d)
