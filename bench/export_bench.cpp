@@ -14,7 +14,9 @@
 // import alone, the settings-file import and the start-up of the main window,
 // and prints every figure beside its target. CPU time and wall time are both
 // given, the minimum and the median of the runs; other work on the machine
-// blurs the medians more than the minimums.
+// blurs the medians more than the minimums. The runs of what is compared
+// take turns (floor, import, export; fresh and full store), so that a change
+// of load falls on both sides of a ratio.
 //
 //   bench_export [--runs N] [--shape S] [records ...]
 //       default: 5 runs of 1000 10000 100000, every shape; --shape S (1 to 4)
@@ -271,18 +273,23 @@ bool measureSize(int records, int runs, const QString &folder, SizeFigures &size
         const QString workbook = folder + QStringLiteral("/report.xlsx");
         if (!makeReportWorkbook(workbook, workbookShape))
             return false;
-        if (!timeRuns(runs, figures.tokenise, nullptr, [&] { return (figures.xmlBytes = tokeniseWorkbook(workbook)) > 0; }))
-            return false;
-        if (&shape == &kShapes[0] && g_onlyShape == 0) {
-            ReportTable table;
-            if (!timeRuns(
-                    runs, size.import, [&] { table = ReportTable(); return true; },
+        // One run of each in turn, so that a change in the machine's load
+        // falls on the floor and on the export alike.
+        ReportTable table;
+        for (int run = 0; run < runs; ++run) {
+            if (!timeRuns(1, figures.tokenise, nullptr,
+                          [&] { return (figures.xmlBytes = tokeniseWorkbook(workbook)) > 0; }))
+                return false;
+            if (&shape == &kShapes[0] && g_onlyShape == 0
+                && !timeRuns(
+                    1, size.import, [&] { table = ReportTable(); return true; },
                     [&] { return importQboReport(workbook, table, ReportKind::TransactionDetail); }, true))
                 return false;
+            table = ReportTable();
+            if (!timeRuns(1, figures.exportRun, [&] { return storeAccounts(records); },
+                          [&] { return exportOnce(shape, workbook, folder, figures.result); }, true))
+                return false;
         }
-        if (!timeRuns(runs, figures.exportRun, [&] { return storeAccounts(records); },
-                      [&] { return exportOnce(shape, workbook, folder, figures.result); }, true))
-            return false;
         QFile::remove(workbook);
         size.shapes.append(figures);
     }
@@ -334,18 +341,15 @@ bool measureStore(int records, int runs, const QString &folder, const QString &p
     if (!writeSettingsFile(emptyFile, 0) || !writeSettingsFile(fullFile, records))
         return false;
     const auto freshStore = [] { return QFile::remove(settingsFilePath(currentProduct.settingsAppName)) || true; };
-    if (!timeRuns(runs, store.importEmpty, freshStore, [&] { return importSettings(emptyFile) == QLatin1String("OK"); })
-        || !timeRuns(runs, store.importFull, freshStore, [&] { return importSettings(fullFile) == QLatin1String("OK"); }))
-        return false;
     for (int i = 0; i < runs; ++i) {
-        freshStore();
-        if (!timeStartUp(program, store.startFresh, store.startFreshProcess))
+        if (!timeRuns(1, store.importEmpty, freshStore, [&] { return importSettings(emptyFile) == QLatin1String("OK"); })
+            || !timeRuns(1, store.importFull, freshStore, [&] { return importSettings(fullFile) == QLatin1String("OK"); }))
             return false;
     }
-    if (!storeAccounts(records))
-        return false;
     for (int i = 0; i < runs; ++i) {
-        if (!timeStartUp(program, store.startFull, store.startFullProcess))
+        freshStore();
+        if (!timeStartUp(program, store.startFresh, store.startFreshProcess) || !storeAccounts(records)
+            || !timeStartUp(program, store.startFull, store.startFullProcess))
             return false;
     }
     return true;
