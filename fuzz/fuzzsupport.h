@@ -15,6 +15,12 @@
 // Called from LLVMFuzzerInitialize: sets up the folders and the message sink.
 void initializeFuzzTarget(int *argc, char ***argv);
 
+// The input's bytes, not copied: valid during the call only.
+inline QByteArray inputBytes(const std::uint8_t *data, std::size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
 // A path inside the process's scratch folder.
 QString scratchPath(const QString &name);
 

@@ -61,13 +61,18 @@ bool extractSheets(const QString &path, const QString &seedName)
     return ok;
 }
 
-bool workbookSeed(const QString &name, const std::function<bool(const QString &)> &write)
+// A workbook seed of the archive target and its sheets as seeds of the
+// sheet target; a deflated workbook of several parts is a seed of the parts
+// target as well.
+bool workbookSeed(const QString &name, const std::function<bool(const QString &)> &write, bool severalParts = false)
 {
     const QString path = g_root + QStringLiteral("/scratch.xlsx");
     if (!write(path))
         return false;
-    const bool ok = writeSeed(QStringLiteral("workbook"), name + QStringLiteral(".xlsx"), readAll(path))
-        && extractSheets(path, name);
+    const QByteArray bytes = readAll(path);
+    const bool ok = writeSeed(QStringLiteral("workbook"), name + QStringLiteral(".xlsx"), bytes)
+        && extractSheets(path, name)
+        && (!severalParts || writeSeed(QStringLiteral("workbookparts"), name + QStringLiteral(".xlsx"), bytes));
     QFile::remove(path);
     return ok;
 }
@@ -128,13 +133,19 @@ bool writeWorkbookSeeds()
         "<si><t>Plain</t></si><si><r><t>Ri</t></r><r><rPr><b/></rPr><t>ch _x0041_</t></r>"
         "<rPh sb=\"0\" eb=\"2\"><t>\xe3\x83\xaa</t></rPh></si>";
 
-    return workbookSeed(QStringLiteral("transactions"),
-                        [&](const QString &path) { return writeXlsxWorkbook(path, {transactions}); })
+    return workbookSeed(
+               QStringLiteral("transactions"), [&](const QString &path) { return writeXlsxWorkbook(path, {transactions}); },
+               true)
         && workbookSeed(QStringLiteral("transactions-inline"),
                         [&](const QString &path) { return writeXlsxWorkbook(path, {transactions}, 0, true); })
-        && workbookSeed(QStringLiteral("vendors-second-sheet"),
-                        [&](const QString &path) { return writeXlsxWorkbook(path, {kinds, vendors}, 1); })
-        && workbookSeed(QStringLiteral("kinds"), [&](const QString &path) { return writeXlsxWorkbook(path, {kinds}); })
+        && workbookSeed(
+            QStringLiteral("vendors-second-sheet"),
+            [&](const QString &path) { return writeXlsxWorkbook(path, {kinds, vendors}, 1); }, true)
+        && workbookSeed(
+            QStringLiteral("kinds"), [&](const QString &path) { return writeXlsxWorkbook(path, {kinds}); }, true)
+        && workbookSeed(
+            QStringLiteral("three-sheets"),
+            [&](const QString &path) { return writeXlsxWorkbook(path, {vendors, transactions, kinds}, 1); }, true)
         && workbookSeed(QStringLiteral("handmade"),
                         [&](const QString &path) { return writeZipArchive(path, handMadeWorkbook(handSheet, handStrings)); })
         && workbookSeed(QStringLiteral("handmade-1904"), [&](const QString &path) {
@@ -165,7 +176,28 @@ bool writeTextSeeds()
                      keys("%2F not a slash", " blanks ", "line1\r\nline2"))
         && writeSeed(QStringLiteral("settingskey"), QStringLiteral("ini-syntax"),
                      keys("key=with;odd#chars[]", "Caf\xc3\xa9 \xe2\x82\xac", "@Variant(x), a"));
-    return delimited && settings;
+    // Settings files: what exportSettings writes (Windows-1252, CR LF), and
+    // one with damaged lines and the records an import passes over.
+    const QByteArray title = "\"QVN Settings File\",\"QVN Vorlith - QB Online\"\r\n";
+    const bool settingsFiles =
+        writeSeed(QStringLiteral("settingsfile"), QStringLiteral("exported"),
+                  title + "\"Product Ver\",\"2.52\"\r\n\"Custom Format: Pay/roll\",\"a, b\"\r\n"
+                          "\"outputfileName\",\"C:\\Users\\me\\out.txt\"\r\n"
+                          "\"memo\",\"line1Chr(13)Chr(10)line2 Chr(34)Caf\xe9" "Chr(34)\"\r\n\"empty\",\"\"\r\n")
+        && writeSeed(QStringLiteral("settingsfile"), QStringLiteral("damaged-lines"),
+                     title + "\"lastVer\",\"1.0\"\r\n\"defaultSettingsFileFolder\",\"/x/\"\r\n"
+                             " \"padded\" , \"v\" \r\n\"no comma\" \"v\"\r\n\"k\",\"v\",\"w\"\r\n"
+                             "\"lf\nkey\",\"lf\nvalue\"\r\"cr only\",\"\x81\x9d\"");
+    // Export histories, as FuzzedDataProvider takes them apart: the stored
+    // text up to a backslash and another character, then check numbers and
+    // payees (from the front) and the choices (from the back).
+    const bool histories =
+        writeSeed(QStringLiteral("history"), QStringLiteral("stored"),
+                  "503|008|01/06/2024|Acme  Inc|VOID,503|008|01/06/2024|Acme  Inc,,501|007|01/05/2024|Bob,"
+                  "12|001|x,|,junk,\\;501\\;Acme, Inc.\\;12|3\\;Pay|ee\\;" + QByteArray("\x00\x01\x02\x03\x05\x07\x0b", 7))
+        && writeSeed(QStringLiteral("history"), QStringLiteral("empty-stored"),
+                     "\\;1001\\;Someone\\;1001\\;" + QByteArray("\x00\x01\x00\x02\x03\x00\x04\x01", 8));
+    return delimited && settings && settingsFiles && histories;
 }
 
 } // namespace

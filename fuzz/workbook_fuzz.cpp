@@ -1,5 +1,5 @@
-// Fuzz target: a whole .xlsx archive, opened and read as the program reads a
-// report workbook.
+// Fuzz target: a whole .xlsx archive, opened from memory and read as the
+// program reads a report workbook.
 
 #include "fuzzsupport.h"
 #include "workbookcheck.h"
@@ -12,9 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QString path = scratchPath(QStringLiteral("input.xlsx"));
-    FUZZ_CHECK(writeScratchFile(path, data, size));
     // The kind of report follows from the input, so that all four are read.
-    readAndCheckWorkbook(path, ReportKind(1 + size % 4));
+    readAndCheckWorkbook(inputBytes(data, size), ReportKind(1 + size % 4));
     return 0;
 }

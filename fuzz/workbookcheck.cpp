@@ -89,10 +89,10 @@ bool streamSheet(const Worksheet &sheet, QByteArray &digest)
 
 } // namespace
 
-void readAndCheckWorkbook(const QString &path, ReportKind kind)
+void readAndCheckWorkbook(const QByteArray &archive, ReportKind kind)
 {
     Workbook workbook;
-    if (!workbook.open(path)) {
+    if (!workbook.openInMemory(archive)) {
         FUZZ_CHECK(workbook.errorNumber() != 0 && !workbook.errorDescription().isEmpty());
         FUZZ_CHECK(!workbook.isOpen());
         return;

@@ -5,9 +5,9 @@
 
 #include "intake/reporttable.h"
 
-#include <QString>
+#include <QByteArray>
 
-// Opens the workbook at path, streams its active sheet twice (both passes
+// Opens the workbook archive held in memory, streams its active sheet twice (both passes
 // must agree), then reads it as a report of the given kind. Aborts through
 // FUZZ_CHECK when a promise is broken; refusing the file is no failure.
-void readAndCheckWorkbook(const QString &path, ReportKind kind);
+void readAndCheckWorkbook(const QByteArray &archive, ReportKind kind);

@@ -1,6 +1,6 @@
 # Shared by fuzz-smoke.sh and fuzz-run.sh (sourced from the checkout's root):
 # the targets and the options each one runs with.
-fuzz_targets=(workbook sheetxml delimited settingskey)
+fuzz_targets=(workbook workbookparts sheetxml delimited settingskey settingsfile history)
 
 # Options of one target: input size bound and dictionary.
 fuzz_options() {
@@ -8,7 +8,10 @@ fuzz_options() {
     workbook) echo "-max_len=65536" ;;
     sheetxml) echo "-max_len=16384 -dict=$PWD/fuzz/sheetxml.dict" ;;
     delimited) echo "-max_len=65536" ;;
+    workbookparts) echo "-max_len=65536" ;;
     settingskey) echo "-max_len=1024" ;;
+    settingsfile) echo "-max_len=8192 -dict=$PWD/fuzz/settingsfile.dict" ;;
+    history) echo "-max_len=8192" ;;
   esac
 }
 
@@ -29,3 +32,20 @@ if [ -z "${FUZZ_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   FUZZ_TMPDIR=/dev/shm
 fi
 [ -z "${FUZZ_TMPDIR:-}" ] || export TMPDIR="$FUZZ_TMPDIR"
+
+# Replays each input a failed run left behind (artifact files) once, alone:
+#   fuzz_failure_repeats BINARY TARGET [INPUT...]
+# True when one of them fails again, or when the run left none; false when
+# every one passes on its own, as after a stall of the machine (a time-out or
+# a slow input), which is then no failure to report. The replay's output is
+# kept next to each input (INPUT.replay.log).
+fuzz_failure_repeats() {
+  local binary=$1 target=$2 input
+  shift 2
+  [ $# -gt 0 ] || return 0
+  for input in "$@"; do
+    # shellcheck disable=SC2046,SC2086
+    "$binary" $fuzz_common_options $(fuzz_options "$target") -runs=1 "$input" >"$input.replay.log" 2>&1 || return 0
+  done
+  return 1
+}

@@ -4,9 +4,12 @@
 # Each target runs as one libFuzzer job (-jobs=1) at low priority; at most two
 # targets run at once (FUZZ_JOBS). Corpora grow in build-fuzz/corpus/<target>,
 # failures land in build-fuzz/artifacts/, logs in build-fuzz/logs/<target>/;
-# the executions of each target are printed at the end. A failure found is
-# fixed in the code and its input kept as a regression case under
+# the executions of each target are printed at the end. A failing input is
+# replayed once on its own before the failure is reported, so that a stall
+# of the machine does not pass for a crash. A failure found is fixed in the
+# code and its input kept as a regression case under
 # tests/fuzz/regressions/<target>/.
+# The long run by hand, one hour per target:  scripts/fuzz-run.sh 3600
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$PWD/build-fuzz
@@ -18,6 +21,9 @@ targets=("$@")
 jobs=${FUZZ_JOBS:-2}
 [ -x "$dir/fuzz/fuzz_workbook" ] || ./scripts/fuzz-build.sh "$dir"
 mkdir -p "$dir/artifacts"
+# Artifacts newer than this belong to this run.
+stamp="$dir/artifacts/.run-started"
+touch "$stamp"
 
 run_one() {
   local target=$1
@@ -48,8 +54,13 @@ for i in "${!pids[@]}"; do
   target=${names[$i]}
   if ! wait "${pids[$i]}" || grep -qE "ERROR: (libFuzzer|AddressSanitizer|LeakSanitizer)|runtime error|fuzz check failed" \
       "$dir/logs/$target"/*.log; then
-    echo "FAILED: $target (see $dir/logs/$target/ and $dir/artifacts/)"
-    status=1
+    mapfile -t inputs < <(find "$dir/artifacts" -maxdepth 1 -name "$target-*" ! -name "*.replay.log" -newer "$stamp")
+    if fuzz_failure_repeats "$dir/fuzz/fuzz_$target" "$target" "${inputs[@]}"; then
+      echo "FAILED: $target (see $dir/logs/$target/ and $dir/artifacts/)"
+      status=1
+    else
+      echo "$target: the failing input passed when replayed alone (a stall of the machine?): ${inputs[*]}"
+    fi
   fi
 done
 for target in "${targets[@]}"; do

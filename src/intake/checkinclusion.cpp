@@ -95,12 +95,17 @@ bool ExportHistory::contains(const QString &key) const
 
 bool ExportHistory::containsVoid(const QString &key) const
 {
-    const auto it = m_byFirstPart.constFind(key);
+    // A check number may hold "|" itself: the entries are looked up by the
+    // key's first part, and the rest of the key must start what follows.
+    const qsizetype bar = key.indexOf(kBar);
+    const auto it = m_byFirstPart.constFind(bar < 0 ? key : key.left(bar));
     if (it == m_byFirstPart.constEnd())
         return false;
+    const QString restOfKey = bar < 0 ? QString() : key.mid(bar + 1) + kBar;
+    const qsizetype barsOfVoid = 3 + restOfKey.count(kBar);
     for (const QString &rest : *it) {
-        // batch | date | payee | VOID
-        if (rest.count(kBar) == 3 && rest.endsWith(kBar + kVoidPart))
+        // [rest of the key |] batch | date | payee | VOID
+        if (rest.startsWith(restOfKey) && rest.count(kBar) == barsOfVoid && rest.endsWith(kBar + kVoidPart))
             return true;
     }
     return false;

@@ -65,8 +65,10 @@ public:
     // first part, so "12" is not found in an entry for "112" or "120". key is
     // in its stored form (commas as blanks). Exact and case-sensitive.
     bool contains(const QString &key) const;
-    // True when an entry for check number key (its whole first part) is the
-    // entry of a void: it has a fifth part "VOID" (see makeVoidHistoryEntry).
+    // True when an entry for check number key is the entry of a void: key
+    // and "|" start it, and after them come exactly the batch, the date, the
+    // payee and "VOID" (see makeVoidHistoryEntry); a check number holding
+    // "|" is found as well.
     bool containsVoid(const QString &key) const;
 
     // isCheckIncluded adds; writers take a check back with withdrawCheck.

@@ -10,11 +10,13 @@ namespace {
 IniSettingsStore g_iniStore;
 SettingsStore *g_store = nullptr;
 
+} // namespace
+
 // QSettings reads "/" and "\\" in a key as group separators, so these two and
 // the escape character itself are percent-encoded before QSettings sees the
 // key; QSettings escapes everything else in the file on its own. The empty
 // key, which QSettings refuses, becomes a lone "%", which no other key gives.
-QString escapeKey(const QString &key)
+QString settingsKeyName(const QString &key)
 {
     if (key.isEmpty())
         return QStringLiteral("%");
@@ -33,7 +35,7 @@ QString escapeKey(const QString &key)
     return escaped;
 }
 
-QString unescapeKey(const QString &escaped)
+QString settingsKeyOfName(const QString &escaped)
 {
     if (escaped == QLatin1String("%"))
         return QString();
@@ -56,6 +58,8 @@ QString unescapeKey(const QString &escaped)
     }
     return key;
 }
+
+namespace {
 
 // A value as text. A value that QSettings reads as a list (a hand-edited
 // file with a bare comma) is joined again.
@@ -90,7 +94,7 @@ public:
         const QString path = settingsFilePath(appName);
         keepParsed(path);
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-        m_settings->beginGroup(escapeKey(section));
+        m_settings->beginGroup(settingsKeyName(section));
     }
 
     QSettings *operator->() const { return m_settings.get(); }
@@ -165,7 +169,7 @@ SettingRead IniSettingsStore::read(const QString &appName, const QString &sectio
         noteFailure(appName, false);
         return SettingRead::Failed;
     }
-    const QString name = escapeKey(key);
+    const QString name = settingsKeyName(key);
     if (!store->contains(name))
         return SettingRead::Absent;
     value = valueText(store->value(name));
@@ -180,7 +184,7 @@ bool IniSettingsStore::write(const QString &appName, const QString &section, con
         noteFailure(appName, true);
         return false;
     }
-    const QString name = escapeKey(key);
+    const QString name = settingsKeyName(key);
     const bool existed = store->contains(name);
     const QVariant previous = store->value(name);
     store->setValue(name, value);
@@ -203,7 +207,7 @@ bool IniSettingsStore::remove(const QString &appName, const QString &section, co
         noteFailure(appName, true);
         return false;
     }
-    const QString name = escapeKey(key);
+    const QString name = settingsKeyName(key);
     if (!store->contains(name))
         return true;
     const QVariant previous = store->value(name);
@@ -229,7 +233,7 @@ bool IniSettingsStore::writeAll(const QString &appName, const QString &section, 
     };
     QList<Previous> changed;
     for (const SettingPair &pair : pairs) {
-        const QString name = escapeKey(pair.key);
+        const QString name = settingsKeyName(pair.key);
         const bool existed = store->contains(name);
         const QVariant previous = store->value(name);
         if (existed && valueText(previous) == pair.value)
@@ -259,7 +263,7 @@ std::optional<QList<SettingPair>> IniSettingsStore::list(const QString &appName,
     QList<SettingPair> pairs;
     const QStringList names = store->childKeys();
     for (const QString &name : names)
-        pairs.append(SettingPair{unescapeKey(name), valueText(store->value(name))});
+        pairs.append(SettingPair{settingsKeyOfName(name), valueText(store->value(name))});
     return pairs;
 }
 

@@ -79,6 +79,13 @@ private:
     QString m_error;
 };
 
+// The name under which the file keeps a key (or a section), and the key of
+// such a name: "%", "/" and "\\" are percent-encoded, and the empty key is a
+// lone "%". Every key has a name of its own, which QSettings never reads as
+// a group; settingsKeyOfName(settingsKeyName(key)) is key.
+QString settingsKeyName(const QString &key);
+QString settingsKeyOfName(const QString &name);
+
 // The file that holds the settings of one application name.
 QString settingsFilePath(const QString &appName);
 

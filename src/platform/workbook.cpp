@@ -498,6 +498,7 @@ const CellValue &SheetRow::cell(int column) const
 
 struct Workbook::Data {
     zip_t *zip = nullptr;
+    QByteArray bytes; // the archive opened in memory
     quint64 inflated = 0;
     QVector<QString> sharedStrings;
     QVector<quint8> formatClasses;
@@ -517,6 +518,7 @@ struct Workbook::Data {
     enum class PartResult { Read, Missing, Failed };
     PartResult parsePart(const QString &partName, XmlHandler &handler);
     zip_int64_t locate(const QString &partName) const;
+    bool readArchive();
     bool readStructure();
 };
 
@@ -700,28 +702,60 @@ bool Workbook::open(const QString &path)
         }
     }
 
-    // Refuse a bomb before unpacking anything: the sizes the archive declares.
-    // The bytes actually unpacked are counted as well, since a declared size
-    // can lie.
-    quint64 declared = 0;
-    const zip_int64_t entries = zip_get_num_entries(d->zip, 0);
-    for (zip_int64_t i = 0; i < entries; ++i) {
-        zip_stat_t stat;
-        if (zip_stat_index(d->zip, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-            declared += qMin<quint64>(stat.size, MaxInflatedBytes + 1);
-        if (declared > MaxInflatedBytes) {
-            d->fail(WorkbookErrorCannotOpen,
-                    QStringLiteral("The workbook is too large to read: it unpacks to more than 1 GiB."));
-            close();
-            return false;
-        }
-    }
-
-    if (!d->readStructure()) {
+    if (!d->readArchive()) {
         close();
         return false;
     }
     return true;
+}
+
+bool Workbook::openInMemory(const QByteArray &archive)
+{
+    close();
+    d->errorNumber = WorkbookErrorNone;
+    d->errorDescription.clear();
+
+    // The archive reads the bytes in place: they are kept (shared, not
+    // copied) until the workbook is closed.
+    d->bytes = archive;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(d->bytes.constData(), zip_uint64_t(d->bytes.size()), 0, &error);
+    if (source)
+        d->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!d->zip) {
+        // The archive owns its source only once it is open.
+        if (source)
+            zip_source_free(source);
+        zip_error_fini(&error);
+        d->bytes.clear();
+        return d->fail(WorkbookErrorCannotOpen, notAWorkbook());
+    }
+    zip_error_fini(&error);
+    if (!d->readArchive()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool Workbook::Data::readArchive()
+{
+    // Refuse a bomb before unpacking anything: the sizes the archive declares.
+    // The bytes actually unpacked are counted as well, since a declared size
+    // can lie.
+    quint64 declared = 0;
+    const zip_int64_t entries = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(zip, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            declared += qMin<quint64>(stat.size, MaxInflatedBytes + 1);
+        if (declared > MaxInflatedBytes) {
+            return fail(WorkbookErrorCannotOpen,
+                        QStringLiteral("The workbook is too large to read: it unpacks to more than 1 GiB."));
+        }
+    }
+    return readStructure();
 }
 
 void Workbook::close()
@@ -730,6 +764,7 @@ void Workbook::close()
         zip_discard(d->zip);
         d->zip = nullptr;
     }
+    d->bytes.clear();
     d->inflated = 0;
     d->sharedStrings.clear();
     d->formatClasses.clear();

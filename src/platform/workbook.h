@@ -7,6 +7,7 @@
 // carries a document type declaration is refused with an error number and a
 // description; nothing is ever read past those limits.
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -106,6 +107,10 @@ public:
     // shared strings. False with errorNumber()/errorDescription() set on failure.
     // The file is only read, never written.
     bool open(const QString &path);
+    // The same for an archive held in memory (the bytes are kept, not
+    // copied, while the workbook is open). A refused archive gives the same
+    // error numbers and descriptions as a refused file.
+    bool openInMemory(const QByteArray &archive);
     // Releases the archive; nothing to do when none is open.
     void close();
     bool isOpen() const;

@@ -396,4 +396,16 @@ TEST_F(CheckInclusion, AVoidReachesTheBankOnceEvenWhenItsCheckWentOutAsAnIssue)
     EXPECT_TRUE(older.containsVoid(QStringLiteral("103")));
     EXPECT_EQ(makeHistoryEntry(QStringLiteral("104"), 7, QDate(2024, 1, 5), QStringLiteral("A|VOID")),
               QStringLiteral("104|007|01/05/2024|A VOID"));
+
+    // A check number holding "|" (an alphanumeric one): its void is found as
+    // sent, in this run and from the stored text, and marks no other number.
+    ExportHistory barred;
+    barred.add(2, makeVoidHistoryEntry(QStringLiteral("12|A"), 7, QDate(2024, 1, 5), QStringLiteral("X")));
+    barred.add(3, makeHistoryEntry(QStringLiteral("13|B"), 7, QDate(2024, 1, 5), QStringLiteral("Y")));
+    for (const ExportHistory &history : {barred, ExportHistory(barred.text())}) {
+        EXPECT_TRUE(history.containsVoid(historyKey(QStringLiteral("12|A"))));
+        EXPECT_FALSE(history.containsVoid(QStringLiteral("12")));
+        EXPECT_FALSE(history.containsVoid(QStringLiteral("13|B")));
+        EXPECT_TRUE(history.contains(QStringLiteral("13|B")));
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -57,6 +58,16 @@ TEST(IniSettingsStore, AnyKeyAndValueTextRoundTripsAndListsExactlyTheWrittenKeys
         QString(),
     };
     ASSERT_EQ(keys.size(), values.size());
+
+    // Each key has a name of its own in the file, without group separators.
+    QSet<QString> names;
+    for (const QString &key : keys) {
+        const QString name = settingsKeyName(key);
+        EXPECT_FALSE(name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')));
+        EXPECT_EQ(settingsKeyOfName(name), key);
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), keys.size());
 
     IniSettingsStore store;
     for (int i = 0; i < keys.size(); ++i)

@@ -29,11 +29,12 @@ struct ReadResult {
     CellValue at(int row, int column) const { return cells.value({row, column}); }
 };
 
-ReadResult readWorkbook(const QString &path)
+// Reads the file at path, or (inMemory) its bytes as an archive in memory.
+ReadResult readWorkbook(const QString &path, bool inMemory = false)
 {
     ReadResult result;
     Workbook book;
-    result.opened = book.open(path);
+    result.opened = inMemory ? book.openInMemory(readFileBytes(path)) : book.open(path);
     if (result.opened) {
         const Worksheet sheet = book.activeSheet();
         result.sheetName = sheet.name();
@@ -49,6 +50,25 @@ ReadResult readWorkbook(const QString &path)
     result.errorNumber = book.errorNumber();
     result.errorDescription = book.errorDescription();
     return result;
+}
+
+// Both reads gave the same rows, cells and used range.
+void expectSameRead(const ReadResult &a, const ReadResult &b)
+{
+    EXPECT_EQ(a.opened, b.opened);
+    EXPECT_EQ(a.read, b.read);
+    EXPECT_EQ(a.sheetName, b.sheetName);
+    EXPECT_EQ(a.rows, b.rows);
+    EXPECT_EQ(a.cells.keys(), b.cells.keys());
+    for (auto it = a.cells.cbegin(); it != a.cells.cend(); ++it) {
+        const CellValue other = b.cells.value(it.key());
+        EXPECT_TRUE(it->kind == other.kind && it->number == other.number && it->text == other.text)
+            << "row " << it.key().first << ", column " << it.key().second;
+    }
+    EXPECT_EQ(a.range.firstRow, b.range.firstRow);
+    EXPECT_EQ(a.range.firstColumn, b.range.firstColumn);
+    EXPECT_EQ(a.range.lastRow, b.range.lastRow);
+    EXPECT_EQ(a.range.lastColumn, b.range.lastColumn);
 }
 
 QString scratchFile(const QString &name)
@@ -172,6 +192,9 @@ TEST(WorkbookReader, readsEveryKindOfValueFromTheActiveSheetOfARealWorkbook)
     EXPECT_EQ(result.range.firstColumn, 2);
     EXPECT_EQ(result.range.lastRow, 7);
     EXPECT_EQ(result.range.lastColumn, 20);
+
+    // The same archive held in memory reads the same.
+    expectSameRead(readWorkbook(path, true), result);
 }
 
 TEST(WorkbookReader, readsInlineStrings)
@@ -480,12 +503,19 @@ TEST(WorkbookReader, refusesDamagedAndHostileFilesWithAMessage)
             ASSERT_TRUE(writeFileBytes(path, c.bytes));
         else
             ASSERT_TRUE(writeZipArchive(path, c.parts));
-        const ReadResult result = readWorkbook(path);
-        EXPECT_FALSE(result.opened && result.read);
-        EXPECT_EQ(result.errorNumber, c.number);
-        EXPECT_TRUE(result.errorDescription.contains(QLatin1String(c.description)))
-            << result.errorDescription.toStdString();
+        // Refused the same way from the file and from memory.
+        for (const bool inMemory : {false, true}) {
+            SCOPED_TRACE(inMemory ? "in memory" : "from the file");
+            const ReadResult result = readWorkbook(path, inMemory);
+            EXPECT_FALSE(result.opened && result.read);
+            EXPECT_EQ(result.errorNumber, c.number);
+            EXPECT_TRUE(result.errorDescription.contains(QLatin1String(c.description)))
+                << result.errorDescription.toStdString();
+        }
     }
+    Workbook nothing;
+    EXPECT_FALSE(nothing.openInMemory(QByteArray()));
+    EXPECT_EQ(nothing.errorNumber(), 1004);
 
     const ReadResult missing = readWorkbook(scratchFile(QStringLiteral("no such file.xlsx")));
     EXPECT_FALSE(missing.opened);

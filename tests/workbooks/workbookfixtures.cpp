@@ -235,27 +235,59 @@ QStringList qboTransactionTitles()
             QStringLiteral("Balance")};
 }
 
-bool writeZipArchive(const QString &path, const ArchiveEntries &entries, bool stored)
+QByteArray zipArchiveBytes(const ArchiveEntries &entries, bool stored)
 {
-    QFile::remove(path);
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *target = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t *archive = target ? zip_open_from_source(target, ZIP_TRUNCATE, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!archive) {
+        if (target)
+            zip_source_free(target);
+        return QByteArray();
+    }
+    // The archive's bytes are read from its source after it is closed.
+    zip_source_keep(target);
+    bool ok = true;
     for (const auto &entry : entries) {
         // libzip reads the buffers when the archive is closed; entries outlives that.
         zip_source_t *source = zip_source_buffer(archive, entry.second.constData(),
                                                  zip_uint64_t(entry.second.size()), 0);
         const zip_int64_t index =
             source ? zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 && source)
+            zip_source_free(source);
         if (index < 0 || (stored && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)) {
-            if (index < 0)
-                zip_source_free(source);
-            zip_discard(archive);
-            return false;
+            ok = false;
+            break;
         }
     }
-    return zip_close(archive) == 0;
+    if (ok && zip_close(archive) != 0)
+        ok = false;
+    if (!ok) {
+        zip_discard(archive);
+        zip_source_free(target);
+        return QByteArray();
+    }
+    QByteArray bytes;
+    zip_stat_t stat;
+    if (zip_source_stat(target, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(target) == 0) {
+        bytes.resize(qsizetype(stat.size));
+        if (zip_source_read(target, bytes.data(), stat.size) != zip_int64_t(stat.size))
+            bytes.clear();
+        zip_source_close(target);
+    }
+    zip_source_free(target);
+    return bytes;
+}
+
+bool writeZipArchive(const QString &path, const ArchiveEntries &entries, bool stored)
+{
+    const QByteArray bytes = zipArchiveBytes(entries, stored);
+    QFile::remove(path);
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 void setEntry(ArchiveEntries &entries, const QString &name, const QByteArray &content)

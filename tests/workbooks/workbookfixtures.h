@@ -64,6 +64,8 @@ using ArchiveEntries = QList<QPair<QString, QByteArray>>;
 
 // Deflated entries, or stored ones when `stored` (much quicker to write).
 bool writeZipArchive(const QString &path, const ArchiveEntries &entries, bool stored = false);
+// The same archive in memory; empty when it could not be made.
+QByteArray zipArchiveBytes(const ArchiveEntries &entries, bool stored = false);
 // Replaces an entry's content (or adds the entry).
 void setEntry(ArchiveEntries &entries, const QString &name, const QByteArray &content);
 

@@ -1,0 +1,131 @@
+// Fuzz target: the stored export history of an account. A stored text from
+// the input is split into its entries; checks are then added and withdrawn
+// and numbers looked up, as export runs do. Every answer is held against the
+// history's text read plainly (its comma-separated entries), a check just
+// added is always found (a void as a void), and the rebuilt text, read
+// again, answers the same.
+
+#include "fuzzsupport.h"
+#include "intake/checkinclusion.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QRegularExpression>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    initializeFuzzTarget(argc, argv);
+    return 0;
+}
+
+namespace {
+
+QString textOf(FuzzedDataProvider &input, std::size_t maxLength)
+{
+    const std::string bytes = input.ConsumeRandomLengthString(maxLength);
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The history as plain text: the stored text with the live added entries in
+// front, newest first, each followed by a comma; runs of commas made one.
+struct PlainHistory {
+    QString stored;
+    QList<QPair<int, QString>> added; // oldest first
+
+    QString text() const
+    {
+        if (added.isEmpty())
+            return stored;
+        QString joined;
+        for (auto it = added.crbegin(); it != added.crend(); ++it)
+            joined += it->second + QLatin1Char(',');
+        joined += stored;
+        static const QRegularExpression commas(QStringLiteral(",{2,}"));
+        return joined.replace(commas, QStringLiteral(","));
+    }
+    bool contains(const QString &key) const
+    {
+        const QString start = key + QLatin1Char('|');
+        for (const QString &entry : text().split(QLatin1Char(',')))
+            if (entry.startsWith(start))
+                return true;
+        return false;
+    }
+    bool containsVoid(const QString &key) const
+    {
+        // key, then batch | date | payee | VOID
+        const QString start = key + QLatin1Char('|');
+        for (const QString &entry : text().split(QLatin1Char(','))) {
+            if (!entry.startsWith(start))
+                continue;
+            const QStringList parts = entry.mid(start.size()).split(QLatin1Char('|'));
+            if (parts.size() == 4 && parts.last() == QLatin1String("VOID"))
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    PlainHistory plain;
+    plain.stored = textOf(input, 4096);
+    ExportHistory history(plain.stored);
+    QStringList numbers; // check numbers added, for lookups that hit
+
+    for (int step = 0; step < 64 && input.remaining_bytes() > 0; ++step) {
+        const int row = input.ConsumeIntegralInRange(1, 8);
+        switch (input.ConsumeIntegralInRange(0, 3)) {
+        case 0: {
+            const QString number = textOf(input, 16);
+            const QString name = textOf(input, 24);
+            const int batch = input.ConsumeIntegral<std::int16_t>();
+            const QDate date = QDate(2020, 1, 1).addDays(input.ConsumeIntegralInRange(-800000, 3000000));
+            const bool isVoid = input.ConsumeBool();
+            const QString entry = isVoid ? makeVoidHistoryEntry(number, batch, date, name)
+                                         : makeHistoryEntry(number, batch, date, name);
+            FUZZ_CHECK(!entry.contains(QLatin1Char(',')));
+            history.add(row, entry);
+            plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
+            plain.added.append({row, entry});
+            numbers.append(number);
+            // A check just added is previously sent, a void as a void.
+            const QString key = historyKey(number);
+            FUZZ_CHECK(history.contains(key));
+            FUZZ_CHECK(!isVoid || history.containsVoid(key));
+            break;
+        }
+        case 1:
+            history.withdraw(row);
+            plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
+            break;
+        case 2: {
+            const QString key = input.ConsumeBool() || numbers.isEmpty()
+                ? textOf(input, 16)
+                : historyKey(numbers.at(input.ConsumeIntegralInRange<qsizetype>(0, numbers.size() - 1)));
+            FUZZ_CHECK(history.contains(key) == plain.contains(key));
+            FUZZ_CHECK(history.containsVoid(key) == plain.containsVoid(key));
+            break;
+        }
+        default:
+            FUZZ_CHECK(history.text() == plain.text());
+            break;
+        }
+    }
+
+    // The text as it is stored, and the history read from it again.
+    const QString text = history.text();
+    FUZZ_CHECK(text == plain.text());
+    FUZZ_CHECK(plain.added.isEmpty() ? text == plain.stored : !text.contains(QStringLiteral(",,")));
+    const ExportHistory reread(text);
+    FUZZ_CHECK(reread.text() == text);
+    for (const QString &number : numbers) {
+        const QString key = historyKey(number);
+        FUZZ_CHECK(reread.contains(key) == plain.contains(key));
+        FUZZ_CHECK(reread.containsVoid(key) == plain.containsVoid(key));
+    }
+    return 0;
+}
