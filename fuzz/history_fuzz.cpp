@@ -31,6 +31,7 @@ QString textOf(FuzzedDataProvider &input, std::size_t maxLength)
 struct PlainHistory {
     QString stored;
     QList<QPair<int, QString>> added; // oldest first
+    QStringList entries;              // of text(), kept by update()
 
     QString text() const
     {
@@ -43,10 +44,11 @@ struct PlainHistory {
         static const QRegularExpression commas(QStringLiteral(",{2,}"));
         return joined.replace(commas, QStringLiteral(","));
     }
+    void update() { entries = text().split(QLatin1Char(',')); }
     bool contains(const QString &key) const
     {
         const QString start = key + QLatin1Char('|');
-        for (const QString &entry : text().split(QLatin1Char(',')))
+        for (const QString &entry : entries)
             if (entry.startsWith(start))
                 return true;
         return false;
@@ -55,7 +57,7 @@ struct PlainHistory {
     {
         // key, then batch | date | payee | VOID
         const QString start = key + QLatin1Char('|');
-        for (const QString &entry : text().split(QLatin1Char(','))) {
+        for (const QString &entry : entries) {
             if (!entry.startsWith(start))
                 continue;
             const QStringList parts = entry.mid(start.size()).split(QLatin1Char('|'));
@@ -73,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzedDataProvider input(data, size);
     PlainHistory plain;
     plain.stored = textOf(input, 4096);
+    plain.update();
     ExportHistory history(plain.stored);
     QStringList numbers; // check numbers added, for lookups that hit
 
@@ -91,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             history.add(row, entry);
             plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
             plain.added.append({row, entry});
+            plain.update();
             numbers.append(number);
             // A check just added is previously sent, a void as a void.
             const QString key = historyKey(number);
@@ -101,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 1:
             history.withdraw(row);
             plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
+            plain.update();
             break;
         case 2: {
             const QString key = input.ConsumeBool() || numbers.isEmpty()

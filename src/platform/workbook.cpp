@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -556,10 +557,12 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
     XML_SetCharacterDataHandler(parser, onCharacters);
     XML_SetDoctypeDeclHandler(parser, onDoctype, nullptr);
 
-    std::vector<char> buffer(ReadChunk);
+    // Left uninitialized: only the bytes read into it are used, and filling
+    // it would cost more than a small part's whole reading.
+    const std::unique_ptr<char[]> buffer(new char[ReadChunk]);
     bool ok = true;
     for (;;) {
-        const zip_int64_t got = zip_fread(file, buffer.data(), buffer.size());
+        const zip_int64_t got = zip_fread(file, buffer.get(), ReadChunk);
         if (got < 0) {
             ok = fail(WorkbookErrorCannotOpen,
                       damaged(QStringLiteral("%1 cannot be unpacked (%2)")
@@ -572,7 +575,7 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
                       QStringLiteral("The workbook is too large to read: it unpacks to more than 1 GiB."));
             break;
         }
-        if (XML_Parse(parser, buffer.data(), int(got), got == 0) != XML_STATUS_OK) {
+        if (XML_Parse(parser, buffer.get(), int(got), got == 0) != XML_STATUS_OK) {
             if (handler.m_doctype) {
                 ok = fail(WorkbookErrorCannotOpen,
                           QStringLiteral("The workbook carries a document type declaration in %1, "
