@@ -1,5 +1,5 @@
 #pragma once
-// Detail records that several bank families share.
+// Records that several bank formats share.
 
 #include "writers/writerkit.h"
 
@@ -17,3 +17,8 @@ RecordLayout cobankRecord(int width, const Field &bankNumber, std::initializer_l
 // date MMDDYY (today's for a void), a blank or "V", 15 blanks, the payee
 // blank-filled to 60 and 68 blanks.
 RecordLayout citizensStandardRecord();
+
+// The PNC Pinacle trailer, width characters: "T", the bank id zero-filled to
+// 3, the account to 10, 7 blanks, the number of checks written to 10 and
+// their total in cents to 12, blanks to the end.
+RecordLayout pncPinacleTrailer(int width);

@@ -4,7 +4,7 @@
 // checks and their total. Every record carries the bank's ID for the company
 // (the batch ID field) and the account.
 
-#include "writers/writerkit.h"
+#include "writers/banks/cashrecords.h"
 
 namespace {
 
@@ -16,6 +16,19 @@ QString legalName(const QString &bankID)
 }
 
 } // namespace
+
+RecordLayout pncPinacleTrailer(int width)
+{
+    return fixedRecord(width, {
+        constant(QStringLiteral("T")),
+        zeroFilled(3, Value::BatchID),
+        zeroFilled(10, Value::AccountID),
+        filler(7),
+        zeroFilled(10, Value::CheckCount),
+        zeroFilled(12, Value::TotalCents),
+        filler(width - 43),
+    });
+}
 
 ExportResult writePncPinacleFixedNoPayee(WriterContext &context)
 {
@@ -37,14 +50,6 @@ ExportResult writePncPinacleFixedNoPayee(WriterContext &context)
         zeroFilled(12, Value::Cents),
         filler(35),
     });
-    plan.trailer = fixedRecord(80, {
-        constant(QStringLiteral("T")),
-        zeroFilled(3, Value::BatchID),
-        zeroFilled(10, Value::AccountID),
-        filler(7),
-        zeroFilled(10, Value::CheckCount),
-        zeroFilled(12, Value::TotalCents),
-        filler(37),
-    });
+    plan.trailer = pncPinacleTrailer(80);
     return runWriter(context, plan);
 }

@@ -5,7 +5,7 @@
 // bankID is the account's legal name, batchID PNC's three-digit bank id.
 
 #include "foundation/textutil.h"
-#include "writers/writerkit.h"
+#include "writers/banks/cashrecords.h"
 
 ExportResult writePncPinacleFixedPayee(WriterContext &context)
 {
@@ -39,14 +39,6 @@ ExportResult writePncPinacleFixedPayee(WriterContext &context)
             .describe(QStringLiteral("Payee 1"), QStringLiteral("USAlphaNumeric"), QStringLiteral("Check Payee")),
         filler(50).describe(QStringLiteral("Payee 2"), QStringLiteral("USAlphaNumeric"), QStringLiteral("Unused")),
     });
-    plan.trailer = fixedRecord(180, {
-        constant(QStringLiteral("T")),
-        zeroFilled(3, Value::BatchID),
-        zeroFilled(10, Value::AccountID),
-        filler(7),
-        zeroFilled(10, Value::CheckCount),
-        zeroFilled(12, Value::TotalCents),
-        filler(137),
-    });
+    plan.trailer = pncPinacleTrailer(180);
     return runWriter(context, plan);
 }
