@@ -1,5 +1,7 @@
 #include "foundation/textutil.h"
 
+#include <algorithm>
+
 QString trimBlanks(const QString &text)
 {
     qsizetype start = 0;
@@ -13,12 +15,23 @@ QString trimBlanks(const QString &text)
 
 QString collapseRuns(const QString &text, QChar c)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar x : text) {
-        if (x == c && !out.isEmpty() && out.back() == c)
+    // A text without a run is shared, not copied.
+    const QChar doubled[2] = {c, c};
+    qsizetype from = text.indexOf(QStringView(doubled, 2));
+    if (from < 0)
+        return text;
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *const begin = out.data();
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    // Everything before the first run, and its first character, as it is.
+    std::copy(in, in + from + 1, begin);
+    QChar *to = begin + from + 1;
+    for (in += from + 1; in != end; ++in) {
+        if (*in == c && to[-1] == c)
             continue;
-        out.append(x);
+        *to++ = *in;
     }
+    out.truncate(to - begin);
     return out;
 }

@@ -14,6 +14,7 @@ const QChar kComma = QLatin1Char(',');
 const QChar kBar = QLatin1Char('|');
 const QString kPrior = QStringLiteral("Prior:");
 const QString kVoidPart = QStringLiteral("VOID");
+const QString kVoidEnding = QStringLiteral("|VOID");
 
 bool isValidCheckNumber(const QString &cell)
 {
@@ -43,36 +44,79 @@ QString zeroFilledBatch(int batchNum)
 
 ExportHistory::ExportHistory(const QString &storedText) : m_storedText(storedText)
 {
+    const QStringView text(m_storedText);
+    const qsizetype entries = text.count(kComma) + 1;
+    m_indexed.reserve(entries);
+    m_lastByFirstPart.reserve(entries);
     qsizetype start = 0;
-    while (start <= m_storedText.size()) {
-        qsizetype end = m_storedText.indexOf(kComma, start);
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(kComma, start);
         if (end < 0)
-            end = m_storedText.size();
+            end = text.size();
         if (end > start)
-            index(m_storedText.mid(start, end - start));
+            index(text.sliced(start, end - start));
         start = end + 1;
     }
 }
 
-void ExportHistory::index(const QString &segment)
+qsizetype ExportHistory::index(QStringView entry)
 {
-    const qsizetype bar = segment.indexOf(kBar);
+    const qsizetype bar = entry.indexOf(kBar);
     if (bar < 0)
-        return; // an entry without "|" matches no key
-    m_byFirstPart[segment.left(bar)].append(segment.mid(bar + 1));
+        return -1; // an entry without "|" matches no key
+    const qsizetype at = m_indexed.size();
+    const QStringView firstPart = entry.first(bar);
+    const auto it = m_lastByFirstPart.find(firstPart);
+    if (it == m_lastByFirstPart.end()) {
+        m_indexed.append({entry, -1});
+        m_lastByFirstPart.insert(firstPart, at);
+    } else {
+        m_indexed.append({entry, *it});
+        *it = at;
+    }
+    return at;
 }
 
-void ExportHistory::unindex(const QString &segment)
+void ExportHistory::unindex(qsizetype at)
 {
-    const qsizetype bar = segment.indexOf(kBar);
-    if (bar < 0)
+    if (at < 0)
         return;
-    const auto it = m_byFirstPart.find(segment.left(bar));
-    if (it == m_byFirstPart.end())
+    const QStringView entry = m_indexed.at(at).entry;
+    const auto it = m_lastByFirstPart.find(entry.first(entry.indexOf(kBar)));
+    if (it == m_lastByFirstPart.end())
         return;
-    it->removeOne(segment.mid(bar + 1));
-    if (it->isEmpty())
-        m_byFirstPart.erase(it);
+    qsizetype last = *it;
+    if (last == at) {
+        last = m_indexed.at(at).sameFirstPart;
+    } else {
+        for (qsizetype i = last; i >= 0; i = m_indexed.at(i).sameFirstPart) {
+            if (m_indexed.at(i).sameFirstPart == at) {
+                m_indexed[i].sameFirstPart = m_indexed.at(at).sameFirstPart;
+                break;
+            }
+        }
+    }
+    // The key may be a view into this entry, whose text goes: the first part
+    // is keyed again by a view into the entry now last.
+    m_lastByFirstPart.erase(it);
+    if (last >= 0) {
+        const QStringView kept = m_indexed.at(last).entry;
+        m_lastByFirstPart.insert(kept.first(kept.indexOf(kBar)), last);
+    }
+    m_indexed[at] = {QStringView(), -1};
+}
+
+template <typename Check>
+bool ExportHistory::anyWithFirstPart(QStringView firstPart, Check check) const
+{
+    const auto it = m_lastByFirstPart.constFind(firstPart);
+    if (it == m_lastByFirstPart.constEnd())
+        return false;
+    for (qsizetype i = *it; i >= 0; i = m_indexed.at(i).sameFirstPart) {
+        if (check(m_indexed.at(i).entry.sliced(firstPart.size() + 1)))
+            return true;
+    }
+    return false;
 }
 
 bool ExportHistory::contains(const QString &key) const
@@ -81,43 +125,37 @@ bool ExportHistory::contains(const QString &key) const
     // at the start of one entry.
     const qsizetype bar = key.indexOf(kBar);
     if (bar < 0)
-        return m_byFirstPart.contains(key);
-    const auto it = m_byFirstPart.constFind(key.left(bar));
-    if (it == m_byFirstPart.constEnd())
-        return false;
-    const QString restOfKey = key.mid(bar + 1) + kBar;
-    for (const QString &rest : *it) {
-        if (rest.startsWith(restOfKey))
-            return true;
-    }
-    return false;
+        return m_lastByFirstPart.contains(QStringView(key));
+    const QStringView restOfKey = QStringView(key).sliced(bar + 1);
+    return anyWithFirstPart(QStringView(key).first(bar), [&](QStringView rest) {
+        return rest.size() > restOfKey.size() && rest.startsWith(restOfKey) && rest.at(restOfKey.size()) == kBar;
+    });
 }
 
 bool ExportHistory::containsVoid(const QString &key) const
 {
     // A check number may hold "|" itself: the entries are looked up by the
-    // key's first part, and the rest of the key must start what follows.
+    // key's first part, and the rest of the key and a "|" must start what
+    // follows.
     const qsizetype bar = key.indexOf(kBar);
-    const auto it = m_byFirstPart.constFind(bar < 0 ? key : key.left(bar));
-    if (it == m_byFirstPart.constEnd())
-        return false;
-    const QString restOfKey = bar < 0 ? QString() : key.mid(bar + 1) + kBar;
-    const qsizetype barsOfVoid = 3 + restOfKey.count(kBar);
-    for (const QString &rest : *it) {
+    const QStringView restOfKey = bar < 0 ? QStringView() : QStringView(key).sliced(bar + 1);
+    const qsizetype skip = bar < 0 ? 0 : restOfKey.size() + 1;
+    const qsizetype barsOfVoid = 3 + (bar < 0 ? 0 : restOfKey.count(kBar) + 1);
+    return anyWithFirstPart(bar < 0 ? QStringView(key) : QStringView(key).first(bar), [&](QStringView rest) {
         // [rest of the key |] batch | date | payee | VOID
-        if (rest.startsWith(restOfKey) && rest.count(kBar) == barsOfVoid && rest.endsWith(kBar + kVoidPart))
-            return true;
-    }
-    return false;
+        if (bar >= 0 && !(rest.size() >= skip && rest.startsWith(restOfKey) && rest.at(skip - 1) == kBar))
+            return false;
+        return rest.count(kBar) == barsOfVoid && rest.endsWith(kVoidEnding);
+    });
 }
 
 void ExportHistory::add(int row, const QString &entry)
 {
     withdraw(row);
-    m_addedByRow.insert(row, m_added.size());
     m_added.append(entry);
+    // The view is taken of the list's own copy, which lives as long as it.
+    m_addedByRow.insert(row, {m_added.size() - 1, index(m_added.constLast())});
     ++m_liveAdded;
-    index(entry);
 }
 
 void ExportHistory::withdraw(int row)
@@ -125,9 +163,8 @@ void ExportHistory::withdraw(int row)
     const auto it = m_addedByRow.find(row);
     if (it == m_addedByRow.end())
         return;
-    QString &entry = m_added[*it];
-    unindex(entry);
-    entry.clear();
+    unindex(it->indexed);
+    m_added[it->added].clear();
     --m_liveAdded;
     m_addedByRow.erase(it);
 }
@@ -262,9 +299,7 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
 
     // Void mark: the first word of the memo as it stands (a memo that starts
     // with a blank has an empty first word).
-    const QString normalized = normalizeVoidMark(memo);
-    const qsizetype blank = normalized.indexOf(QLatin1Char(' '));
-    if (isVoidWord(blank < 0 ? normalized : normalized.left(blank))) {
+    if (memoMarksVoid(memo)) {
         if (!includeVoids)
             included = false;
         isVoid = true;

@@ -50,6 +50,8 @@ extern bool alphaNumericChecksAllowed;
 class ExportHistory {
 public:
     ExportHistory() = default;
+    // The index holds views into storedText (shared, never copied; a text
+    // made with QString::fromRawData must outlive the history).
     explicit ExportHistory(const QString &storedText);
 
     // The history as it is stored: the stored text unchanged when no entry
@@ -79,16 +81,36 @@ public:
     void withdraw(int row);
 
 private:
-    void index(const QString &segment);
-    void unindex(const QString &segment);
+    // One indexed entry: a view of its whole text (into the stored text or
+    // into an added entry) and the entry indexed before it under the same
+    // first part (-1 for none).
+    struct Indexed {
+        QStringView entry;
+        qsizetype sameFirstPart;
+    };
+    // The added entry of a row: where it stands in m_added and in m_indexed
+    // (-1 when it has no "|" and is not indexed).
+    struct AddedAt {
+        qsizetype added;
+        qsizetype indexed;
+    };
 
+    qsizetype index(QStringView entry);
+    void unindex(qsizetype at);
+    // The rest after the first "|" of every indexed entry whose first part is
+    // key's, until check says true; whether it did.
+    template <typename Check>
+    bool anyWithFirstPart(QStringView firstPart, Check check) const;
+
+    // The texts the views point into: shared, never changed in place (an
+    // added entry taken back is dropped after its view).
     QString m_storedText;
-    QStringList m_added;      // oldest first; "" once withdrawn
-    QHash<int, qsizetype> m_addedByRow;
+    QStringList m_added; // oldest first; "" once withdrawn
+    QHash<int, AddedAt> m_addedByRow;
     qsizetype m_liveAdded = 0;
-    // First part of every entry -> the rest of each such entry after its
-    // first "|".
-    QHash<QString, QStringList> m_byFirstPart;
+    QVector<Indexed> m_indexed;
+    // First part of an entry -> the last entry indexed with it.
+    QHash<QStringView, qsizetype> m_lastByFirstPart;
 };
 
 // The sent list of one export run ("runCheckList"): "," and the check number

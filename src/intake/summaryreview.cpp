@@ -374,11 +374,14 @@ bool writeSummaryReviewFromSentList(const ReportTable &reportTable, const Review
             status = QStringLiteral("Voided");
         if (status.isEmpty())
             status = sentListStatus(key, included, amountCell, reportTable.cell(row, columns.cleared));
-        const QStringList cells = {included ? QStringLiteral("Yes") : QStringLiteral("No"), status,
-                                   dateCell(reportTable.cell(row, columns.date), kMonthFirst), reviewReportCell(key),
-                                   payeeCell(reportTable.cell(row, columns.name), reportTable),
-                                   amountText(amount.amount), amount.typeText()};
-        file.line(cells.join(u','));
+        // The cells joined by commas, made in one text.
+        QString line = included ? QStringLiteral("Yes,") : QStringLiteral("No,");
+        for (const QString &cell : {status, dateCell(reportTable.cell(row, columns.date), kMonthFirst),
+                                    reviewReportCell(key), payeeCell(reportTable.cell(row, columns.name), reportTable),
+                                    amountText(amount.amount)})
+            line.append(cell).append(u',');
+        line.append(amount.typeText());
+        file.line(line);
     }
     return file.close();
 }

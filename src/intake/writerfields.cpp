@@ -96,6 +96,19 @@ bool isVoidWord(const QString &word)
         || word.compare(QLatin1String("VOID:"), Qt::CaseInsensitive) == 0;
 }
 
+bool memoMarksVoid(const QString &memo)
+{
+    // Normalising keeps the first four characters of a memo unless a void
+    // spelling starts there, which begins with "VOID" and gives "VOID:"; a
+    // run of blanks made one keeps a blank. So a memo that does not start
+    // with "VOID" has a normalised first word that does not either.
+    if (!memo.startsWith(QLatin1String("VOID"), Qt::CaseInsensitive))
+        return false;
+    const QString normalized = normalizeVoidMark(memo);
+    const qsizetype blank = normalized.indexOf(kBlank);
+    return isVoidWord(blank < 0 ? normalized : normalized.left(blank));
+}
+
 double getVoidedAmount(const QString &memo)
 {
     const QString trimmed = trimBlanks(memo);

@@ -32,6 +32,10 @@ QString normalizeVoidMark(const QString &memo);
 // True for a first word of a normalised memo that marks a void: "VOID",
 // "VOIDED" or "VOID:" in any case.
 bool isVoidWord(const QString &word);
+// True when the first word of the normalised memo is a void word. Only a memo
+// that starts with "VOID" (any case) can give one, so no other memo is
+// normalised.
+bool memoMarksVoid(const QString &memo);
 
 // The last day of the month of dateValue, with the same time of day.
 QDate lastDayOfMonth(const QDate &dateValue);

@@ -1,4 +1,5 @@
 #include "foundation/textfilters.h"
+#include "foundation/textutil.h"
 
 #include <gtest/gtest.h>
 
@@ -47,4 +48,24 @@ TEST(LettersAndDigits, FiltersKeepOnlyTheirCharacters)
     EXPECT_EQ(digitsOnly(QStringLiteral(" A-1234 "), QString()), QStringLiteral("1234"));
     EXPECT_EQ(digitsOnly(QStringLiteral("12345-6789"), QStringLiteral("-")), QStringLiteral("12345-6789"));
     EXPECT_EQ(digitsOnly(QStringLiteral("\u0661\u0662"), QString()), QString()); // only 0-9 are digits
+}
+
+// Every run made one, as replacing the doubled character again and again
+// would; a text without a run comes back as it was.
+TEST(CollapseRuns, EveryRunBecomesOneCharacter)
+{
+    const auto byReplacing = [](QString text, QChar c) {
+        const QString doubled(2, c);
+        while (text.contains(doubled))
+            text.replace(doubled, QString(c));
+        return text;
+    };
+    const char *const cases[] = {"", ",", ",,", ",,,", "a,,,b", ",,a,b,,", "a,b,c", "ab", "a,,b,,,,c,",
+                                 "|,|,,||", ",a,,"};
+    for (const char *text : cases) {
+        EXPECT_EQ(collapseRuns(QString::fromLatin1(text), QLatin1Char(',')),
+                  byReplacing(QString::fromLatin1(text), QLatin1Char(',')))
+            << text;
+    }
+    EXPECT_EQ(collapseRuns(QStringLiteral("  a  b "), QLatin1Char(' ')), QStringLiteral(" a b "));
 }

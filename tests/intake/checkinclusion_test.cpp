@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
@@ -303,10 +305,17 @@ TEST_F(CheckInclusion, TheLookupAnswersAsASearchOfTheText)
         QString stored;
         for (int e = random.bounded(6); e > 0; --e)
             stored += randomText(random.bounded(6)) + (random.bounded(4) ? "," : ",,");
-        ExportHistory history(stored);
+        // The index looks into the texts it was given: a copy of the
+        // history answers alone once the original and its text are gone,
+        // and goes on adding and withdrawing.
+        auto original = std::make_unique<ExportHistory>(QString(stored.constData(), stored.size()));
         for (int row = 0; row < 3; ++row)
-            history.add(row, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
+            original->add(row, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
+        ExportHistory history = *original;
+        original.reset();
         history.withdraw(random.bounded(3));
+        history.add(3, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
+        history.withdraw(random.bounded(4));
         const QString text = QLatin1Char(',') + history.text();
         for (int k = 0; k < 40; ++k) {
             const QString key = historyKey(randomText(random.bounded(5)));

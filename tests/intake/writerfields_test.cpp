@@ -115,6 +115,62 @@ TEST(GetVoidedAmount, TheWordAfterTheVoidMarkWithTwoDecimals)
         EXPECT_DOUBLE_EQ(getVoidedAmount(c.memo), c.amount) << c.memo.toStdString();
 }
 
+// The void test of the check decision normalises only memos that start with
+// "VOID"; for every other memo the answer must be the one normalising gives.
+TEST(MemoMarksVoid, AnswersAsTheNormalisedFirstWord)
+{
+    const auto normalisedFirstWordIsVoid = [](const QString &memo) {
+        const QString normalized = normalizeVoidMark(memo);
+        const qsizetype blank = normalized.indexOf(QLatin1Char(' '));
+        return isVoidWord(blank < 0 ? normalized : normalized.left(blank));
+    };
+    const struct {
+        const char *memo;
+        bool isVoid;
+    } cases[] = {
+        {"VOID", true},
+        {"void", true},
+        {"VoId: 12.00", true},
+        {"VOIDED", true},
+        {"voided - reissued", true},
+        {"VOID - 12.00", true},
+        {"VOIDED : x", true},
+        {"VOIDED :x", false},
+        {"VOID  :  wrong payee", true},
+        {"VOID   -", true},
+        {"VOID:", true},
+        {"VOID\tcheck", false},
+        {"VOIDS", false},
+        {"VOID-", false},
+        {"VOIDED-", false},
+        {"VOIDING", false},
+        {"VOID.", false},
+        {"VOI D", false},
+        {"V OID", false},
+        {"V  OID", false},
+        {"VO ID", false},
+        {" VOID", false},
+        {"  VOID", false},
+        {"\tVOID", false},
+        {"VVOID -", false},
+        {"VOVOID :", false},
+        {"VOIVOIDED:", false},
+        {"xVOID:", false},
+        {"Check VOID", false},
+        {"Payment", false},
+        {"V", false},
+        {"", false},
+        {"VO\xc4\xb0" "D", false},  // a capital I with a dot
+        {"VO\xc4\xb1" "D", false},  // a dotless i
+        {"\xef\xbd\x96OID", false}, // a full-width v
+    };
+    for (const auto &c : cases) {
+        const QString memo = QString::fromUtf8(c.memo);
+        EXPECT_EQ(memoMarksVoid(memo), c.isVoid) << c.memo;
+        EXPECT_EQ(memoMarksVoid(memo), normalisedFirstWordIsVoid(memo)) << c.memo;
+    }
+}
+
 TEST(DateHelpers, LastDayOfMonthAndDayOfYear)
 {
     EXPECT_EQ(lastDayOfMonth(QDate(2024, 2, 10)), QDate(2024, 2, 29));
