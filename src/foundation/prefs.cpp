@@ -125,6 +125,19 @@ bool PrefBatch::commit()
     return savePrefs(pairs);
 }
 
+bool PrefBatch::commitWith(const QList<SettingPair> &more)
+{
+    if (!m_outer || !g_batch)
+        return savePrefs(more);
+    QList<SettingPair> pairs = g_batch->pairs;
+    pairs.append(more);
+    if (!savePrefs(pairs))
+        return false;
+    g_batch->pairs.clear();
+    g_batch->indexOf.clear();
+    return true;
+}
+
 bool savePref(const QString &key, const PrefValue &value)
 {
     if (g_batch) {

@@ -97,6 +97,11 @@ public:
     PrefBatch &operator=(const PrefBatch &) = delete;
     // Writes the gathered values; false on a store error.
     bool commit();
+    // Writes the gathered values and more (which win over a gathered value of
+    // the same key) in one commit. False on a store error: nothing was then
+    // written, and the gathered values are still to be written at the end.
+    // In a batch opened inside another one, writes more alone.
+    bool commitWith(const QList<SettingPair> &more);
 
 private:
     bool m_outer = false;

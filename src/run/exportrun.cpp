@@ -319,9 +319,10 @@ QList<SettingPair> formerBooks(const QList<SettingPair> &books, const StoredBook
 
 // The bank file and the books go together: the held bank file is put in
 // place only once the account's history, next batch number and the count of
-// exports are stored, in one commit. False (after telling the user, the bank
-// file dropped, the books as they were) when either fails.
-bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context)
+// exports are stored, in one commit with the window's values gathered in
+// windowValues. False (after telling the user, the bank file dropped, the
+// books as they were) when either fails.
+bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
     const std::optional<StoredBooks> now = readTheBooks(accountKey);
     if (!now) {
@@ -329,7 +330,7 @@ bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext 
         return false;
     }
     const QList<SettingPair> books = theRunsBooks(accountKey, context, *now);
-    if (!savePrefs(books)) {
+    if (!windowValues.commitWith(books)) {
         dropHeldOutputFiles();
         runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
                                   "kept.") + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText() + kCrLf +
@@ -361,12 +362,12 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
         return false;
     }
 
-    {
-        // The window's values in one commit of the store.
-        PrefBatch windowValues;
-        window.saveAccountList();
-        window.saveUserSettings();
-    }
+    // The window's values, gathered: they reach the store in one commit with
+    // the books, or alone when the run stores no books (at the latest when
+    // it ends), so that the settings file is written once per run.
+    PrefBatch windowValues;
+    window.saveAccountList();
+    window.saveUserSettings();
 
     // One stamp per run, for the bank file and the review file alike.
     QString timeStampSuffix = makeTimeStampSuffix(currentDateTime());
@@ -445,10 +446,12 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     // not have been uploaded yet, and its review file as they were, and
     // counts no export.
     const bool keptExisting = result->exportedCount == 0 && QFileInfo::exists(outputFileName);
-    if (keptExisting)
+    if (keptExisting) {
         dropHeldOutputFiles();
-    else if (!keepTheBooksAndPlaceTheFile(accountKey, context))
+        windowValues.commit();
+    } else if (!keepTheBooksAndPlaceTheFile(accountKey, context, windowValues)) {
         return false;
+    }
 
     bool reviewMade = false;
     if (window.createReviewFile() && keptExisting && QFileInfo::exists(reviewPath)) {

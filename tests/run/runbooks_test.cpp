@@ -139,13 +139,51 @@ TEST_F(RunBooksTest, TwoCopiesOfTheProgramOnOneAccountLoseNothing)
     EXPECT_EQ(readFileBytes(bank), "1001\r\n1003\r\n");
 }
 
-TEST_F(RunBooksTest, ARunStoresTheSettingsInAtMostTwoCommits)
+// The window's values and the books reach the store in one commit. A run
+// that ends before its books (a report that cannot be read, a writer that
+// makes no file) or keeps none (no check sent) stores the window's values
+// alone, once, as they would have been stored before the report was read.
+TEST_F(RunBooksTest, ARunStoresTheWindowsValuesWithTheBooksInOneCommit)
 {
-    window.reviewFile = true;
-    EXPECT_TRUE(run());
-    EXPECT_LE(store.commits, 2);
-    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "4");
-    EXPECT_EQ(stored(QStringLiteral("exportCount")), "6");
+    const QString broken = scratchPath(QStringLiteral("reports/broken.xlsx"));
+    ASSERT_TRUE(writeFileBytes(broken, "not a workbook"));
+    const struct {
+        const char *name;
+        bool brokenReport;
+        TestWriter::Mode mode;
+        bool everyCheckSent;
+        bool created;
+    } cases[] = {
+        {"a bank file made", false, TestWriter::Mode::Write, false, true},
+        {"a report that cannot be read", true, TestWriter::Mode::Write, false, false},
+        {"a writer that makes no file", false, TestWriter::Mode::FailCreate, false, false},
+        {"no check sent", false, TestWriter::Mode::Write, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString history = c.everyCheckSent
+            ? QStringLiteral("1001|002|01/05/2024|Acme,1003|002|01/20/2024|Jane Roe,900|002|01/02/2024|Old Payee,")
+            : QStringLiteral("900|002|01/02/2024|Old Payee,");
+        savePref(QStringLiteral("MainexportedTransactions"), history);
+        savePref(QStringLiteral("MainbatchNum"), QStringLiteral("3"));
+        savePref(QStringLiteral("exportCount"), QStringLiteral("5"));
+        savePref(QStringLiteral("MainbankID"), QStringLiteral("Old"));
+        store.commits = 0;
+        messages.clear();
+        window.reviewFile = true;
+        window.savedValues = {{QStringLiteral("MainbankID"), QStringLiteral("Saved")}};
+        window.texts[RunField::ReportFileName] = c.brokenReport ? broken : reportPath;
+        writer.mode = c.mode;
+        EXPECT_EQ(run(), c.created);
+        EXPECT_EQ(store.commits, 1);
+        EXPECT_EQ(stored(QStringLiteral("MainbankID")), "Saved");
+        const bool books = c.created && !c.everyCheckSent;
+        EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), books ? "4" : "3");
+        EXPECT_EQ(stored(QStringLiteral("exportCount")), books ? "6" : "5");
+        EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
+                  books ? "1003|003|01/20/2024|Jane Roe,1001|003|01/05/2024|Acme Paper Co.," + history : history);
+        expectRestored();
+    }
 }
 
 // The window's values gathered while a batch is open reach the store in one

@@ -45,6 +45,8 @@ public:
     QString nextFileControl;
     QStringList summaries;
     QStringList calls;
+    // What saveUserSettings stores, as the real window stores its values.
+    QList<SettingPair> savedValues;
 
     QString accountText() const override { return account; }
     void setAccountText(const QString &text) override
@@ -85,6 +87,8 @@ public:
     {
         calls << QStringLiteral("saveUserSettings");
         alphaNumericChecksAllowed = alphaNumeric;
+        for (const SettingPair &pair : std::as_const(savedValues))
+            savePref(pair.key, pair.value);
     }
 
     QString bankFormatName() const override { return bankFormat; }
