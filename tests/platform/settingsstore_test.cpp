@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -23,10 +24,28 @@ QStringList keysOf(const QList<SettingPair> &pairs)
     return keys;
 }
 
+// Each test starts and ends without a settings file of kApp (nor a folder in
+// its place), also when the tests of one process share the config folder:
+// the store then reads the file as absent, however much of it it had parsed.
+class FreshSettingsFile {
+public:
+    FreshSettingsFile() { clear(); }
+    ~FreshSettingsFile() { clear(); }
+
+private:
+    static void clear()
+    {
+        const QString path = settingsFilePath(kApp);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+};
+
 } // namespace
 
 TEST(IniSettingsStore, AnyKeyAndValueTextRoundTripsAndListsExactlyTheWrittenKeys)
 {
+    const FreshSettingsFile fresh;
     const QStringList keys = {
         QStringLiteral("Custom Format: Pay/roll"),
         QStringLiteral("C:\\Users\\me\\out.txt"),
@@ -100,6 +119,7 @@ TEST(IniSettingsStore, AnyKeyAndValueTextRoundTripsAndListsExactlyTheWrittenKeys
 
 TEST(IniSettingsStore, KeepsOneFilePerApplicationInTheConfigFolderAndWritesAtOnce)
 {
+    const FreshSettingsFile fresh;
     IniSettingsStore store;
     ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("exportCount"), QStringLiteral("7")));
     ASSERT_TRUE(store.write(kSharedSettingsAppName, kPrefsSection, QStringLiteral("exportCount"), QStringLiteral("9")));
@@ -120,6 +140,7 @@ TEST(IniSettingsStore, KeepsOneFilePerApplicationInTheConfigFolderAndWritesAtOnc
 
 TEST(IniSettingsStore, TellsAnEmptySectionFromAStoreThatCannotBeRead)
 {
+    const FreshSettingsFile fresh;
     IniSettingsStore store;
     const auto none = store.list(kApp, kPrefsSection);
     ASSERT_TRUE(none.has_value());
@@ -137,6 +158,7 @@ TEST(IniSettingsStore, TellsAnEmptySectionFromAStoreThatCannotBeRead)
 
 TEST(IniSettingsStore, AFailedWriteLeavesTheStoredValueAsItWas)
 {
+    const FreshSettingsFile fresh;
     if (geteuid() == 0)
         GTEST_SKIP() << "permission bits do not stop the superuser";
     IniSettingsStore store;
