@@ -41,6 +41,11 @@ void initializeFuzzTarget(int *argc, char ***argv)
     qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(root + QStringLiteral("/home/Documents")));
     qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));
+    // Without TZ, the C library looks at /etc/localtime again on every local
+    // time conversion (libzip makes one per archive entry it reads or
+    // writes): the same zone, named, is read once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     g_app = new QCoreApplication(*argc, *argv);
     setMessageSink(&g_sink);
 }

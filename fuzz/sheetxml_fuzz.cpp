@@ -3,6 +3,7 @@
 // currency and number formats), archived in memory.
 
 #include "fuzzsupport.h"
+#include "packarchive.h"
 #include "workbookcheck.h"
 #include "workbookfixtures.h"
 
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                       "<si><t>Memo/Description</t></si><si><t>Check</t></si><si><t xml:space=\"preserve\"> R </t></si>");
     setEntry(entries, handMadeSheetPart(), inputBytes(data, size));
     // Stored, not deflated: compressing the parts would take most of the time.
-    const QByteArray archive = zipArchiveBytes(entries, true);
+    const QByteArray archive = packArchive(entries, true);
     FUZZ_CHECK(!archive.isEmpty());
     readAndCheckWorkbook(archive, ReportKind::TransactionDetail);
     return 0;

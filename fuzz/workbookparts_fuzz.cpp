@@ -6,6 +6,7 @@
 // archive's checksums.
 
 #include "fuzzsupport.h"
+#include "packarchive.h"
 #include "workbookcheck.h"
 #include "workbookfixtures.h"
 
@@ -80,7 +81,7 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
                                                std::size_t(part.size()), room)));
     part = changed;
 
-    const QByteArray archive = zipArchiveBytes(entries);
+    const QByteArray archive = packArchive(entries);
     if (archive.isEmpty() || std::size_t(archive.size()) > maxSize)
         return LLVMFuzzerMutate(data, size, maxSize);
     std::memcpy(data, archive.constData(), std::size_t(archive.size()));

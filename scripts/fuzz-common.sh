@@ -25,6 +25,9 @@ fuzz_inputs() {
 # sanitizers stop at the first report.
 fuzz_common_options="-timeout=10 -rss_limit_mb=2560 -print_final_stats=1"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS_EXTRA:-}"
+# A failing input is replayed with the whole allocation and release stacks,
+# walked exactly (slow, but once); see fuzz_failure_repeats.
+fuzz_replay_asan_options="malloc_context_size=30:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The targets write every input (and the settings file) to their scratch
 # folder: in memory they run about ten times as fast as on disk.
@@ -45,7 +48,8 @@ fuzz_failure_repeats() {
   [ $# -gt 0 ] || return 0
   for input in "$@"; do
     # shellcheck disable=SC2046,SC2086
-    "$binary" $fuzz_common_options $(fuzz_options "$target") -runs=1 "$input" >"$input.replay.log" 2>&1 || return 0
+    ASAN_OPTIONS="$ASAN_OPTIONS:$fuzz_replay_asan_options" \
+      "$binary" $fuzz_common_options $(fuzz_options "$target") -runs=1 "$input" >"$input.replay.log" 2>&1 || return 0
   done
   return 1
 }

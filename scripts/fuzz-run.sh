@@ -3,7 +3,8 @@
 #   fuzz-run.sh [SECONDS per target, default 600] [TARGET...]
 # Each target runs as one libFuzzer job (-jobs=1) at low priority; at most two
 # targets run at once (FUZZ_JOBS). Corpora grow in build-fuzz/corpus/<target>,
-# failures land in build-fuzz/artifacts/, logs in build-fuzz/logs/<target>/;
+# failures land in build-fuzz/artifacts/, logs in build-fuzz/logs/<target>/
+# (build-fuzz, or FUZZ_BUILD_DIR);
 # the executions of each target are printed at the end. A failing input is
 # replayed once on its own before the failure is reported, so that a stall
 # of the machine does not pass for a crash. A failure found is fixed in the
@@ -12,10 +13,27 @@
 # The long run by hand, one hour per target:  scripts/fuzz-run.sh 3600
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=$PWD/build-fuzz
+# FUZZ_BUILD_DIR names a configured build with VORLITH_FUZZ on (such as the
+# sanitizer build); without it the targets get a build of their own.
+dir=$(realpath -m "${FUZZ_BUILD_DIR:-build-fuzz}")
 seconds=${1:-600}
 shift || true
 source scripts/fuzz-common.sh
+# Long runs trade two AddressSanitizer defaults for speed and flat memory:
+# - malloc_context_size=2: every allocation's stack is kept for its report,
+#   walked by frame pointers. The system's Qt and C++ libraries are built
+#   without them, so the walk past the first two frames reads stray stack
+#   words, and nearly every execution stores stacks never seen before: the
+#   stack store grew by 30-150 bytes per execution, without end, and the
+#   lookups cost time. Two frames (the allocation and its caller) are always
+#   right. A failing input is replayed with whole, exactly walked stacks
+#   (fuzz_failure_repeats), so the report to read loses nothing.
+# - quarantine_size_mb=16: freed memory is held back 16 MB deep instead of
+#   256 MB before it is used again. A use after free within one input (these
+#   targets free well under 16 MB per input) is still caught; the smaller
+#   quarantine keeps the memory touched small (about a third faster per
+#   input for the workbook targets).
+export ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=2:quarantine_size_mb=16"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${fuzz_targets[@]}")
 jobs=${FUZZ_JOBS:-2}

@@ -27,7 +27,10 @@ constexpr int MaxRows = 1048576;
 // One cell's or shared string's raw text; a spreadsheet cell holds at most
 // 32,767 characters, which even fully escaped stay far below this.
 constexpr std::size_t MaxValueBytes = std::size_t(1) << 20;
+// A part is read in pieces of at most ReadChunk bytes, into a buffer as
+// large as the part says it unpacks to, but at least MinReadChunk.
 constexpr int ReadChunk = 1 << 16;
+constexpr int MinReadChunk = 1 << 10;
 
 // Names are compared without their namespace prefix ("x:c" is "c"), so that
 // workbooks written with a prefix on the main namespace read as well. The
@@ -557,12 +560,22 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
     XML_SetCharacterDataHandler(parser, onCharacters);
     XML_SetDoctypeDeclHandler(parser, onDoctype, nullptr);
 
-    // Left uninitialized: only the bytes read into it are used, and filling
-    // it would cost more than a small part's whole reading.
-    const std::unique_ptr<char[]> buffer(new char[ReadChunk]);
+    // The part is unpacked straight into the parser's own buffer (XML_Parse
+    // would copy it there). Most parts unpack to a few hundred bytes: a
+    // full-sized buffer for each would cost more than reading the part,
+    // above all under the sanitizers. The size the archive states only sizes
+    // the buffer; the part is read to its end whatever it says.
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const zip_uint64_t stated = zip_stat_index(zip, zip_uint64_t(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)
+        ? stat.size + 1 // the read that finds the end
+        : zip_uint64_t(ReadChunk);
+    const int chunk = int(qBound(zip_uint64_t(MinReadChunk), stated, zip_uint64_t(ReadChunk)));
     bool ok = true;
     for (;;) {
-        const zip_int64_t got = zip_fread(file, buffer.get(), ReadChunk);
+        // Null only when the parser runs out of memory, told by its error code.
+        void *const buffer = XML_GetBuffer(parser, chunk);
+        const zip_int64_t got = buffer ? zip_fread(file, buffer, zip_uint64_t(chunk)) : 0;
         if (got < 0) {
             ok = fail(WorkbookErrorCannotOpen,
                       damaged(QStringLiteral("%1 cannot be unpacked (%2)")
@@ -575,7 +588,7 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
                       QStringLiteral("The workbook is too large to read: it unpacks to more than 1 GiB."));
             break;
         }
-        if (XML_Parse(parser, buffer.get(), int(got), got == 0) != XML_STATUS_OK) {
+        if (!buffer || XML_ParseBuffer(parser, int(got), got == 0) != XML_STATUS_OK) {
             if (handler.m_doctype) {
                 ok = fail(WorkbookErrorCannotOpen,
                           QStringLiteral("The workbook carries a document type declaration in %1, "

@@ -1,0 +1,107 @@
+#include "packarchive.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+
+namespace {
+
+void put16(QByteArray &out, std::uint32_t value)
+{
+    out.append(char(value & 0xff));
+    out.append(char((value >> 8) & 0xff));
+}
+
+void put32(QByteArray &out, std::uint32_t value)
+{
+    put16(out, value & 0xffff);
+    put16(out, value >> 16);
+}
+
+// 1 January 1980, 00:00, as the archive writes times.
+constexpr std::uint32_t kDosTime = 0;
+constexpr std::uint32_t kDosDate = (1 << 5) | 1;
+constexpr std::uint32_t kMethodStored = 0;
+constexpr std::uint32_t kMethodDeflated = 8;
+constexpr std::uint32_t kVersion = 20;
+constexpr std::uint32_t kUtf8Names = 1 << 11;
+
+// Raw deflate (no zlib wrapper) of the bytes into out; false on failure.
+bool deflateInto(const QByteArray &bytes, QByteArray &out)
+{
+    // Set up once, reset for each entry.
+    static z_stream *const stream = [] {
+        auto *made = new z_stream{};
+        return deflateInit2(made, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK
+            ? made
+            : nullptr;
+    }();
+    if (!stream || deflateReset(stream) != Z_OK)
+        return false;
+    out.resize(qsizetype(deflateBound(stream, uLong(bytes.size()))));
+    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+    stream->avail_in = uInt(bytes.size());
+    stream->next_out = reinterpret_cast<Bytef *>(out.data());
+    stream->avail_out = uInt(out.size());
+    if (deflate(stream, Z_FINISH) != Z_STREAM_END)
+        return false;
+    out.resize(qsizetype(stream->total_out));
+    return true;
+}
+
+} // namespace
+
+QByteArray packArchive(const ArchiveEntries &entries, bool stored)
+{
+    QByteArray archive;
+    QByteArray directory;
+    QByteArray deflated;
+    for (const auto &[name, content] : entries) {
+        const QByteArray utf8Name = name.toUtf8();
+        const std::uint32_t crc = std::uint32_t(
+            crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())));
+        if (!stored && !deflateInto(content, deflated))
+            return QByteArray();
+        const QByteArray &data = stored ? content : deflated;
+        const std::uint32_t offset = std::uint32_t(archive.size());
+
+        // The fields the local header and the directory share, from the version needed on.
+        QByteArray common;
+        put16(common, kVersion);
+        put16(common, kUtf8Names);
+        put16(common, stored ? kMethodStored : kMethodDeflated);
+        put16(common, kDosTime);
+        put16(common, kDosDate);
+        put32(common, crc);
+        put32(common, std::uint32_t(data.size()));
+        put32(common, std::uint32_t(content.size()));
+        put16(common, std::uint32_t(utf8Name.size()));
+        put16(common, 0); // extra field
+
+        put32(archive, 0x04034b50);
+        archive += common;
+        archive += utf8Name;
+        archive += data;
+
+        put32(directory, 0x02014b50);
+        put16(directory, kVersion); // made by
+        directory += common;
+        put16(directory, 0); // comment
+        put16(directory, 0); // disk
+        put16(directory, 0); // internal attributes
+        put32(directory, 0); // external attributes
+        put32(directory, offset);
+        directory += utf8Name;
+    }
+    const std::uint32_t directoryOffset = std::uint32_t(archive.size());
+    archive += directory;
+    put32(archive, 0x06054b50);
+    put16(archive, 0); // this disk
+    put16(archive, 0); // the directory's disk
+    put16(archive, std::uint32_t(entries.size()));
+    put16(archive, std::uint32_t(entries.size()));
+    put32(archive, std::uint32_t(directory.size()));
+    put32(archive, directoryOffset);
+    put16(archive, 0); // comment
+    return archive;
+}
