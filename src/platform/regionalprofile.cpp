@@ -1,7 +1,5 @@
 #include "platform/regionalprofile.h"
 
-#include "foundation/textutil.h"
-
 #include <QRegularExpression>
 
 #include <algorithm>

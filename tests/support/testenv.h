@@ -4,6 +4,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QCoreApplication;
+
 // A folder that exists for the whole test program and is removed at its end.
 QString testScratchDir();
 
@@ -21,3 +26,8 @@ QString fuzzSeedPath(const QString &relative);
 // does not say).
 void resetPeakMemory();
 qint64 peakMemoryBytes();
+
+// The body of a test program's main: gives the program its private folders
+// and environment, makes its application object (after the environment is
+// set) and runs every test.
+int runTestProgram(int &argc, char **argv, const std::function<std::unique_ptr<QCoreApplication>()> &makeApplication);
