@@ -29,11 +29,6 @@ bool usesUSZipCodes(const QString &countryCode)
     return codes.contains(countryCode);
 }
 
-bool isBlank(const QString &text)
-{
-    return trimBlanks(text).isEmpty();
-}
-
 std::optional<PayerAddressProblem> firstProblem(const PayerAddress &entered, const QString &countryCode,
                                                 const QString &formattedZip)
 {

@@ -104,7 +104,7 @@ bool parseRecord(const QString &line, QString &first, QString &second)
     return readField(second) && pos == line.size();
 }
 
-bool isBlankLine(const QString &line)
+bool isBlankSettingsLine(const QString &line)
 {
     for (const QChar c : line) {
         if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
@@ -236,7 +236,7 @@ QString importSettings(const QString &path)
     for (qsizetype i = 1; i < lines.size(); ++i) {
         // A damaged line, or one without a key, is passed over on its own and
         // counted; the lines after it keep their keys and values.
-        if (isBlankLine(lines.at(i)))
+        if (isBlankSettingsLine(lines.at(i)))
             continue;
         if (!parseRecord(lines.at(i), key, value) || plainKey(key).isEmpty()) {
             ++skipped;

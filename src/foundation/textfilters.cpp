@@ -44,7 +44,7 @@ constexpr AccentRow kAccentTable[] = {
     {"'", {0x2018, 0x2019, 0}},
 };
 
-bool inList(QChar c, const QString &list)
+bool inCharList(QChar c, const QString &list)
 {
     return list.contains(c);
 }
@@ -102,7 +102,7 @@ QString cleanText(const QString &text, const QString &allowedChars, const QStrin
     QString kept;
     kept.reserve(trimmedText.size());
     for (QChar c : trimmedText) {
-        if (c == QLatin1Char(' ') || isFilterDigit(c) || isFilterLetter(c) || inList(c, allowedChars))
+        if (c == QLatin1Char(' ') || isFilterDigit(c) || isFilterLetter(c) || inCharList(c, allowedChars))
             kept.append(c);
     }
     if (removeChars.isEmpty())
@@ -111,7 +111,7 @@ QString cleanText(const QString &text, const QString &allowedChars, const QStrin
     QString out;
     out.reserve(trimmed.size());
     for (QChar c : trimmed) {
-        if (!inList(c, removeChars))
+        if (!inCharList(c, removeChars))
             out.append(c);
     }
     return out;
@@ -142,7 +142,7 @@ QString digitsOnly(const QString &text, const QString &allowedChars)
     QString out;
     out.reserve(trimmed.size());
     for (QChar c : trimmed) {
-        if (isFilterDigit(c) || inList(c, allowedChars))
+        if (isFilterDigit(c) || inCharList(c, allowedChars))
             out.append(c);
     }
     return out;

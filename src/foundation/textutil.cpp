@@ -13,6 +13,11 @@ QString trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
+bool isBlank(const QString &text)
+{
+    return trimBlanks(text).isEmpty();
+}
+
 QString collapseRuns(const QString &text, QChar c)
 {
     // A text without a run is shared, not copied.

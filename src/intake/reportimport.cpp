@@ -1,6 +1,7 @@
 #include "intake/reportimport.h"
 
 #include "foundation/productinfo.h"
+#include "foundation/textutil.h"
 #include "intake/reportreader.h"
 #include "platform/messagesink.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 void showOpeningMessage(const QString &detail)
 {

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 QDateTime dateValueToDateTime(double value)
 {

@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 // The title of the boxes that give none of their own: the application's.
 const QString kApplicationTitle = QStringLiteral("Calderin");
 const QString kCheckPrintFormat = QStringLiteral("Truist Bank - Integrated Payables Streamlined - Check Print");

@@ -1,8 +1,9 @@
 #include "run/runsummary.h"
 
+#include "foundation/textutil.h"
+
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 QString plural(qint64 n)
 {

@@ -44,8 +44,8 @@
 namespace {
 
 // Size of the window's client area (below the menu bar), in twips.
-constexpr int kClientWidth = 8760;
-constexpr int kClientHeight = 7800;
+constexpr int kWindowClientWidth = 8760;
+constexpr int kWindowClientHeight = 7800;
 
 // Rows of the window, in twips from the top of the client area.
 constexpr int kAccountRow = 1200;
@@ -109,8 +109,8 @@ void ExportWindow::buildControls()
     client->setPalette(white);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
-    client->setFixedSize(twipsToPixels(kClientWidth, client->logicalDpiX()),
-                         twipsToPixels(kClientHeight, client->logicalDpiY()));
+    client->setFixedSize(twipsToPixels(kWindowClientWidth, client->logicalDpiX()),
+                         twipsToPixels(kWindowClientHeight, client->logicalDpiY()));
 
     auto place = [](QWidget *control, const QString &name, const TwipsRect &rect) {
         control->setObjectName(name);
@@ -271,7 +271,7 @@ void ExportWindow::buildControls()
     QPalette grey = Line1->palette();
     grey.setColor(QPalette::WindowText, QColor(0xa0, 0xa0, 0xa0));
     Line1->setPalette(grey);
-    place(Line1, "Line1", {120, kLineRow, kClientWidth - 240, 15});
+    place(Line1, "Line1", {120, kLineRow, kWindowClientWidth - 240, 15});
     openDoc = hidden(button("openDoc", QStringLiteral("Read Instructions"), {kCaptionLeft, kButtonRow, 1800, 420}));
     saveSettings = button("saveSettings", QStringLiteral("Save"), {3165, kButtonRow, 1215, 420});
     Command1 = button("Command1", QStringLiteral("Close"), {4500, kButtonRow, 1215, 420});

@@ -20,8 +20,8 @@
 namespace {
 
 // The window's inside, in twips: the design's controls with their margins.
-constexpr int kClientWidth = 9720;
-constexpr int kClientHeight = 5520;
+constexpr int kFormClientWidth = 9720;
+constexpr int kFormClientHeight = 5520;
 // The summary box, and the line and button under it.
 constexpr int kMessageHeight = 3675;
 constexpr int kLineTop = 4800;
@@ -85,7 +85,7 @@ SuccessMessageForm::SuccessMessageForm(QWidget *parent)
     QPalette grey = Line1->palette();
     grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
     Line1->setPalette(grey);
-    setTwipsGeometry(Line1, {0, kLineTop, kClientWidth, 15});
+    setTwipsGeometry(Line1, {0, kLineTop, kFormClientWidth, 15});
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -94,7 +94,7 @@ SuccessMessageForm::SuccessMessageForm(QWidget *parent)
     setTwipsGeometry(OKButton, {8220, kButtonTop, 1215, 425});
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    setFixedSize(twipsToPixels(kClientWidth, logicalDpiX()), twipsToPixels(kClientHeight, logicalDpiY()));
+    setFixedSize(twipsToPixels(kFormClientWidth, logicalDpiX()), twipsToPixels(kFormClientHeight, logicalDpiY()));
     setWindowTitle(successMessageCaption());
     fitTextsToRoom(this);
 }
@@ -128,12 +128,12 @@ void SuccessMessageForm::fitSummary()
     int extra = std::max(0, needed - twipsToPixels(kMessageHeight, dpiY));
     if (const QScreen *s = screen())
         extra = std::min(extra, std::max(0, s->availableGeometry().height() - kScreenRoom -
-                                                twipsToPixels(kClientHeight, dpiY)));
+                                                twipsToPixels(kFormClientHeight, dpiY)));
     const int extraTwips = (extra * 1440 + int(dpiY) - 1) / int(dpiY);
     setTwipsHeight(finalMessage, kMessageHeight + extraTwips);
     setTwipsTop(Line1, kLineTop + extraTwips);
     setTwipsTop(OKButton, kButtonTop + extraTwips);
-    setFixedSize(twipsToPixels(kClientWidth, logicalDpiX()), twipsToPixels(kClientHeight + extraTwips, dpiY));
+    setFixedSize(twipsToPixels(kFormClientWidth, logicalDpiX()), twipsToPixels(kFormClientHeight + extraTwips, dpiY));
 }
 
 void showSuccessMessage(QWidget *parent, const QString &message)

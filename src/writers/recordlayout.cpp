@@ -24,7 +24,7 @@ qint64 saturatingAdd(qint64 a, qint64 b)
     return sum;
 }
 
-QString valueText(Value value, const RecordInput &in)
+QString layoutValueText(Value value, const RecordInput &in)
 {
     const WriterContext &context = in.context();
     const CheckValues &check = in.check();
@@ -248,7 +248,7 @@ QString RecordInput::cell(const CheckValues &check, const QString &title) const
 // ---- Sources ----
 
 TextSource::TextSource(Value value)
-    : m_function([value](const RecordInput &in) { return valueText(value, in); }), m_kind(valueKind(value))
+    : m_function([value](const RecordInput &in) { return layoutValueText(value, in); }), m_kind(valueKind(value))
 {
 }
 

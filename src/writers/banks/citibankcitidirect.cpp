@@ -10,7 +10,7 @@ namespace {
 
 enum class CitiDirectRecord { Issue, Stop, Void };
 
-CitiDirectRecord recordType(const CheckValues &check)
+CitiDirectRecord citiDirectRecordType(const CheckValues &check)
 {
     if (!check.isVoid)
         return CitiDirectRecord::Issue;
@@ -36,7 +36,7 @@ TextSource onlyIn(std::initializer_list<CitiDirectRecord> types, TextSource valu
 {
     const QVector<CitiDirectRecord> kept(types);
     return [kept, value](const RecordInput &in) {
-        return kept.contains(recordType(in.check())) ? value(in) : QString();
+        return kept.contains(citiDirectRecordType(in.check())) ? value(in) : QString();
     };
 }
 
@@ -54,7 +54,7 @@ ExportResult writeCitiDirect(WriterContext &context, const CitiDirectFormat &for
 {
     using enum CitiDirectRecord;
     const TextSource type = [format](const RecordInput &in) {
-        switch (recordType(in.check())) {
+        switch (citiDirectRecordType(in.check())) {
         case Issue:
             return format.issueCode;
         case Stop:
@@ -67,7 +67,7 @@ ExportResult writeCitiDirect(WriterContext &context, const CitiDirectFormat &for
     const TextSource planNumber = format.planNumberOnIssues ? onlyIn({Issue}, Value::BatchID) : Value::BatchID;
     const TextSource monthEndDate =
         format.monthEndOnVoids ? onlyIn({Issue, Void}, monthEnd) : onlyIn({Issue}, monthEnd);
-    const TextSource slot20 = [format](const RecordInput &in) { return format.slot20(in, recordType(in.check())); };
+    const TextSource slot20 = [format](const RecordInput &in) { return format.slot20(in, citiDirectRecordType(in.check())); };
 
     WriterPlan plan = bankWriterFrame();
     plan.detail = delimitedRecord(QStringLiteral("#"), {

@@ -36,11 +36,6 @@ std::optional<PayeeAddress> findInList(const QString &upperName, const ReportTab
     return std::nullopt;
 }
 
-bool isBlank(const QString &text)
-{
-    return trimBlanks(text).isEmpty();
-}
-
 } // namespace
 
 PayeeAddress findPayeeAddress(const QString &name, const ReportTable &vendorContacts,

@@ -11,8 +11,8 @@
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
-const QString kPayeeComment = QStringLiteral("AlphaNumeric with select punctuation.");
+const QString kTabDelimiter = QStringLiteral("\t");
+const QString kTabPayeeComment = QStringLiteral("AlphaNumeric with select punctuation.");
 
 // The 30 characters with the comma after the colon.
 const QString kLowellPunctuation = QStringLiteral("%*'+$|\\/(){}[]#@=_^<>?!&;:,.~-");
@@ -22,7 +22,7 @@ const QString kNorthrimPunctuation = QStringLiteral(",.:;/&#@()\u2018-+");
 WriterPlan tabPlan(bool bankSpecificFormat)
 {
     WriterPlan plan = newerTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = kTab, .bankSpecificFormat = bankSpecificFormat,
+    plan.format = {.fileLayout = 2, .delimiter = kTabDelimiter, .bankSpecificFormat = bankSpecificFormat,
                    .describeFormat = true};
     return plan;
 }
@@ -32,7 +32,7 @@ Field tabField(const Field &f, int length = 0)
     return f.withStartPosition(0).withLength(length);
 }
 
-Field recordType(int maxLength, int length)
+Field tabRecordType(int maxLength, int length)
 {
     return tabField(field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
                     length)
@@ -44,13 +44,13 @@ Field recordType(int maxLength, int length)
 ExportResult writeLowellFiveSavingsBankTab(WriterContext &context)
 {
     WriterPlan plan = tabPlan(true);
-    plan.detail = delimitedRecord(kTab, {
+    plan.detail = delimitedRecord(kTabDelimiter, {
         tabField(cutToLast(22, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric"))),
         tabField(field(issueDateByCode(6)).describe(QStringLiteral("Issue Date")), 10).withMaxLength(10),
         tabField(zeroFilled(18, Value::Amount).describe(QStringLiteral("Amount"), QStringLiteral(" 000000000000000.00"))),
-        recordType(1, 1),
+        tabRecordType(1, 1),
         tabField(cutTo(30, cleanedPayee(kLowellPunctuation))
-                     .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kPayeeComment)),
+                     .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kTabPayeeComment)),
         tabField(zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric"))),
     });
     return runWriter(context, plan);
@@ -59,15 +59,15 @@ ExportResult writeLowellFiveSavingsBankTab(WriterContext &context)
 ExportResult writeNorthrimBankTab(WriterContext &context)
 {
     WriterPlan plan = tabPlan(false);
-    plan.detail = delimitedRecord(kTab, {
+    plan.detail = delimitedRecord(kTabDelimiter, {
         tabField(field(Value::BankID).describe(QStringLiteral("Routing/ABA Number"), QStringLiteral("Numeric"))),
         tabField(cutToLast(17, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric"))),
         tabField(cutToLast(15, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric"))),
         tabField(field(Value::Amount).describe(QStringLiteral("Amount"), QStringLiteral("0.00"))),
         tabField(field(issueDateByCode(6)).describe(QStringLiteral("Issue Date"))),
-        recordType(-1, 0),
+        tabRecordType(-1, 0),
         tabField(cutTo(96, cleanedPayee(kNorthrimPunctuation))
-                     .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kPayeeComment)),
+                     .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kTabPayeeComment)),
     });
     return runWriter(context, plan);
 }

@@ -8,12 +8,12 @@
 
 namespace {
 
-const QString kComma = QStringLiteral(",");
+const QString kCommaDelimiter = QStringLiteral(",");
 
 WriterPlan templateCsvPlan(bool bankSpecificFormat)
 {
     WriterPlan plan = olderTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = kComma, .bankSpecificFormat = bankSpecificFormat,
+    plan.format = {.fileLayout = 2, .delimiter = kCommaDelimiter, .bankSpecificFormat = bankSpecificFormat,
                    .describeFormat = true};
     return plan;
 }
@@ -41,12 +41,12 @@ Field amount()
 // The payee with the 30 characters, between double quotes when it holds a comma.
 Field quotedPayee(const QString &comment)
 {
-    return field(cleanedPayee(kTemplatePunctuation + kComma))
-        .quotedWhenContains(kComma)
+    return field(cleanedPayee(kTemplatePunctuation + kCommaDelimiter))
+        .quotedWhenContains(kCommaDelimiter)
         .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric"), comment);
 }
 
-Field recordType()
+Field templateRecordType()
 {
     return field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type"));
 }
@@ -58,8 +58,8 @@ const QString kQualifiedPunctuation = QStringLiteral("Punctuation is included. T
 ExportResult writeRegionsBankITreasuryCsv(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(false);
-    plan.detail = delimitedRecord(kComma, {accountText(), checkDate(6), amount(), checkNumber(),
-                                           quotedPayee(QString()), recordType()});
+    plan.detail = delimitedRecord(kCommaDelimiter, {accountText(), checkDate(6), amount(), checkNumber(),
+                                           quotedPayee(QString()), templateRecordType()});
     return runWriter(context, plan);
 }
 
@@ -67,16 +67,16 @@ ExportResult writeCogentBankCsv(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(false);
     // The described lengths are the bank's; nothing is cut to them.
-    plan.detail = delimitedRecord(kComma, {accountText().withMaxLength(17), checkDate(6), checkNumber().withMaxLength(15),
+    plan.detail = delimitedRecord(kCommaDelimiter, {accountText().withMaxLength(17), checkDate(6), checkNumber().withMaxLength(15),
                                            amount().withMaxLength(9), quotedPayee(kQualifiedPunctuation).withMaxLength(96),
-                                           recordType()});
+                                           templateRecordType()});
     return runWriter(context, plan);
 }
 
 ExportResult writeBankwell(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(false);
-    plan.detail = delimitedRecord(kComma, {recordType(), accountText(), checkNumber(), checkDate(1), amount(),
+    plan.detail = delimitedRecord(kCommaDelimiter, {templateRecordType(), accountText(), checkNumber(), checkDate(1), amount(),
                                            field(cleanedPayee(kTemplatePunctuation))
                                                .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric"),
                                                          QStringLiteral("Punctuation is included."))});
@@ -86,7 +86,7 @@ ExportResult writeBankwell(WriterContext &context)
 ExportResult writePlainsCapitalBankCsv(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(true);
-    plan.detail = delimitedRecord(kComma, {accountText(), checkNumber(), amount(), checkDate(4),
-                                           quotedPayee(kQualifiedPunctuation), recordType()});
+    plan.detail = delimitedRecord(kCommaDelimiter, {accountText(), checkNumber(), amount(), checkDate(4),
+                                           quotedPayee(kQualifiedPunctuation), templateRecordType()});
     return runWriter(context, plan);
 }

@@ -33,11 +33,6 @@ struct CheckPrintPayee {
     PayeeAddressAssessment address;
 };
 
-bool isBlank(const QString &text)
-{
-    return trimBlanks(text).isEmpty();
-}
-
 // A payer value as the payer record takes it: without commas.
 TextSource payerValue(const QString &text)
 {
