@@ -31,6 +31,7 @@
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "foundation/settingsfile.h"
+#include "foundation/settingskeys.h"
 #include "intake/reportimport.h"
 #include "intake/summaryreview.h"
 #include "platform/messagesink.h"
@@ -90,19 +91,27 @@ public:
     bool addAccountIfNew(const QString &) override { return true; }
     void saveAccountList() override
     {
-        savePref(QStringLiteral("savedAccts"), QStringList(kOtherAccounts + QStringList{kAccount}).join(u'|'));
+        saveSetting(Setting::savedAccts, QStringList(kOtherAccounts + QStringList{kAccount}).join(u'|'));
     }
     void saveUserSettings() override
     {
-        savePref(QStringLiteral("myAccount"), kAccount);
-        const std::pair<const char *, PrefValue> values[] = {
-            {"reportFileName", reportFileName}, {"bankList", format}, {"remoteID", ""},
-            {"batchID", ""}, {"bankID", "071000013"}, {"accountID", kAccountNumber},
-            {"accountNumber", ""}, {"bankCode", "<pick a bank code>"}, {"includeAlphaNumericChecks", 0},
-            {"skipPriorChecks", 1}, {"fileName", fileName}, {"createReviewFile", 1},
+        saveSetting(Setting::myAccount, kAccount);
+        const std::pair<const SettingKey &, PrefValue> values[] = {
+            {Setting::reportFileName, reportFileName},
+            {Setting::bankList, format},
+            {Setting::remoteID, ""},
+            {Setting::batchID, ""},
+            {Setting::bankID, "071000013"},
+            {Setting::accountID, kAccountNumber},
+            {Setting::accountNumber, ""},
+            {Setting::bankCode, Setting::bankCode.defaultValue()},
+            {Setting::includeAlphaNumericChecks, 0},
+            {Setting::skipPriorChecks, 1},
+            {Setting::fileName, fileName},
+            {Setting::createReviewFile, 1},
         };
-        for (const auto &[key, value] : values)
-            savePref(kAccount + QLatin1String(key), value);
+        for (const auto &[setting, value] : values)
+            saveSetting(setting, kAccount, value);
     }
     QString bankFormatName() const override { return format; }
     QString fieldText(RunField field) const override
@@ -147,12 +156,12 @@ bool storeAccounts(int records)
 {
     QFile::remove(settingsFilePath(currentProduct.settingsAppName));
     const QString history = records > 0 ? priorHistory(records) : QString();
-    QList<SettingPair> pairs{{QStringLiteral("myAccount"), kAccount}};
+    QList<SettingPair> pairs{{Setting::myAccount.key(), kAccount}};
     for (const QString &account : kOtherAccounts + QStringList{kAccount}) {
-        pairs.append({account + QStringLiteral("exportedTransactions"), history});
-        pairs.append({account + QStringLiteral("batchNum"), QStringLiteral("6")});
-        pairs.append({account + QStringLiteral("bankList"), QStringLiteral("Regions Bank")});
-        pairs.append({account + QStringLiteral("accountID"), kAccountNumber});
+        pairs.append({Setting::exportedTransactions.key(account), history});
+        pairs.append({Setting::batchNum.key(account), QStringLiteral("6")});
+        pairs.append({Setting::bankList.key(account), QStringLiteral("Regions Bank")});
+        pairs.append({Setting::accountID.key(account), kAccountNumber});
     }
     return savePrefs(pairs);
 }

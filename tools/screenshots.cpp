@@ -9,6 +9,7 @@
 // settings, home and Documents are never touched.
 
 #include "foundation/prefs.h"
+#include "foundation/settingskeys.h"
 #include "intake/exportresult.h"
 #include "platform/desktop.h"
 #include "platform/gui/formcombobox.h"
@@ -129,7 +130,7 @@ int main(int argc, char *argv[])
 
     shootModal(QStringLiteral("company-address"), [&] { window.loadCoInfoSettings->click(); });
     shootModal(QStringLiteral("contact-reports"), [&] { window.additionalReports->click(); });
-    savePref(QStringLiteral("OperatingexportedTransactions"),
+    saveSetting(Setting::exportedTransactions, QStringLiteral("Operating"),
              QStringLiteral(",1001|004|01/05/2024|Acme Tools,998|003|12/28/2023|Bob Smith,997|003|12/27/2023|Cole|VOID,"));
     shootModal(QStringLiteral("export-history"), [&] { window.loadSkipExportSettings->click(); });
     shootModal(QStringLiteral("options"), [&] { window.Options_Click(); });

@@ -6,17 +6,19 @@
 // A bank format is known everywhere by its exact name (case and blanks
 // count); nothing here trims or folds a name.
 
+#include "foundation/settingskeys.h"
+
 #include <QString>
 #include <QStringList>
 
 // Prefix of a custom format's entry in the bank list and of its marker
 // setting's key; the format's name follows it directly.
-inline const QString kCustomFormatPrefix = QStringLiteral("Custom Format: ");
+inline const QString kCustomFormatPrefix = QString::fromLatin1(Setting::customFormatMarker.name);
 
 // Initial text of the bank list before any account is loaded.
 inline const QString kPickBankPlaceholder = QStringLiteral("<pick a bank for this account>");
 
-// True when the text begins with "Custom Format: " (case included).
+// True when the text begins with kCustomFormatPrefix (case included).
 bool isCustomFormatEntry(const QString &bankFormatName);
 // The entry the bank list shows for a custom format of that name.
 QString customFormatEntry(const QString &formatName);

@@ -9,14 +9,9 @@
 
 namespace {
 
-QString slotKey(const QString &name, const QString &suffix, int slot)
+QString textSetting(const SettingKey &setting, const QString &name)
 {
-    return name + suffix + QString::number(slot);
-}
-
-QString textPref(const QString &key, const QString &defaultValue)
-{
-    return getPref(key, defaultValue).toText();
+    return getSetting(setting, name).toText();
 }
 
 } // namespace
@@ -50,42 +45,42 @@ QString customFormatName(const QString &bankFormatName)
 
 QString customFormatMarkerKey(const QString &name)
 {
-    return kCustomFormatPrefix + name;
+    return Setting::customFormatMarker.key(name);
 }
 
 QString customFieldKey(const QString &name, int slot)
 {
-    return slotKey(name, QStringLiteral("CustomField"), slot);
+    return Setting::CustomField.key(name, slot);
 }
 
 QString fieldLengthKey(const QString &name, int slot)
 {
-    return slotKey(name, QStringLiteral("FieldLength"), slot);
+    return Setting::FieldLength.key(name, slot);
 }
 
 QString dateFormatKey(const QString &name)
 {
-    return name + QStringLiteral("dateFormat");
+    return Setting::dateFormat.key(name);
 }
 
 QString isVoidValueKey(const QString &name)
 {
-    return name + QStringLiteral("isVoidValue");
+    return Setting::isVoidValue.key(name);
 }
 
 QString isCheckIssueKey(const QString &name)
 {
-    return name + QStringLiteral("isCheckIssue");
+    return Setting::isCheckIssue.key(name);
 }
 
 QString optionCsvKey(const QString &name)
 {
-    return name + QStringLiteral("OptionCSV");
+    return Setting::OptionCSV.key(name);
 }
 
 QString optionFixedKey(const QString &name)
 {
-    return name + QStringLiteral("OptionFixed");
+    return Setting::OptionFixed.key(name);
 }
 
 QStringList customFormatKeys(const QString &name)
@@ -104,14 +99,14 @@ CustomFormatDefinition loadCustomFormatDefinition(const QString &name)
 {
     CustomFormatDefinition d;
     for (int slot = 1; slot <= kCustomFieldSlots; ++slot)
-        d.fields[slot - 1] = textPref(customFieldKey(name, slot), QString());
-    d.isVoidValue = textPref(isVoidValueKey(name), kDefaultVoidValue);
-    d.isCheckIssue = textPref(isCheckIssueKey(name), kDefaultCheckIssueValue);
-    d.dateFormat = textPref(dateFormatKey(name), kDefaultCustomDateFormat);
-    d.optionCSV = getPref(optionCsvKey(name), true).toBool();
-    d.optionFixed = getPref(optionFixedKey(name), false).toBool();
+        d.fields[slot - 1] = getSetting(Setting::CustomField, name, slot).toText();
+    d.isVoidValue = textSetting(Setting::isVoidValue, name);
+    d.isCheckIssue = textSetting(Setting::isCheckIssue, name);
+    d.dateFormat = textSetting(Setting::dateFormat, name);
+    d.optionCSV = getSetting(Setting::OptionCSV, name).toBool();
+    d.optionFixed = getSetting(Setting::OptionFixed, name).toBool();
     for (int slot = 1; slot <= kCustomFieldSlots; ++slot)
-        d.lengths[slot - 1] = textPref(fieldLengthKey(name, slot), QString());
+        d.lengths[slot - 1] = getSetting(Setting::FieldLength, name, slot).toText();
     return d;
 }
 

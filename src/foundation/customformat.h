@@ -1,23 +1,24 @@
 #pragma once
 // Custom formats: bank file layouts the user defines. A custom format has no
-// file of its own; its definition is 22 settings of section "Prefs":
+// file of its own; its definition is 22 settings of section "Prefs", whose
+// keys and defaults are in the settings table (foundation/settingskeys.h):
 //
-//   "Custom Format: " + name    the marker; its value is the name
-//   name + "CustomField1..8"    the field in position 1 to 8 of every line
-//   name + "isVoidValue"        the "Record Type" value of a voided check
-//   name + "isCheckIssue"       the "Record Type" value of an issued check
-//   name + "dateFormat"         the pattern of every "Date" field
-//   name + "OptionCSV"          "True": comma-separated file
-//   name + "OptionFixed"        "True": fixed-width file (only the editor reads it)
-//   name + "FieldLength1..8"    the width of field 1 to 8 in a fixed-width file
+//   marker + name               its value is the name
+//   name + CustomField1..8      the field in position 1 to 8 of every line
+//   name + isVoidValue          the "Record Type" value of a voided check
+//   name + isCheckIssue         the "Record Type" value of an issued check
+//   name + dateFormat           the pattern of every "Date" field
+//   name + OptionCSV            True: comma-separated file
+//   name + OptionFixed          True: fixed-width file (only the editor reads it)
+//   name + FieldLength1..8      the width of field 1 to 8 in a fixed-width file
 //
 // The name is joined to each key as it stands, with no separator: a format
-// named Payroll keeps its first field under "PayrollCustomField1", and the
-// format with the empty name under "CustomField1". The settings store keeps
+// named Payroll keeps its first field under PayrollCustomField1, and the
+// format with the empty name under CustomField1. The settings store keeps
 // any key text as it is, so a name never reaches another key than these.
-// Every key name of a custom format is made here and nowhere else.
 
 #include "foundation/bankformats.h" // kCustomFormatPrefix, isCustomFormatEntry, customFormatEntry
+#include "foundation/settingskeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,22 +37,17 @@ inline const QString kIsVoidFieldName = QStringLiteral("Is Void");
 // The fifteen date patterns the editor offers, in its order.
 const QStringList &customDatePatterns();
 
-// The defaults every reader uses for a key it does not find.
-inline const QString kDefaultCustomDateFormat = QStringLiteral("MM/DD/YYYY");
-inline const QString kDefaultVoidValue = QStringLiteral("V");
-inline const QString kDefaultCheckIssueValue = QStringLiteral("I");
-
 // ---- Names and keys ----
 
-// The format a bank list entry names: the text after "Custom Format: " with
-// leading and trailing blanks removed.
+// The format a bank list entry names: the text after kCustomFormatPrefix
+// with leading and trailing blanks removed.
 QString customFormatName(const QString &bankFormatName);
 
-// The marker key of a format: "Custom Format: " + name.
+// The marker key of a format: the marker followed by name.
 QString customFormatMarkerKey(const QString &name);
-// name + "CustomField" + slot (1 to 8).
+// name + CustomField + slot (1 to 8).
 QString customFieldKey(const QString &name, int slot);
-// name + "FieldLength" + slot (1 to 8).
+// name + FieldLength + slot (1 to 8).
 QString fieldLengthKey(const QString &name, int slot);
 QString dateFormatKey(const QString &name);
 QString isVoidValueKey(const QString &name);
@@ -68,11 +64,12 @@ QStringList customFormatKeys(const QString &name);
 struct CustomFormatDefinition {
     std::array<QString, kCustomFieldSlots> fields; // slot n at fields[n - 1]
     std::array<QString, kCustomFieldSlots> lengths;
-    QString dateFormat = kDefaultCustomDateFormat;
-    QString isVoidValue = kDefaultVoidValue;
-    QString isCheckIssue = kDefaultCheckIssueValue;
-    bool optionCSV = true;
-    bool optionFixed = false;
+    // Each value starts as its setting's default.
+    QString dateFormat = Setting::dateFormat.defaultValue().toText();
+    QString isVoidValue = Setting::isVoidValue.defaultValue().toText();
+    QString isCheckIssue = Setting::isCheckIssue.defaultValue().toText();
+    bool optionCSV = Setting::OptionCSV.defaultValue().toBool();
+    bool optionFixed = Setting::OptionFixed.defaultValue().toBool();
 
     bool operator==(const CustomFormatDefinition &) const = default;
 };

@@ -3,6 +3,7 @@
 #include "foundation/bankformats.h"
 #include "foundation/customformat.h"
 #include "foundation/prefs.h"
+#include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
 #include "platform/regionalprofile.h"
 
@@ -233,7 +234,7 @@ FormatFieldLayout customFormatLayout(const QString &formatName)
     // The stored fields as one text of bar-enclosed values: "|Date|Amount|||||||".
     QString fieldList = QStringLiteral("|");
     for (int slot = 1; slot <= kCustomFieldSlots; ++slot)
-        fieldList += getPref(customFieldKey(formatName, slot), QString()).toText() + QLatin1Char('|');
+        fieldList += getSetting(Setting::CustomField, formatName, slot).toText() + QLatin1Char('|');
     FormatFieldLayout layout;
     if (fieldList.contains(QStringLiteral("|ABA/Routing Number|")))
         layout.fields << kCustomRoutingNumber;
@@ -307,7 +308,7 @@ QString prefilledBankNumberOf(const QString &bankFormatName)
 
 std::optional<bool> customFormatIsCommaSeparated(const QString &formatName)
 {
-    const PrefValue value = getPref(optionCsvKey(trimBlanks(formatName)), true);
+    const PrefValue value = getSetting(Setting::OptionCSV, trimBlanks(formatName));
     if (value.isBoolean())
         return value.toBool();
     // A stored text counts when it reads as True or False in any letter case,

@@ -99,7 +99,7 @@ const QList<FormatFieldEntry> &formatFieldEntries();
 const QList<FieldPlacement> &neutralFieldPlacements();
 
 // The layout of a bank list text: a built-in format's entry; for a custom
-// format entry ("Custom Format: " and a name) the routing and account number
+// format entry (kCustomFormatPrefix and a name) the routing and account number
 // boxes its stored field list uses; an empty layout for any other text.
 // Reads the settings for a custom format only.
 FormatFieldLayout formatFieldLayoutFor(const QString &bankFormatName);
@@ -108,8 +108,8 @@ FormatFieldLayout formatFieldLayoutFor(const QString &bankFormatName);
 // format fills in none.
 QString prefilledBankNumberOf(const QString &bankFormatName);
 
-// Whether the custom format of that name (the text after "Custom Format: ",
-// blanks included) writes comma-separated values: its stored "OptionCSV"
-// under the name without leading and trailing blanks, true when none is
-// stored; nothing when the stored value is no Boolean.
+// Whether the custom format of that name (the text after kCustomFormatPrefix,
+// blanks included) writes comma-separated values: its stored OptionCSV
+// setting under the name without leading and trailing blanks, the setting's
+// default when none is stored; nothing when the stored value is no Boolean.
 std::optional<bool> customFormatIsCommaSeparated(const QString &formatName);

@@ -7,14 +7,14 @@
 #include <QStringList>
 
 const std::array<PayerAddressField, 8> kPayerAddressFields = {{
-    {"payer1", &PayerAddress::payer1},
-    {"payer2", &PayerAddress::payer2},
-    {"payerStreet1", &PayerAddress::payerStreet1},
-    {"payerStreet2", &PayerAddress::payerStreet2},
-    {"payerCity", &PayerAddress::payerCity},
-    {"payerState", &PayerAddress::payerState},
-    {"payerZIP", &PayerAddress::payerZIP},
-    {"payerCountry", &PayerAddress::payerCountry},
+    {Setting::payer1, &PayerAddress::payer1},
+    {Setting::payer2, &PayerAddress::payer2},
+    {Setting::payerStreet1, &PayerAddress::payerStreet1},
+    {Setting::payerStreet2, &PayerAddress::payerStreet2},
+    {Setting::payerCity, &PayerAddress::payerCity},
+    {Setting::payerState, &PayerAddress::payerState},
+    {Setting::payerZIP, &PayerAddress::payerZIP},
+    {Setting::payerCountry, &PayerAddress::payerCountry},
 }};
 
 namespace {
@@ -100,7 +100,7 @@ PayerAddress loadPayerAddress(const QString &accountKey)
 {
     PayerAddress address;
     for (const PayerAddressField &field : kPayerAddressFields)
-        address.*field.value = getPref(accountKey + QLatin1String(field.key), QString()).toText();
+        address.*field.value = getSetting(field.setting, accountKey).toText();
     return address;
 }
 
@@ -108,6 +108,6 @@ bool savePayerAddress(const QString &accountKey, const PayerAddress &address)
 {
     PrefBatch batch;
     for (const PayerAddressField &field : kPayerAddressFields)
-        savePref(accountKey + QLatin1String(field.key), address.*field.value);
+        saveSetting(field.setting, accountKey, address.*field.value);
     return batch.commit();
 }

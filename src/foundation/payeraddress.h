@@ -3,6 +3,8 @@
 // dialog keeps it and the check-print bank format prints it: eight
 // per-account settings, the account name followed directly by the key name.
 
+#include "foundation/settingskeys.h"
+
 #include <QString>
 
 #include <array>
@@ -19,10 +21,10 @@ struct PayerAddress {
     QString payerCountry;
 };
 
-// The eight fields in the order they are read and stored; `key` is both the
-// setting's key name and the object name of the dialog's text box.
+// The eight fields in the order they are read and stored; the setting's key
+// name is also the object name of the dialog's text box.
 struct PayerAddressField {
-    const char *key;
+    const SettingKey &setting;
     QString PayerAddress::*value;
 };
 extern const std::array<PayerAddressField, 8> kPayerAddressFields;

@@ -2,10 +2,10 @@
 // The program's own settings: single keys of section "Prefs" of the
 // application currentProduct.settingsAppName.
 //
-// Keys are global ("exportCount"), per account (the account name followed
-// directly by the key: "Main" and "batchNum" give "MainbatchNum") or per
-// custom format (the format name followed directly by the key). Names and
-// keys are joined as they are, with no separator.
+// Keys are global, per account (the account name followed directly by the
+// key) or per custom format (the format name followed directly by the key).
+// Names and keys are joined as they are, with no separator. Every key, its
+// scope and its default are in the settings table (settingskeys.h).
 
 #include "platform/settingsstore.h"
 

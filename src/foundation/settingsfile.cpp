@@ -3,6 +3,7 @@
 #include "foundation/filepaths.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "foundation/settingskeys.h"
 #include "platform/messagesink.h"
 #include "platform/textfile.h"
 
@@ -137,8 +138,8 @@ void showFileError(const QString &firstLine, int number, const QString &descript
 // of the file just imported).
 bool isSkippedOnImport(const QString &key)
 {
-    return key.isEmpty() || key == kVersionKey || key == QLatin1String("lastVer")
-        || key == kDefaultSettingsFileFolderKey;
+    return key.isEmpty() || key == kVersionKey || key == Setting::lastVer.key()
+        || key == Setting::defaultSettingsFileFolder.key();
 }
 
 } // namespace
@@ -148,8 +149,8 @@ QString getDefaultSettingsFilePath()
     // getValidFilePath of an empty name is the Documents folder and "/".
     const QString defaultFolder = getValidFilePath(QString());
     const QString defaultName = currentProduct.productTitle + QStringLiteral(" Settings.DAT");
-    QString folder = getPref(kDefaultSettingsFileFolderKey, defaultFolder).toText();
-    QString name = getPref(kDefaultSettingsFileNameKey, defaultName).toText();
+    QString folder = getSetting(Setting::defaultSettingsFileFolder).toText();
+    QString name = getSetting(Setting::defaultSettingsFileName).toText();
     if (folder.isEmpty())
         folder = defaultFolder;
     if (name.isEmpty())
@@ -160,8 +161,8 @@ QString getDefaultSettingsFilePath()
 void exportSettings(const QString &path)
 {
     const QString folder = folderPart(path);
-    savePref(kDefaultSettingsFileFolderKey, folder);
-    savePref(kDefaultSettingsFileNameKey, path.mid(folder.size()));
+    saveSetting(Setting::defaultSettingsFileFolder, folder);
+    saveSetting(Setting::defaultSettingsFileName, path.mid(folder.size()));
 
     const bool replacing = !path.isEmpty() && QFileInfo::exists(path);
     const QString failureLine = replacing ? QStringLiteral("Unable to replace existing file.")
@@ -207,7 +208,7 @@ QString importSettings(const QString &path)
                     title, MessageIcon::Critical);
         return QStringLiteral("Settings file not found.");
     }
-    savePref(kDefaultSettingsFileFolderKey, folderPart(path));
+    saveSetting(Setting::defaultSettingsFileFolder, folderPart(path));
 
     QStringList lines;
     int errorNumber = 0;
@@ -248,7 +249,7 @@ QString importSettings(const QString &path)
         value = unescapeValue(value);
         // An output file remembered on another computer may name a folder
         // that does not exist here: it moves into the Documents folder.
-        if (key.endsWith(QLatin1String("fileName")))
+        if (key.endsWith(Setting::fileName.keyName()))
             value = getValidFilePath(value);
         if (savePref(key, value))
             ++stored;

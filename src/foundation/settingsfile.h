@@ -17,10 +17,8 @@
 
 #include <QString>
 
-// The settings ("Prefs" keys) that remember the last settings file: its folder
-// (ending with a separator) and its file name.
-inline const QString kDefaultSettingsFileFolderKey = QStringLiteral("defaultSettingsFileFolder");
-inline const QString kDefaultSettingsFileNameKey = QStringLiteral("defaultSettingsFileName");
+// The settings that remember the last settings file are
+// Setting::defaultSettingsFileFolder and Setting::defaultSettingsFileName.
 
 // The path the backup dialog proposes: the remembered folder directly followed
 // by the remembered file name. A folder missing or stored empty gives the
@@ -38,9 +36,9 @@ void exportSettings(const QString &path);
 
 // Merges the settings of the file at path into the store: keys of the file
 // overwrite stored values, keys it does not hold stay, nothing is deleted.
-// The file's own "Product Ver", "lastVer" and "defaultSettingsFileFolder"
-// records are never stored; a value whose key ends in "fileName" passes
-// through getValidFilePath. A line that is not a pair of fields (quoted or
+// The file's own "Product Ver" record and the settings lastVer and
+// defaultSettingsFileFolder are never stored; a value whose key ends in the
+// per-account key fileName passes through getValidFilePath. A line that is not a pair of fields (quoted or
 // not) or has no key is skipped on its own, and the closing message says how
 // many lines were skipped; blank lines are passed over. Remembers the path's
 // folder first, whatever follows.

@@ -34,11 +34,11 @@
 #include <QStringList>
 #include <QVector>
 
-// The current account's "includeAlphaNumericChecks" option: check numbers
+// The current account's includeAlphaNumericChecks option: check numbers
 // such as "A1234" count by their digits.
 extern bool alphaNumericChecksAllowed;
 
-// The export history of one account ("exportedTransactions"): entries newest
+// The export history of one account (setting exportedTransactions): entries newest
 // first, each followed by one comma. An entry is four parts joined by "|":
 // the check number (commas as blanks), the batch number zero-filled to three
 // digits, the check date as mm/dd/yyyy and the payee name (commas as blanks),

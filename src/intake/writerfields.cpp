@@ -1,6 +1,7 @@
 #include "intake/writerfields.h"
 
 #include "foundation/prefs.h"
+#include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
 #include "intake/columnlookup.h"
 #include "platform/clock.h"
@@ -155,13 +156,14 @@ int dayOfYear(const QDate &dateValue)
 
 QString makeFileControlNumber(int width)
 {
-    const QString stored = getPref(QStringLiteral("lastFCN"), lastCharacters(QStringLiteral("1234"), width)).toText();
+    const SettingKey &counter = Setting::lastFCN;
+    const QString stored = getPref(counter.key(), lastCharacters(counter.defaultValue().toText(), width)).toText();
     QString next;
     if (const std::optional<double> number = readNumber(stored))
         next = numberToText(*number + 1);
     else
         next = QString::number(QDate(1899, 12, 30).daysTo(currentDate()));
     next = lastCharacters(next, width);
-    savePref(QStringLiteral("lastFCN"), next);
+    saveSetting(counter, next);
     return next;
 }

@@ -47,8 +47,8 @@ QDateTime lastDayOfMonth(const QDateTime &dateValue);
 int dayOfYear(const QDate &dateValue);
 int dayOfYear(const QDateTime &dateValue);
 
-// The next file control number: the global setting "lastFCN" (default the
-// last width characters of "1234") plus 1, or today's serial day number when
+// The next file control number: the global setting lastFCN (default the
+// last width characters of the table's default) plus 1, or today's serial day number when
 // the stored value is no number; cut to its last width characters, stored
 // back and returned. Not zero-filled.
 QString makeFileControlNumber(int width);

@@ -4,6 +4,7 @@
 #include "foundation/outputfile.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
 #include "intake/reportimport.h"
 #include "intake/summaryreview.h"
@@ -55,12 +56,13 @@ struct AccountOptions {
 
 AccountOptions readAccountOptions(const QString &accountName)
 {
-    auto text = [&](const char *key) { return getPref(accountName + QLatin1String(key), "").toText(); };
+    auto read = [&](const SettingKey &setting) { return getSetting(setting, accountName); };
     AccountOptions options;
-    options.stampBankFile = getPref(accountName + QStringLiteral("appendTimeStampPositivePayFile"), false).toBool();
-    options.stampReviewFile = getPref(accountName + QStringLiteral("appendTimeStampSummaryReviewFile"), false).toBool();
-    options.contacts = {text("vendorContactReportFileName"), text("customerContactReportFileName"),
-                        text("employeeContactReportFileName")};
+    options.stampBankFile = read(Setting::appendTimeStampPositivePayFile).toBool();
+    options.stampReviewFile = read(Setting::appendTimeStampSummaryReviewFile).toBool();
+    options.contacts = {read(Setting::vendorContactReportFileName).toText(),
+                        read(Setting::customerContactReportFileName).toText(),
+                        read(Setting::employeeContactReportFileName).toText()};
     return options;
 }
 
@@ -271,9 +273,9 @@ struct StoredBooks {
 
 std::optional<StoredBooks> readTheBooks(const QString &accountKey)
 {
-    const std::optional<PrefValue> history = readPref(accountKey + QStringLiteral("exportedTransactions"), "");
-    const std::optional<PrefValue> batchNum = readPref(accountKey + QStringLiteral("batchNum"), 1);
-    const std::optional<PrefValue> exportCount = readPref(QStringLiteral("exportCount"), 0);
+    const std::optional<PrefValue> history = readSetting(Setting::exportedTransactions, accountKey);
+    const std::optional<PrefValue> batchNum = readSetting(Setting::batchNum, accountKey);
+    const std::optional<PrefValue> exportCount = readSetting(Setting::exportCount);
     if (history && batchNum && exportCount)
         return StoredBooks{*history, *batchNum, *exportCount};
     runMessage(QStringLiteral("The export history could not be read.") + kCrLf + kCrLf + QStringLiteral("Error: ") +
@@ -288,16 +290,16 @@ std::optional<StoredBooks> readTheBooks(const QString &accountKey)
 QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &context, const StoredBooks &now)
 {
     QList<SettingPair> books{
-        {accountKey + QStringLiteral("exportedTransactions"), context.exportedTransactions.textOver(now.history.toText())}};
+        {Setting::exportedTransactions.key(accountKey), context.exportedTransactions.textOver(now.history.toText())}};
     const int batchNum = std::max(context.batchNum, storedBatchNumber(now.batchNum));
     // A batch number that cannot go on within 32 bits stays as it is.
     if (batchNum < std::numeric_limits<int>::max())
-        books.append({accountKey + QStringLiteral("batchNum"), QString::number(batchNum + 1)});
+        books.append({Setting::batchNum.key(accountKey), QString::number(batchNum + 1)});
     bool isNumber = false;
     qint64 exportCount = now.exportCount.toWholeNumber(&isNumber);
     if (!isNumber || exportCount < 0 || exportCount == std::numeric_limits<qint64>::max())
         exportCount = 0;
-    books.append({QStringLiteral("exportCount"), QString::number(exportCount + 1)});
+    books.append({Setting::exportCount.key(), QString::number(exportCount + 1)});
     return books;
 }
 
@@ -308,9 +310,9 @@ QList<SettingPair> formerBooks(const QList<SettingPair> &books, const StoredBook
     const PrefValue *former[] = {&now.history, &now.batchNum, &now.exportCount};
     QList<SettingPair> pairs;
     for (const SettingPair &pair : books) {
-        const int at = pair.key.endsWith(QLatin1String("exportedTransactions")) ? 0
-            : pair.key == QLatin1String("exportCount")                          ? 2
-                                                                                : 1;
+        const int at = pair.key.endsWith(Setting::exportedTransactions.keyName()) ? 0
+            : pair.key == Setting::exportCount.key()                              ? 2
+                                                                                  : 1;
         pairs.append({pair.key, former[at]->toText()});
     }
     return pairs;

@@ -53,7 +53,7 @@ public:
     virtual void focusAccount() = 0;
 
     // ---- The window's account procedures ----
-    // Loads the current account's (setting "myAccount") values into the window.
+    // Loads the current account's (setting myAccount) values into the window.
     virtual void getUserSettings() = 0;
     // Puts a name into the account list and saves the list; false when the
     // name was refused (the window has said why).

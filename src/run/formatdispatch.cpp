@@ -2,6 +2,7 @@
 
 #include "foundation/bankformats.h"
 #include "foundation/customformat.h"
+#include "foundation/settingskeys.h"
 #include "foundation/prefs.h"
 #include "writers/customformatwriters.h"
 #include "writers/writerregistry.h"
@@ -16,7 +17,7 @@ std::optional<ExportResult> dispatchBankFormat(const QString &bankFormatName, Wr
 {
     if (isCustomFormatEntry(bankFormatName)) {
         context.customFormatName = customFormatName(bankFormatName);
-        const bool commaSeparated = getPref(optionCsvKey(context.customFormatName), true).toBool();
+        const bool commaSeparated = getSetting(Setting::OptionCSV, context.customFormatName).toBool();
         return writers.custom ? writers.custom(commaSeparated, context) : std::nullopt;
     }
     return writers.builtIn ? writers.builtIn(bankFormatName, context) : std::nullopt;

@@ -12,9 +12,9 @@ inline const QString kPayeeMatchFormatName = QStringLiteral("Royal Bank of Canad
 
 // Calls the writer of bankFormatName with the context and gives its result;
 // nothing when the name has no writer (nothing was written then).
-// - "Custom Format: " (exactly, case included) and a name: the custom format
-//   of that name without surrounding blanks (context.customFormatName), by
-//   its setting name + "OptionCSV" (default True; a text that is neither a
+// - kCustomFormatPrefix (exactly, case included) and a name: the custom
+//   format of that name without surrounding blanks (context.customFormatName),
+//   by its setting OptionCSV (default True; a text that is neither a
 //   truth value nor a number counts as False): comma-separated or
 //   fixed-width.
 // - any other text: the built-in format of exactly that name (case and

@@ -1,6 +1,7 @@
 #include "ui/buildsdownload.h"
 
 #include "foundation/filepaths.h"
+#include "foundation/settingskeys.h"
 #include "platform/clock.h"
 #include "platform/regionalprofile.h"
 #include "platform/settingsstore.h"
@@ -25,9 +26,10 @@ bool downloadFileFromURL(const QString &url, const QString &localPath)
 bool downloadCurrentBuildsFile()
 {
     QString stored;
-    if (settingsStore().read(kSharedSettingsAppName, kPrefsSection, kLastBuildsDownloadDayKey, stored) !=
+    const QString dayKey = Setting::LastBuildFileDLDateSerial.key();
+    if (settingsStore().read(kSharedSettingsAppName, kPrefsSection, dayKey, stored) !=
         SettingRead::Found) {
-        stored.clear();
+        stored = Setting::LastBuildFileDLDateSerial.defaultValue().toText();
     }
     const qint64 today = dateSerial(currentDate());
     const QString localPath = getTempFolder() + QStringLiteral("currentbuilds.qvn");
@@ -38,7 +40,7 @@ bool downloadCurrentBuildsFile()
         return false;
     if (!downloadFileFromURL(makerSiteAddress() + QStringLiteral("/assets/currentbuilds.txt"), localPath))
         return false;
-    settingsStore().write(kSharedSettingsAppName, kPrefsSection, kLastBuildsDownloadDayKey, QString::number(today));
+    settingsStore().write(kSharedSettingsAppName, kPrefsSection, dayKey, QString::number(today));
     return true;
 }
 

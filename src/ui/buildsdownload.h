@@ -8,9 +8,8 @@
 #include <QDate>
 #include <QString>
 
-// The day of the last successful download: setting LastBuildFileDLDateSerial
-// of application "QVN Shared", section "Prefs".
-inline const QString kLastBuildsDownloadDayKey = QStringLiteral("LastBuildFileDLDateSerial");
+// The day of the last successful download is the shared setting
+// Setting::LastBuildFileDLDateSerial.
 
 // The day number of a date: days since 30 December 1899 (1 January 2024 is 45292).
 qint64 dateSerial(const QDate &date);

@@ -30,19 +30,20 @@ CompanyInfoDialog::CompanyInfoDialog(QWidget *parent)
     setModal(true);
 
     const int charWidth = fontMetrics().averageCharWidth();
+    // Each box bears the name of its setting.
     auto textBox = [&](const char *name) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         return edit;
     };
-    payer1 = textBox("payer1");
-    payer2 = textBox("payer2");
-    payerStreet1 = textBox("payerStreet1");
-    payerStreet2 = textBox("payerStreet2");
-    payerCity = textBox("payerCity");
-    payerState = textBox("payerState");
-    payerZIP = textBox("payerZIP");
-    payerCountry = textBox("payerCountry");
+    payer1 = textBox(Setting::payer1.name);
+    payer2 = textBox(Setting::payer2.name);
+    payerStreet1 = textBox(Setting::payerStreet1.name);
+    payerStreet2 = textBox(Setting::payerStreet2.name);
+    payerCity = textBox(Setting::payerCity.name);
+    payerState = textBox(Setting::payerState.name);
+    payerZIP = textBox(Setting::payerZIP.name);
+    payerCountry = textBox(Setting::payerCountry.name);
     payer1->setMinimumWidth(kWideBoxChars * charWidth);
     payerState->setFixedWidth(kStateBoxChars * charWidth + 12);
     payerZIP->setFixedWidth(kZipBoxChars * charWidth + 12);
@@ -114,7 +115,7 @@ CompanyInfoDialog::CompanyInfoDialog(QWidget *parent)
 
 QLineEdit *CompanyInfoDialog::box(const PayerAddressField &field) const
 {
-    return findChild<QLineEdit *>(QLatin1String(field.key), Qt::FindDirectChildrenOnly);
+    return findChild<QLineEdit *>(field.setting.keyName(), Qt::FindDirectChildrenOnly);
 }
 
 PayerAddress CompanyInfoDialog::enteredAddress() const

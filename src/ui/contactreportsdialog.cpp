@@ -1,6 +1,6 @@
 #include "ui/contactreportsdialog.h"
 
-#include "foundation/prefs.h"
+#include "foundation/settingskeys.h"
 #include "foundation/productinfo.h"
 #include "foundation/textutil.h"
 #include "platform/messagesink.h"
@@ -18,9 +18,10 @@ namespace {
 // Width of the path boxes, in average characters of the dialog's font.
 constexpr int kPathBoxChars = 60;
 
-const QString kVendorKey = QStringLiteral("vendorContactReportFileName");
-const QString kCustomerKey = QStringLiteral("customerContactReportFileName");
-const QString kEmployeeKey = QStringLiteral("employeeContactReportFileName");
+// Each path box bears the name of its setting.
+const SettingKey &kVendor = Setting::vendorContactReportFileName;
+const SettingKey &kCustomer = Setting::customerContactReportFileName;
+const SettingKey &kEmployee = Setting::employeeContactReportFileName;
 
 bool fileExists(const QString &path)
 {
@@ -61,11 +62,11 @@ ContactReportsDialog::ContactReportsDialog(QWidget *parent)
         rows->addWidget(box, row, 0);
         rows->addWidget(browseButton, row++, 1);
     };
-    addReport(kVendorKey, QStringLiteral("Vendor Contact List *"), vendorContactReportFileName,
+    addReport(kVendor.keyName(), QStringLiteral("Vendor Contact List *"), vendorContactReportFileName,
               vendorContactReportSelectReport);
-    addReport(kCustomerKey, QStringLiteral("Customer Contact List **"), customerContactReportFileName,
+    addReport(kCustomer.keyName(), QStringLiteral("Customer Contact List **"), customerContactReportFileName,
               customerContactReportSelectReport);
-    addReport(kEmployeeKey, QStringLiteral("Employee Contact List **"), employeeContactReportFileName,
+    addReport(kEmployee.keyName(), QStringLiteral("Employee Contact List **"), employeeContactReportFileName,
               employeeContactReportSelectReport);
 
     auto *label1 = new QLabel(QStringLiteral("* Required Reports    ** Optional Reports"), this);
@@ -88,9 +89,9 @@ ContactReportsDialog::ContactReportsDialog(QWidget *parent)
 
 void ContactReportsDialog::load()
 {
-    customerContactReportFileName->setText(getPref(accountKey + kCustomerKey, QString()).toText());
-    employeeContactReportFileName->setText(getPref(accountKey + kEmployeeKey, QString()).toText());
-    vendorContactReportFileName->setText(getPref(accountKey + kVendorKey, QString()).toText());
+    customerContactReportFileName->setText(getSetting(kCustomer, accountKey).toText());
+    employeeContactReportFileName->setText(getSetting(kEmployee, accountKey).toText());
+    vendorContactReportFileName->setText(getSetting(kVendor, accountKey).toText());
 }
 
 void ContactReportsDialog::browse(QLineEdit *box)
@@ -144,9 +145,9 @@ bool ContactReportsDialog::save()
                       "does not exist. To continue, either pick the report using the Browse button or clear the "
                       "filename field.");
 
-    return storeDialogSettings({{accountKey + kCustomerKey, customer},
-                                {accountKey + kEmployeeKey, employee},
-                                {accountKey + kVendorKey, vendor}});
+    return storeDialogSettings({{kCustomer.key(accountKey), customer},
+                                {kEmployee.key(accountKey), employee},
+                                {kVendor.key(accountKey), vendor}});
 }
 
 void showAdditionalReportFiles(const QString &accountKey, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "ui/customformatdialog.h"
 
 #include "foundation/productinfo.h"
+#include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
 #include "platform/gui/formcombobox.h"
 #include "platform/gui/formgeometry.h"
@@ -119,9 +120,9 @@ void CustomFormatDialog::buildControls()
                                   "click Save."),
                    {300, 180, 7140, 495});
     Label1->setWordWrap(true);
-    OptionCSV = option(QStringLiteral("OptionCSV"), QStringLiteral("Comma Separated Values  (*.CSV)"),
+    OptionCSV = option(Setting::OptionCSV.keyName(), QStringLiteral("Comma Separated Values  (*.CSV)"),
                        {600, 840, 3075, 375});
-    OptionFixed = option(QStringLiteral("OptionFixed"), QStringLiteral("Fixed Length Fields (*.TXT)"),
+    OptionFixed = option(Setting::OptionFixed.keyName(), QStringLiteral("Fixed Length Fields (*.TXT)"),
                          {600, 1320, 3135, 375});
 
     for (int slot = 1; slot <= kCustomFieldSlots; ++slot) {
@@ -129,20 +130,20 @@ void CustomFormatDialog::buildControls()
         const int top = slotTop(slot);
         FieldLabel[slot - 1] = label(QStringLiteral("FieldLabel") + n, QStringLiteral("Field ") + n,
                                      {495, top + 60, 1200, kRowHeight});
-        CustomField[slot - 1] = combo(QStringLiteral("CustomField") + n, {1700, top, 2955, kRowHeight});
+        CustomField[slot - 1] = combo(Setting::CustomField.keyName() + n, {1700, top, 2955, kRowHeight});
         LengthLabel[slot - 1] = label(QStringLiteral("LengthLabel") + n, QStringLiteral("Length"),
                                       {5040, top + 60, 780, kRowHeight});
-        FieldLength[slot - 1] = textBox(QStringLiteral("FieldLength") + n, {5880, top, 500, kRowHeight});
+        FieldLength[slot - 1] = textBox(Setting::FieldLength.keyName() + n, {5880, top, 500, kRowHeight});
         FieldLength[slot - 1]->setAlignment(Qt::AlignCenter);
     }
 
     dateLabel = label(QStringLiteral("dateLabel"), QStringLiteral("Date Format"), {480, 5460, 1215, kRowHeight});
-    dateFormat = combo(QStringLiteral("dateFormat"), {1695, 5400, 2955, kRowHeight});
+    dateFormat = combo(Setting::dateFormat.keyName(), {1695, 5400, 2955, kRowHeight});
     Label3 = label(QStringLiteral("Label3"), QStringLiteral("Record Type Values"), {480, 6060, 3060, 255});
     VoidLabel = label(QStringLiteral("VoidLabel"), QStringLiteral("Void Value"), {480, 6420, 1200, kRowHeight});
-    isVoidValue = textBox(QStringLiteral("isVoidValue"), {1695, 6360, 1815, kRowHeight});
+    isVoidValue = textBox(Setting::isVoidValue.keyName(), {1695, 6360, 1815, kRowHeight});
     Label2 = label(QStringLiteral("Label2"), QStringLiteral("Check Issue Value"), {3780, 6420, 1560, kRowHeight});
-    isCheckIssue = textBox(QStringLiteral("isCheckIssue"), {5400, 6360, 1635, kRowHeight});
+    isCheckIssue = textBox(Setting::isCheckIssue.keyName(), {5400, 6360, 1635, kRowHeight});
 
     Line1 = new QFrame(this);
     Line1->setFrameShape(QFrame::HLine);

@@ -6,6 +6,7 @@
 #include "foundation/lists.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
 #include "intake/checkinclusion.h"
 #include "platform/gui/formcombobox.h"
@@ -172,9 +173,11 @@ void ExportWindow::buildControls()
     alertFont.setBold(true);
     statusLine1->setFont(alertFont);
 
+    // The controls whose values are kept bear the names of their settings.
+
     // Account.
     Label6 = label("Label6", QStringLiteral("Account"), captionOf(kAccountRow), true);
-    myAccount = combo("myAccount", QString(), boxIn(kAccountRow));
+    myAccount = combo(Setting::myAccount.keyName(), QString(), boxIn(kAccountRow));
     acctDelete = button("acctDelete", QString(QChar(0x2612)), {kSideButtonLeft, kAccountRow - 15, 375, kButtonHeight});
     QFont symbol = acctDelete->font();
     symbol.setPointSizeF(12);
@@ -189,12 +192,12 @@ void ExportWindow::buildControls()
 
     // Report.
     reportFileNameLabel = label("reportFileNameLabel", QStringLiteral("Report"), captionOf(kReportRow), true);
-    reportFileName = textBox("reportFileName", boxIn(kReportRow));
+    reportFileName = textBox(Setting::reportFileName.keyName(), boxIn(kReportRow));
     selectReport = button("selectReport", QStringLiteral("Browse"), sideButtonIn(kReportRow));
 
     // Bank format.
     Label7 = label("Label7", QStringLiteral("Bank"), captionOf(kBankRow), true);
-    bankList = combo("bankList", kPickBankPlaceholder, boxIn(kBankRow));
+    bankList = combo(Setting::bankList.keyName(), kPickBankPlaceholder, boxIn(kBankRow));
     editFormat = button("editFormat", QStringLiteral("Edit"), sideButtonIn(kBankRow));
 
     // Per-format fields, hidden until a format shows them; placed as the
@@ -218,15 +221,18 @@ void ExportWindow::buildControls()
         }
         return std::tuple(captionLabel, box, mark);
     };
-    std::tie(remoteIDLabel, remoteID, remoteIDLabel2) = fieldGroup("remoteID", "Remote ID", 255, 1380, 3420, "**");
-    std::tie(batchIDLabel, batchID, batchIDLabel2) = fieldGroup("batchID", "Batch ID", 255, 1380, 3840, "**");
-    std::tie(bankIDLabel, bankID, bankIDLabel2) = fieldGroup("bankID", "BankID", 3615, 5040, 3420, "*");
+    std::tie(remoteIDLabel, remoteID, remoteIDLabel2) =
+        fieldGroup(Setting::remoteID.keyName(), "Remote ID", 255, 1380, 3420, "**");
+    std::tie(batchIDLabel, batchID, batchIDLabel2) =
+        fieldGroup(Setting::batchID.keyName(), "Batch ID", 255, 1380, 3840, "**");
+    std::tie(bankIDLabel, bankID, bankIDLabel2) =
+        fieldGroup(Setting::bankID.keyName(), "BankID", 3615, 5040, 3420, "*");
     std::tie(accountIDLabel, accountID, accountIDLabel2) =
-        fieldGroup("accountID", "Account Number", 3615, 5040, 3840, "*");
+        fieldGroup(Setting::accountID.keyName(), "Account Number", 3615, 5040, 3840, "*");
     std::tie(accountNumberLabel, accountNumber, std::ignore) =
-        fieldGroup("accountNumber", "Account Number", 3615, 5040, 4680, QString());
+        fieldGroup(Setting::accountNumber.keyName(), "Account Number", 3615, 5040, 4680, QString());
     bankCodeLabel = hidden(label("bankCodeLabel", QStringLiteral("Bank Code"), {255, 4740, 1425, 255}));
-    bankCode = hidden(combo("bankCode", QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315}));
+    bankCode = hidden(combo(Setting::bankCode.keyName(), QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315}));
     providedByLabel =
         hidden(label("providedByLabel", QStringLiteral("* Values provided by your bank"), {1380, 4260, 6250, 315}));
     loadCoInfoSettings =
@@ -241,13 +247,13 @@ void ExportWindow::buildControls()
 
     // Options of the run.
     includeAlphaNumericChecks = checkBox(
-        "includeAlphaNumericChecks",
+        Setting::includeAlphaNumericChecks.keyName(),
         QStringLiteral("Include checks with alpha-numeric check numbers - numeric portion only"),
         {kBoxLeft, kAlphaNumericRow, 7140, 255});
     includeAlphaNumericChecks->setToolTip(
         QStringLiteral("Select to include checks with numbers like \"A1234\" or \"DD1000\", but not \"ACH\" "
                        "because it contains no numbers."));
-    skipPriorChecks = checkBox("skipPriorChecks", QStringLiteral("Skip checks included in prior exports"),
+    skipPriorChecks = checkBox(Setting::skipPriorChecks.keyName(), QStringLiteral("Skip checks included in prior exports"),
                                {kBoxLeft, kSkipRow, 4800, 255});
     skipPriorChecks->setToolTip(QStringLiteral("Select if you export overlapping dates over time or want to "
                                                "make sure to never send the same checks more than once."));
@@ -256,10 +262,10 @@ void ExportWindow::buildControls()
 
     // Output file.
     Label4 = label("Label4", QStringLiteral("Output File"), captionOf(kOutputRow), true);
-    fileName = textBox("fileName", boxIn(kOutputRow));
+    fileName = textBox(Setting::fileName.keyName(), boxIn(kOutputRow));
     Select = button("Select", QStringLiteral("Browse"), sideButtonIn(kOutputRow));
     createReviewFile = checkBox(
-        "createReviewFile",
+        Setting::createReviewFile.keyName(),
         QStringLiteral("Create a review file named 'PositivePay Summary Review.csv' for my records."),
         {kBoxLeft, kReviewRow, 7140, 255});
     createReviewFile->setToolTip(QStringLiteral("Be sure to NOT send this file to your bank!"));
@@ -396,7 +402,7 @@ void ExportWindow::Form_Load()
     dlgBackup.fileName = m_services->getDefaultSettingsFilePath();
 
     bool isNumber = false;
-    const qint64 exportCount = getPref(QStringLiteral("exportCount"), 0).toWholeNumber(&isNumber);
+    const qint64 exportCount = getSetting(Setting::exportCount).toWholeNumber(&isNumber);
     if (isNumber && exportCount > 5)
         helpAdmonition->hide();
     formLoading = false;
@@ -640,7 +646,7 @@ void ExportWindow::migrateBankName(const QString &accountKey, const QString &ban
     const QString current = currentNameOfRetiredFormat(bankName);
     if (current.isEmpty())
         return;
-    savePref(accountKey + QStringLiteral("bankList"), current);
+    saveSetting(Setting::bankList, accountKey, current);
     // The new name re-lays the per-format fields, which refills the bank code
     // list and puts its placeholder in the text; the account's stored bank
     // code is put back so that it stays chosen.
@@ -718,10 +724,9 @@ bool ExportWindow::additionalReportsShown() const
 namespace {
 
 const QString kAddNewEntry = QStringLiteral("<Add New>");
-const QString kChooseAccount = QStringLiteral("<choose an account>");
-const QString kChooseBank = QStringLiteral("<choose a bank>");
-const QString kSavedAcctsKey = QStringLiteral("savedAccts");
-const QString kMyAccountKey = QStringLiteral("myAccount");
+// The placeholders of the two boxes are their settings' defaults.
+const QString kChooseAccount = Setting::myAccount.defaultValue().toText();
+const QString kChooseBank = Setting::bankList.defaultValue().toText();
 
 // Shows why a name cannot be an account name; false when it can be one.
 // Keys are made of the name, the list is kept with "|" between names, and
@@ -754,7 +759,7 @@ void ExportWindow::getAccountList()
 {
     removeAccountListElements();
     QStringList names;
-    splitList(getPref(kSavedAcctsKey, "Default").toText(), QStringLiteral("|"), names);
+    splitList(getSetting(Setting::savedAccts).toText(), QStringLiteral("|"), names);
     myAccount->addItem(kAddNewEntry);
     for (const QString &name : std::as_const(names)) {
         if (!name.isEmpty() && name != kAddNewEntry)
@@ -767,7 +772,7 @@ void ExportWindow::saveAccountList()
     QString list;
     for (const QString &entry : myAccount->items())
         list += QLatin1Char('|') + entry;
-    savePref(kSavedAcctsKey, list);
+    saveSetting(Setting::savedAccts, list);
 }
 
 bool ExportWindow::addAccountIfNew(const QString &accountName)
@@ -823,7 +828,7 @@ void ExportWindow::myAccount_Change()
         if (myAccount->text() != entry)
             return;
         myAccount->setListIndex(i);
-        savePref(kMyAccountKey, myAccount->text());
+        saveSetting(Setting::myAccount, myAccount->text());
         getUserSettings();
         myAccount->setFocus();
         return;
@@ -865,10 +870,9 @@ namespace {
 const QString kPayeeMatchFormat = QStringLiteral("Royal Bank of Canada - Payee Match 2.0");
 
 // A stored value, or the default when the store gave none.
-PrefValue storedPref(const QString &key, const PrefValue &defaultValue)
+PrefValue storedValue(const PrefValue &value, const SettingKey &setting)
 {
-    const PrefValue value = getPref(key, defaultValue);
-    return value.kind() == PrefValue::Kind::Empty ? defaultValue : value;
+    return value.kind() == PrefValue::Kind::Empty ? setting.defaultValue() : value;
 }
 
 // Check boxes are stored as their state number: 0 unticked, 1 ticked, 2 grey.
@@ -907,11 +911,10 @@ std::optional<qint64> wholeFileControlNumber(const QString &text)
 
 } // namespace
 
-// One per-account value of the window: its key and the control that shows
-// it; exactly one of the control pointers is set.
+// One per-account value of the window: its setting and the control that
+// shows it; exactly one of the control pointers is set.
 struct ExportWindow::AccountValue {
-    QString key;
-    PrefValue defaultValue;
+    const SettingKey *setting = nullptr;
     QLineEdit *textBox = nullptr;
     FormComboBox *comboBox = nullptr;
     QCheckBox *checkBox = nullptr;
@@ -923,18 +926,18 @@ QList<ExportWindow::AccountValue> ExportWindow::accountValues() const
     // In the order they are loaded: the bank format before the values whose
     // fields and pick list it lays out.
     return {
-        {QStringLiteral("reportFileName"), "", reportFileName, nullptr, nullptr, false},
-        {QStringLiteral("bankList"), kChooseBank, nullptr, bankList, nullptr, false},
-        {QStringLiteral("remoteID"), "", remoteID, nullptr, nullptr, true},
-        {QStringLiteral("batchID"), "", batchID, nullptr, nullptr, true},
-        {QStringLiteral("bankID"), "", bankID, nullptr, nullptr, true},
-        {QStringLiteral("accountID"), "", accountID, nullptr, nullptr, true},
-        {QStringLiteral("accountNumber"), "", accountNumber, nullptr, nullptr, true},
-        {QStringLiteral("bankCode"), "<pick a bank code>", nullptr, bankCode, nullptr, true},
-        {QStringLiteral("includeAlphaNumericChecks"), 0, nullptr, nullptr, includeAlphaNumericChecks, false},
-        {QStringLiteral("skipPriorChecks"), 1, nullptr, nullptr, skipPriorChecks, false},
-        {QStringLiteral("fileName"), "", fileName, nullptr, nullptr, true},
-        {QStringLiteral("createReviewFile"), 0, nullptr, nullptr, createReviewFile, false},
+        {&Setting::reportFileName, reportFileName, nullptr, nullptr, false},
+        {&Setting::bankList, nullptr, bankList, nullptr, false},
+        {&Setting::remoteID, remoteID, nullptr, nullptr, true},
+        {&Setting::batchID, batchID, nullptr, nullptr, true},
+        {&Setting::bankID, bankID, nullptr, nullptr, true},
+        {&Setting::accountID, accountID, nullptr, nullptr, true},
+        {&Setting::accountNumber, accountNumber, nullptr, nullptr, true},
+        {&Setting::bankCode, nullptr, bankCode, nullptr, true},
+        {&Setting::includeAlphaNumericChecks, nullptr, nullptr, includeAlphaNumericChecks, false},
+        {&Setting::skipPriorChecks, nullptr, nullptr, skipPriorChecks, false},
+        {&Setting::fileName, fileName, nullptr, nullptr, true},
+        {&Setting::createReviewFile, nullptr, nullptr, createReviewFile, false},
     };
 }
 
@@ -942,11 +945,11 @@ void ExportWindow::getUserSettings()
 {
     // Either may run the account switch, which loads the same account's
     // values nested in this load.
-    myAccount->setText(storedPref(kMyAccountKey, kChooseAccount).toText());
+    myAccount->setText(storedValue(getSetting(Setting::myAccount), Setting::myAccount).toText());
     myAccount->selectEntryMatchingText();
 
     for (const AccountValue &value : accountValues()) {
-        const PrefValue stored = storedPref(myAccount->text() + value.key, value.defaultValue);
+        const PrefValue stored = storedValue(getSetting(*value.setting, myAccount->text()), *value.setting);
         if (value.textBox)
             value.textBox->setText(stored.toText());
         else if (value.comboBox)
@@ -988,7 +991,7 @@ void ExportWindow::saveUserSettings()
 {
     // One commit of the store for all of them.
     PrefBatch values;
-    savePref(kMyAccountKey, myAccount->text());
+    saveSetting(Setting::myAccount, myAccount->text());
     for (const AccountValue &value : accountValues()) {
         PrefValue shown;
         if (value.checkBox)
@@ -997,13 +1000,13 @@ void ExportWindow::saveUserSettings()
             const QString text = value.textBox ? value.textBox->text() : value.comboBox->text();
             shown = value.storedTrimmed ? trimBlanks(text) : text;
         }
-        savePref(myAccount->text() + value.key, shown);
+        saveSetting(*value.setting, myAccount->text(), shown);
     }
     saveAccountList();
     alphaNumericChecksAllowed = includeAlphaNumericChecks->checkState() != Qt::Unchecked;
     // An untouched File Control # box keeps the last number used in the store.
     if (bankList->text() == kPayeeMatchFormat && batchID->text() == nextFileControlNumber)
-        savePref(myAccount->text() + QStringLiteral("batchID"), trimBlanks(lastFileControlNumber));
+        saveSetting(Setting::batchID, myAccount->text(), trimBlanks(lastFileControlNumber));
 }
 
 // ----------------------------------------------- file pickers and backup --
@@ -1127,7 +1130,7 @@ void ExportWindow::additionalReports_Click()
 
 void ExportWindow::loadSkipExportSettings_Click()
 {
-    m_services->showPriorExport(myAccount->text(), QStringLiteral("exportedTransactions"));
+    m_services->showPriorExport(myAccount->text(), Setting::exportedTransactions.keyName());
 }
 
 void ExportWindow::saveSettings_Click()

@@ -85,10 +85,10 @@ public:
     bool additionalReportsShown() const;
 
     // ---- Accounts ----
-    // Fills the account box from the setting "savedAccts": "<Add New>" first,
+    // Fills the account box from the setting savedAccts: "<Add New>" first,
     // then the stored names in stored order.
     void getAccountList();
-    // Stores every entry of the account box, each preceded by "|", as "savedAccts".
+    // Stores every entry of the account box, each preceded by "|", as savedAccts.
     void saveAccountList();
     // Puts the name into the account list at its place in alphabetical order
     // (letter case ignored) unless an entry has that name; a new name sets
@@ -107,7 +107,7 @@ public:
     QString enteredAccountName() const;
 
     // ---- Per-account values ----
-    // Puts the current account (setting "myAccount") and its stored values
+    // Puts the current account (setting myAccount) and its stored values
     // into the window.
     void getUserSettings();
     // Stores the window's values under the account box's text, the current

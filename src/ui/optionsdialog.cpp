@@ -1,6 +1,6 @@
 #include "ui/optionsdialog.h"
 
-#include "foundation/prefs.h"
+#include "foundation/settingskeys.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,8 +8,9 @@
 
 namespace {
 
-const QString kBankFileKey = QStringLiteral("appendTimeStampPositivePayFile");
-const QString kReviewFileKey = QStringLiteral("appendTimeStampSummaryReviewFile");
+// Each check box bears the name of its setting.
+const SettingKey &kBankFile = Setting::appendTimeStampPositivePayFile;
+const SettingKey &kReviewFile = Setting::appendTimeStampSummaryReviewFile;
 
 QString checkBoxState(const QCheckBox *box)
 {
@@ -28,10 +29,10 @@ OptionsDialog::OptionsDialog(QWidget *parent)
 
     appendTimeStampPositivePayFile =
         new QCheckBox(QStringLiteral("Append a time stamp to the Positive Pay file"), this);
-    appendTimeStampPositivePayFile->setObjectName(kBankFileKey);
+    appendTimeStampPositivePayFile->setObjectName(kBankFile.keyName());
     appendTimeStampSummaryReviewFile =
         new QCheckBox(QStringLiteral("Append a time stamp to the Summary Review file"), this);
-    appendTimeStampSummaryReviewFile->setObjectName(kReviewFileKey);
+    appendTimeStampSummaryReviewFile->setObjectName(kReviewFile.keyName());
 
     body()->addWidget(heading);
     body()->addSpacing(4);
@@ -42,14 +43,14 @@ OptionsDialog::OptionsDialog(QWidget *parent)
 
 void OptionsDialog::load()
 {
-    appendTimeStampPositivePayFile->setChecked(getPref(accountKey + kBankFileKey, false).toBool());
-    appendTimeStampSummaryReviewFile->setChecked(getPref(accountKey + kReviewFileKey, false).toBool());
+    appendTimeStampPositivePayFile->setChecked(getSetting(kBankFile, accountKey).toBool());
+    appendTimeStampSummaryReviewFile->setChecked(getSetting(kReviewFile, accountKey).toBool());
 }
 
 bool OptionsDialog::save()
 {
-    return storeDialogSettings({{accountKey + kBankFileKey, checkBoxState(appendTimeStampPositivePayFile)},
-                                {accountKey + kReviewFileKey, checkBoxState(appendTimeStampSummaryReviewFile)}});
+    return storeDialogSettings({{kBankFile.key(accountKey), checkBoxState(appendTimeStampPositivePayFile)},
+                                {kReviewFile.key(accountKey), checkBoxState(appendTimeStampSummaryReviewFile)}});
 }
 
 void showGeneralOptions(const QString &accountKey, QWidget *parent)

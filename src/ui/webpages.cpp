@@ -1,5 +1,6 @@
 #include "ui/webpages.h"
 
+#include "foundation/settingskeys.h"
 #include "foundation/windowsinfo.h"
 #include "platform/desktop.h"
 #include "platform/settingsstore.h"
@@ -72,9 +73,10 @@ void viewReleaseNotes()
 void openSupportRequest(const ProductInfo &productInfo)
 {
     QString companyName;
-    if (settingsStore().read(productInfo.settingsAppName, kPrefsSection, QStringLiteral("QBLegalCompanyName"),
-                             companyName) != SettingRead::Found) {
-        companyName.clear();
+    const SettingKey &legalName = Setting::QBLegalCompanyName;
+    if (settingsStore().read(productInfo.settingsAppName, kPrefsSection, legalName.key(), companyName) !=
+        SettingRead::Found) {
+        companyName = legalName.defaultValue().toText();
     }
     openWebPage(supportRequestAddress(productInfo, getWindowsVersion(true, true, false, false),
                                       getWindowsVersion(true, false, true, true), companyName));

@@ -2,7 +2,7 @@
 // The bank files of the user's own formats (foundation/customformat.h): one
 // line per check, no header and no trailer, the fields of the format's eight
 // slots in slot order. The format is context.customFormatName; the run picks
-// the writer by the format's "OptionCSV" setting.
+// the writer by the format's OptionCSV setting.
 //
 // Comma-separated: the slots' values joined by ",", unquoted (a comma inside
 // a value is dropped); the amount as "0.00" text of at most 11 characters.

@@ -1,5 +1,5 @@
 #pragma once
-// The writers of the user's own formats (bank list entries "Custom Format: "
+// The writers of the user's own formats (bank list entries kCustomFormatPrefix
 // followed by the format's name): one for comma-separated and one for
 // fixed-width layouts. The format's name is context.customFormatName; its
 // layout lives in the settings under that name.

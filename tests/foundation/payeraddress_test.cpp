@@ -135,9 +135,9 @@ TEST(PayerAddressSettings, EightPerAccountKeysRoundTrip)
 
     const PayerAddress loaded = loadPayerAddress(QStringLiteral("Main"));
     for (const PayerAddressField &field : kPayerAddressFields)
-        EXPECT_EQ(loaded.*field.value, address.*field.value) << field.key;
+        EXPECT_EQ(loaded.*field.value, address.*field.value) << field.setting.name;
 
     const PayerAddress other = loadPayerAddress(QStringLiteral("Other"));
     for (const PayerAddressField &field : kPayerAddressFields)
-        EXPECT_EQ(other.*field.value, QString()) << field.key;
+        EXPECT_EQ(other.*field.value, QString()) << field.setting.name;
 }

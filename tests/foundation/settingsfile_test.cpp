@@ -3,6 +3,7 @@
 #include "foundation/filepaths.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "foundation/settingskeys.h"
 #include "commitcountingstore.h"
 #include "fakemessagesink.h"
 #include "filesizelimit.h"
@@ -105,8 +106,8 @@ TEST(ExportSettings, AnEmptySectionStillGivesTitleAndVersionWithTheRememberedPat
 
     EXPECT_TRUE(written.startsWith(kTitleLine + "\"Product Ver\","));
     EXPECT_TRUE(written.contains("\"defaultSettingsFileFolder\",\"\"\r\n\"defaultSettingsFileName\",\"relative.DAT\"\r\n"));
-    EXPECT_EQ(getPref(kDefaultSettingsFileFolderKey, "x"), PrefValue(""));
-    EXPECT_EQ(getPref(kDefaultSettingsFileNameKey, "x"), PrefValue("relative.DAT"));
+    EXPECT_EQ(getPref(Setting::defaultSettingsFileFolder.key(), "x"), PrefValue(""));
+    EXPECT_EQ(getPref(Setting::defaultSettingsFileName.key(), "x"), PrefValue("relative.DAT"));
     // The empty folder falls back to Documents.
     EXPECT_EQ(getDefaultSettingsFilePath(), documentsFolder() + QStringLiteral("/relative.DAT"));
     EXPECT_EQ(messages.count(), 1);
@@ -207,8 +208,8 @@ TEST(SettingsFile, AwkwardValuesAndKeysSurviveExportAndImport)
     QMap<QString, QString> expected = settings;
     expected.insert(QStringLiteral("Main fileName"), documentsFolder() + QStringLiteral("/out.txt"));
     expected.insert(QStringLiteral("kept"), QStringLiteral("not in the file"));
-    expected.insert(kDefaultSettingsFileFolderKey, QFileInfo(path).absolutePath() + QLatin1Char('/'));
-    expected.insert(kDefaultSettingsFileNameKey, QStringLiteral("all.DAT"));
+    expected.insert(Setting::defaultSettingsFileFolder.key(), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    expected.insert(Setting::defaultSettingsFileName.key(), QStringLiteral("all.DAT"));
     EXPECT_EQ(storedSettings(), expected);
 }
 
@@ -233,8 +234,8 @@ TEST(ImportSettings, SkipsItsOwnRecordsAndMovesForeignOutputFilesIntoDocuments)
 
     const QString documents = documentsFolder();
     const QMap<QString, QString> expected = {
-        {kDefaultSettingsFileFolderKey, folderFor("import") + QLatin1Char('/')},
-        {kDefaultSettingsFileNameKey, QStringLiteral("old.DAT")},
+        {Setting::defaultSettingsFileFolder.key(), folderFor("import") + QLatin1Char('/')},
+        {Setting::defaultSettingsFileName.key(), QStringLiteral("old.DAT")},
         {QStringLiteral("MainfileName"), documents + QStringLiteral("/out.txt")},
         {QStringLiteral("HerefileName"), existingFolder + QStringLiteral("/here.csv")},
         {QStringLiteral("EmptyfileName"), documents + QLatin1Char('/')},
@@ -272,7 +273,7 @@ TEST(ImportSettings, ReadsQuotedAndUnquotedFieldsAndSkipsAndCountsTheLinesItCann
     EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
 
     QMap<QString, QString> stored = storedSettings();
-    stored.remove(kDefaultSettingsFileFolderKey);
+    stored.remove(Setting::defaultSettingsFileFolder.key());
     const QMap<QString, QString> expected = {
         {QStringLiteral("first"), QStringLiteral("1")},
         {QStringLiteral("unquoted"), QStringLiteral("pair")},
@@ -339,7 +340,7 @@ TEST(ImportSettings, AFileWithoutThisProductsTitleLineChangesNothingButTheFolder
         expectOnlyMessage(messages,
                           QStringLiteral("This is not a settings file for the QVN Vorlith - QB Online!  Import will not continue."),
                           currentProduct.productTitle, MessageIcon::Critical);
-        EXPECT_EQ(storedSettings(), (QMap<QString, QString>{{kDefaultSettingsFileFolderKey, folder + QLatin1Char('/')}}));
+        EXPECT_EQ(storedSettings(), (QMap<QString, QString>{{Setting::defaultSettingsFileFolder.key(), folder + QLatin1Char('/')}}));
     }
 }
 
@@ -377,12 +378,12 @@ TEST(GetDefaultSettingsFilePath, RemembersTheLastFileAndFallsBackForEmptyParts)
     const QString defaultName = QStringLiteral("QVN Vorlith - QB Online Settings.DAT");
     EXPECT_EQ(getDefaultSettingsFilePath(), documents + QLatin1Char('/') + defaultName);
 
-    ASSERT_TRUE(savePref(kDefaultSettingsFileFolderKey, QStringLiteral("/backups/")));
-    ASSERT_TRUE(savePref(kDefaultSettingsFileNameKey, QStringLiteral("mine.DAT")));
+    ASSERT_TRUE(savePref(Setting::defaultSettingsFileFolder.key(), QStringLiteral("/backups/")));
+    ASSERT_TRUE(savePref(Setting::defaultSettingsFileName.key(), QStringLiteral("mine.DAT")));
     EXPECT_EQ(getDefaultSettingsFilePath(), QStringLiteral("/backups/mine.DAT"));
 
-    ASSERT_TRUE(savePref(kDefaultSettingsFileFolderKey, QString()));
-    ASSERT_TRUE(savePref(kDefaultSettingsFileNameKey, QString()));
+    ASSERT_TRUE(savePref(Setting::defaultSettingsFileFolder.key(), QString()));
+    ASSERT_TRUE(savePref(Setting::defaultSettingsFileName.key(), QString()));
     EXPECT_EQ(getDefaultSettingsFilePath(), documents + QLatin1Char('/') + defaultName);
 
     // An import remembers its folder, not its name.

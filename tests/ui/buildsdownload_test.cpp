@@ -1,4 +1,5 @@
 #include "foundation/filepaths.h"
+#include "foundation/settingskeys.h"
 #include "loopbackhttpserver.h"
 #include "platform/clock.h"
 #include "platform/settingsstore.h"
@@ -33,7 +34,7 @@ protected:
     QString storedDay()
     {
         QString value;
-        settingsStore().read(kSharedSettingsAppName, kPrefsSection, kLastBuildsDownloadDayKey, value);
+        settingsStore().read(kSharedSettingsAppName, kPrefsSection, Setting::LastBuildFileDLDateSerial.key(), value);
         return value;
     }
 
@@ -83,7 +84,7 @@ TEST_F(BuildsDownload, DownloadsOnceADayAndWhenTheCopyIsGone)
     EXPECT_EQ(storedDay(), QStringLiteral("45291"));
 
     // A stored day that is not a number counts as due.
-    settingsStore().write(kSharedSettingsAppName, kPrefsSection, kLastBuildsDownloadDayKey, QStringLiteral("x"));
+    settingsStore().write(kSharedSettingsAppName, kPrefsSection, Setting::LastBuildFileDLDateSerial.key(), QStringLiteral("x"));
     EXPECT_TRUE(downloadCurrentBuildsFile());
     EXPECT_EQ(storedDay(), QStringLiteral("45291"));
 }

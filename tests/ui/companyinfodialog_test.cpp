@@ -29,7 +29,7 @@ void storeAddress(const PayerAddress &address)
 void enter(CompanyInfoDialog &dialog, const PayerAddress &address)
 {
     for (const PayerAddressField &field : kPayerAddressFields)
-        dialog.findChild<QLineEdit *>(QLatin1String(field.key))->setText(address.*field.value);
+        dialog.findChild<QLineEdit *>(QLatin1String(field.setting.name))->setText(address.*field.value);
 }
 
 // A shown dialog for kAccount, filled from the settings.
@@ -58,7 +58,7 @@ TEST(CompanyInfoDialog, FormControlsAndCaptions)
     EXPECT_TRUE(dialog.okSave->font().bold());
     EXPECT_EQ(dialog.cancelClose->text(), QStringLiteral("Cancel"));
     for (const PayerAddressField &field : kPayerAddressFields)
-        EXPECT_NE(dialog.findChild<QLineEdit *>(QLatin1String(field.key)), nullptr) << field.key;
+        EXPECT_NE(dialog.findChild<QLineEdit *>(QLatin1String(field.setting.name)), nullptr) << field.setting.name;
 
     QStringList captions;
     for (const QLabel *label : dialog.findChildren<QLabel *>())
@@ -126,7 +126,7 @@ TEST(CompanyInfoDialog, AFailedCheckShowsItsMessageStoresNothingAndKeepsTheEntri
     EXPECT_EQ(after.payerZIP, QStringLiteral("12207-6789")); // formatted before the checks
     const PayerAddress stored = loadPayerAddress(kAccount);
     for (const PayerAddressField &field : kPayerAddressFields)
-        EXPECT_EQ(stored.*field.value, kStored.*field.value) << field.key;
+        EXPECT_EQ(stored.*field.value, kStored.*field.value) << field.setting.name;
 }
 
 TEST(CompanyInfoDialog, ASaveTheStoreRefusesIsReportedAndTheDialogStaysOpen)

@@ -127,7 +127,7 @@ TEST_F(CustomFormatFiles, SlotsWriteTheirFieldsInSlotOrder)
         return d;
     };
     auto fixed = [](std::array<QString, kCustomFieldSlots> fields, std::array<QString, kCustomFieldSlots> lengths,
-                     const QString &datePattern = kDefaultCustomDateFormat) {
+                     const QString &datePattern = Setting::dateFormat.defaultValue().toText()) {
         CustomFormatDefinition d;
         d.fields = fields;
         d.lengths = lengths;

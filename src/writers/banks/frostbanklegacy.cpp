@@ -3,19 +3,17 @@
 // the bank account number) and an 80-character trailer that counts and
 // totals the issued checks and the voids apart.
 
-#include "foundation/prefs.h"
+#include "foundation/settingskeys.h"
 #include "writers/writerkit.h"
 
 namespace {
 
-// The transmission password: a global setting, "RIVERBED" unless it is set.
-const QString kPasswordKey = QStringLiteral("frostLegacyPassword");
-const QString kDefaultPassword = QStringLiteral("RIVERBED");
-
+// The transmission password: a global setting, its default unless it is set
+// (a value that is no text gives the default as well).
 QString transmissionPassword()
 {
-    const PrefValue stored = getPref(kPasswordKey, kDefaultPassword);
-    return stored.isText() ? stored.toText() : kDefaultPassword;
+    const PrefValue stored = getSetting(Setting::frostLegacyPassword);
+    return stored.isText() ? stored.toText() : Setting::frostLegacyPassword.defaultValue().toText();
 }
 
 } // namespace

@@ -2,20 +2,18 @@
 // header "H" with the file number, one detail record per check and a trailer
 // "T" with the count and the total of the report amounts.
 
-#include "foundation/prefs.h"
+#include "foundation/settingskeys.h"
 #include "writers/writerkit.h"
 
 #include <limits>
 
 namespace {
 
-const QString kFileNumberKey = QStringLiteral("nextTDCanadaBankFileNumber");
-
 // The file number the stored setting gives: a whole number (rounded half to
 // even) within 32 bits, or nothing.
 std::optional<qint64> storedFileNumber()
 {
-    const PrefValue stored = getPref(kFileNumberKey, QStringLiteral("1000"));
+    const PrefValue stored = getSetting(Setting::nextTDCanadaBankFileNumber);
     bool ok = false;
     const qint64 number = stored.toWholeNumber(&ok);
     if (!stored.isText() || !ok || number < std::numeric_limits<qint32>::min()
@@ -72,7 +70,7 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
         return std::nullopt;
     };
     plan.fileWritten = [&fileNumber] {
-        savePref(kFileNumberKey, fileNumber ? *fileNumber + 1 : qint64(1));
+        saveSetting(Setting::nextTDCanadaBankFileNumber, fileNumber ? *fileNumber + 1 : qint64(1));
     };
     return runWriter(context, plan);
 }

@@ -218,7 +218,7 @@ protected:
     static void saveCompanyAddress()
     {
         for (const PayerAddressField &field : kPayerAddressFields)
-            ASSERT_TRUE(savePref(kAccount + QLatin1String(field.key), kCompanyAddress.*field.value));
+            ASSERT_TRUE(savePref(kAccount + QLatin1String(field.setting.name), kCompanyAddress.*field.value));
     }
 
     WriterContext checkPrintContext(const ReportTable &report, const QString &path) const
@@ -469,7 +469,7 @@ TEST_F(TruistBankIntegratedPayables, AnIncompleteCompanyAddressWritesNoFile)
             ASSERT_TRUE(savePref(kAccount + QLatin1String(c.key), QString::fromLatin1(c.value)));
         } else {
             for (const PayerAddressField &field : kPayerAddressFields)
-                deletePref(kAccount + QLatin1String(field.key));
+                deletePref(kAccount + QLatin1String(field.setting.name));
         }
         ASSERT_TRUE(writeFileBytes(path, "an older bank file\r\n"));
         FakeMessageSink messages;
