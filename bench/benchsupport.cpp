@@ -21,8 +21,8 @@ bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape)
         QStringList titles = qboTransactionTitles();
         if (shape.printNameColumn)
             titles.insert(titles.indexOf(QStringLiteral("Name")) + 1, QStringLiteral("Custom Print Name As"));
-        const QStringList names = {"Acme Paper Co.", "Northwind Freight", "City Water", "Jane Roe",
-                                   "Fabrikam Tools", "Contoso Leasing", "Blue Yonder Air", "Litware Inc."};
+        const QStringList names = {"Acme Paper Co.", "Northwind Freight", "City Water",      "Jane Roe",
+                                   "Fabrikam Tools", "Contoso Leasing",   "Blue Yonder Air", "Litware Inc."};
         const QString money = QStringLiteral("#,##0.00;-#,##0.00");
         QList<FixtureRow> body;
         const int perAccount = 20000;

@@ -117,11 +117,16 @@ public:
     QString fieldText(RunField field) const override
     {
         switch (field) {
-        case RunField::ReportFileName: return reportFileName;
-        case RunField::FileName: return fileName;
-        case RunField::AccountID: return kAccountNumber;
-        case RunField::BankID: return QStringLiteral("071000013");
-        default: return QString();
+        case RunField::ReportFileName:
+            return reportFileName;
+        case RunField::FileName:
+            return fileName;
+        case RunField::AccountID:
+            return kAccountNumber;
+        case RunField::BankID:
+            return QStringLiteral("071000013");
+        default:
+            return QString();
         }
     }
     void setFieldText(RunField, const QString &) override {}
@@ -291,12 +296,17 @@ bool measureSize(int records, int runs, const QString &folder, SizeFigures &size
                 return false;
             if (&shape == &kShapes[0] && g_onlyShape == 0
                 && !timeRuns(
-                    1, size.import, [&] { table = ReportTable(); return true; },
+                    1, size.import,
+                    [&] {
+                        table = ReportTable();
+                        return true;
+                    },
                     [&] { return importQboReport(workbook, table, ReportKind::TransactionDetail); }, true))
                 return false;
             table = ReportTable();
-            if (!timeRuns(1, figures.exportRun, [&] { return storeAccounts(records); },
-                          [&] { return exportOnce(shape, workbook, folder, figures.result); }, true))
+            if (!timeRuns(
+                    1, figures.exportRun, [&] { return storeAccounts(records); },
+                    [&] { return exportOnce(shape, workbook, folder, figures.result); }, true))
                 return false;
         }
         QFile::remove(workbook);
@@ -351,8 +361,10 @@ bool measureStore(int records, int runs, const QString &folder, const QString &p
         return false;
     const auto freshStore = [] { return QFile::remove(settingsFilePath(currentProduct.settingsAppName)) || true; };
     for (int i = 0; i < runs; ++i) {
-        if (!timeRuns(1, store.importEmpty, freshStore, [&] { return importSettings(emptyFile) == QLatin1String("OK"); })
-            || !timeRuns(1, store.importFull, freshStore, [&] { return importSettings(fullFile) == QLatin1String("OK"); }))
+        if (!timeRuns(1, store.importEmpty, freshStore,
+                      [&] { return importSettings(emptyFile) == QLatin1String("OK"); })
+            || !timeRuns(1, store.importFull, freshStore,
+                         [&] { return importSettings(fullFile) == QLatin1String("OK"); }))
             return false;
     }
     for (int i = 0; i < runs; ++i) {

@@ -68,8 +68,8 @@ int main(int argc, char **argv)
     std::printf("records imported:        %d (file %.1f MiB, sheet %.1f MiB inflated)\n", tableRows,
                 QFile(path).size() / 1048576.0, sheetMb);
     std::printf("inflating the sheet:     %.0f ms\n", inflateMs);
-    std::printf("import:                  %.0f ms (%.2f x inflating; target at most 3), %.0f ms wall clock\n",
-                importMs, importMs / inflateMs, importWallMs);
+    std::printf("import:                  %.0f ms (%.2f x inflating; target at most 3), %.0f ms wall clock\n", importMs,
+                importMs / inflateMs, importWallMs);
     std::printf("rows per second:         %.0f\n", tableRows / (importMs / 1000.0));
     std::printf("peak memory of import:   %.1f MiB (%.2f x the inflated sheet; target at most 3)\n", peakMb,
                 peakMb / sheetMb);

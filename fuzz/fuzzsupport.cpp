@@ -66,8 +66,7 @@ bool writeScratchFile(const QString &path, const std::uint8_t *data, std::size_t
 
 bool writeScratchFile(const QString &path, const QByteArray &bytes)
 {
-    return writeScratchFile(path, reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-                            std::size_t(bytes.size()));
+    return writeScratchFile(path, reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
 }
 
 int takeShownMessageCount()

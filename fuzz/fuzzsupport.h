@@ -35,8 +35,8 @@ int takeShownMessageCount();
 [[noreturn]] void fuzzCheckFailed(const char *condition, const char *file, int line);
 
 // Like assert, but also in release builds and with the condition printed.
-#define FUZZ_CHECK(condition)                                                                                         \
-    do {                                                                                                              \
-        if (!(condition))                                                                                             \
-            fuzzCheckFailed(#condition, __FILE__, __LINE__);                                                          \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition))                                                                                              \
+            fuzzCheckFailed(#condition, __FILE__, __LINE__);                                                           \
     } while (false)

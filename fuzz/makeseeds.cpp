@@ -55,7 +55,8 @@ bool extractSheets(const QString &path, const QString &seedName)
             content.append(buffer, qsizetype(got));
         if (file)
             zip_fclose(file);
-        ok = ok && writeSeed(QStringLiteral("sheetxml"), seedName + QLatin1Char('-') + QFileInfo(name).baseName(), content);
+        ok = ok
+            && writeSeed(QStringLiteral("sheetxml"), seedName + QLatin1Char('-') + QFileInfo(name).baseName(), content);
     }
     zip_discard(archive);
     return ok;
@@ -83,14 +84,15 @@ QList<FixtureRow> transactionBody(int records)
     QList<FixtureRow> body{{textCell(QStringLiteral("Checking"))}};
     for (int i = 0; i < records; ++i) {
         body.append(rowByTitles(
-            titles, {{"Date", dateCell(QDate(2024, 1, 2).addDays(i), QStringLiteral("mm/dd/yyyy"))},
-                     {"Transaction Type", textCell(i % 3 ? QStringLiteral("Check") : QStringLiteral("Deposit"))},
-                     {"Num", i % 4 ? textCell(QString::number(1001 + i)) : numberCell(1001 + i)},
-                     {"Name", textCell(i % 2 ? QStringLiteral("Acme, Inc.") : QStringLiteral("J\u00f6rg & Co <x>"))},
-                     {"Memo/Description", textCell(i == 2 ? QStringLiteral("VOID: 12.50") : QStringLiteral("Rent"))},
-                     {"Clr", i % 2 ? textCell(QStringLiteral("R")) : FixtureCell()},
-                     {"Amount", numberCell(i % 3 ? -125.5 * (i + 1) : 80.0, QStringLiteral("#,##0.00"))},
-                     {"Balance", numberCell(1000 - i, QStringLiteral("$#,##0.00"))}}));
+            titles,
+            {{"Date", dateCell(QDate(2024, 1, 2).addDays(i), QStringLiteral("mm/dd/yyyy"))},
+             {"Transaction Type", textCell(i % 3 ? QStringLiteral("Check") : QStringLiteral("Deposit"))},
+             {"Num", i % 4 ? textCell(QString::number(1001 + i)) : numberCell(1001 + i)},
+             {"Name", textCell(i % 2 ? QStringLiteral("Acme, Inc.") : QStringLiteral("J\u00f6rg & Co <x>"))},
+             {"Memo/Description", textCell(i == 2 ? QStringLiteral("VOID: 12.50") : QStringLiteral("Rent"))},
+             {"Clr", i % 2 ? textCell(QStringLiteral("R")) : FixtureCell()},
+             {"Amount", numberCell(i % 3 ? -125.5 * (i + 1) : 80.0, QStringLiteral("#,##0.00"))},
+             {"Balance", numberCell(1000 - i, QStringLiteral("$#,##0.00"))}}));
     }
     FixtureRow total = rowByTitles(titles, {{"Amount", numberCell(-900, QStringLiteral("#,##0.00"))}});
     total[0] = textCell(QStringLiteral("Total for Checking"));
@@ -102,9 +104,9 @@ bool writeWorkbookSeeds()
 {
     const QString report = QStringLiteral("Transaction Detail by Account");
     const FixtureSheet transactions{report, qboReportRows(report, qboTransactionTitles(), transactionBody(6))};
-    const QStringList vendorTitles = {QStringLiteral("Vendor"), QStringLiteral("Bill Street"),
-                                      QStringLiteral("Bill City"), QStringLiteral("Bill State"),
-                                      QStringLiteral("Bill ZIP"), QStringLiteral("Bill Country")};
+    const QStringList vendorTitles
+        = {QStringLiteral("Vendor"),     QStringLiteral("Bill Street"), QStringLiteral("Bill City"),
+           QStringLiteral("Bill State"), QStringLiteral("Bill ZIP"),    QStringLiteral("Bill Country")};
     const FixtureSheet vendors{
         QStringLiteral("Vendor Contact List"),
         qboReportRows(QStringLiteral("Vendor Contact List"), vendorTitles,
@@ -120,34 +122,40 @@ bool writeWorkbookSeeds()
           richTextCell({QStringLiteral("Rich "), QStringLiteral("bold")}), blankCell(QStringLiteral("0.00")),
           numberCell(6.25, QStringLiteral("[$\u20ac-2] #,##0.00")), numberCell(-3, QStringLiteral("m/d/yyyy"))}}};
 
-    const QByteArray handSheet =
-        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><r><t>In</t></r>"
-        "<r><rPr><b/></rPr><t xml:space=\"preserve\">line &amp; &#x41;&#66;</t></r><rPh sb=\"0\" eb=\"1\"><t>ph</t></rPh></is></c>"
-        "<c r=\"C1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"D1\" t=\"str\"><f>A1</f><v>Line_x000D__x000A_two</v></c>"
-        "<c r=\"E1\" t=\"b\"><v>1</v></c><c r=\"F1\" t=\"d\" s=\"1\"><v>2024-01-15T00:00:00</v></c></row>"
-        "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>59</v></c><c r=\"B2\" s=\"2\"><v>45306.5</v></c>"
-        "<c r=\"C2\" s=\"3\"><v>12.345678</v></c><c r=\"D2\" s=\"4\"><v>1E-3</v></c><c r=\"E2\"><v></v></c></row>"
-        "<row><c><v>7</v></c><c t=\"s\"><v>1</v></c></row>"
-        "<row r=\"5\"><c r=\"K5\" s=\"1\"><f>TODAY()</f></c></row>";
-    const QByteArray handStrings =
-        "<si><t>Plain</t></si><si><r><t>Ri</t></r><r><rPr><b/></rPr><t>ch _x0041_</t></r>"
-        "<rPh sb=\"0\" eb=\"2\"><t>\xe3\x83\xaa</t></rPh></si>";
+    const QByteArray handSheet
+        = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><r><t>In</t></r>"
+          "<r><rPr><b/></rPr><t xml:space=\"preserve\">line &amp; &#x41;&#66;</t></r><rPh sb=\"0\" eb=\"1\"><t>ph</t></rPh></is></c>"
+          "<c r=\"C1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"D1\" t=\"str\"><f>A1</f><v>Line_x000D__x000A_two</v></c>"
+          "<c r=\"E1\" t=\"b\"><v>1</v></c><c r=\"F1\" t=\"d\" s=\"1\"><v>2024-01-15T00:00:00</v></c></row>"
+          "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>59</v></c><c r=\"B2\" s=\"2\"><v>45306.5</v></c>"
+          "<c r=\"C2\" s=\"3\"><v>12.345678</v></c><c r=\"D2\" s=\"4\"><v>1E-3</v></c><c r=\"E2\"><v></v></c></row>"
+          "<row><c><v>7</v></c><c t=\"s\"><v>1</v></c></row>"
+          "<row r=\"5\"><c r=\"K5\" s=\"1\"><f>TODAY()</f></c></row>";
+    const QByteArray handStrings = "<si><t>Plain</t></si><si><r><t>Ri</t></r><r><rPr><b/></rPr><t>ch _x0041_</t></r>"
+                                   "<rPh sb=\"0\" eb=\"2\"><t>\xe3\x83\xaa</t></rPh></si>";
 
     return workbookSeed(
-               QStringLiteral("transactions"), [&](const QString &path) { return writeXlsxWorkbook(path, {transactions}); },
-               true)
+               QStringLiteral("transactions"),
+               [&](const QString &path) { return writeXlsxWorkbook(path, {transactions}); }, true)
         && workbookSeed(QStringLiteral("transactions-inline"),
                         [&](const QString &path) { return writeXlsxWorkbook(path, {transactions}, 0, true); })
         && workbookSeed(
-            QStringLiteral("vendors-second-sheet"),
-            [&](const QString &path) { return writeXlsxWorkbook(path, {kinds, vendors}, 1); }, true)
+               QStringLiteral("vendors-second-sheet"),
+               [&](const QString &path) {
+                   return writeXlsxWorkbook(path, {kinds, vendors}, 1);
+               },
+               true)
         && workbookSeed(
-            QStringLiteral("kinds"), [&](const QString &path) { return writeXlsxWorkbook(path, {kinds}); }, true)
+               QStringLiteral("kinds"), [&](const QString &path) { return writeXlsxWorkbook(path, {kinds}); }, true)
         && workbookSeed(
-            QStringLiteral("three-sheets"),
-            [&](const QString &path) { return writeXlsxWorkbook(path, {vendors, transactions, kinds}, 1); }, true)
-        && workbookSeed(QStringLiteral("handmade"),
-                        [&](const QString &path) { return writeZipArchive(path, handMadeWorkbook(handSheet, handStrings)); })
+               QStringLiteral("three-sheets"),
+               [&](const QString &path) {
+                   return writeXlsxWorkbook(path, {vendors, transactions, kinds}, 1);
+               },
+               true)
+        && workbookSeed(
+               QStringLiteral("handmade"),
+               [&](const QString &path) { return writeZipArchive(path, handMadeWorkbook(handSheet, handStrings)); })
         && workbookSeed(QStringLiteral("handmade-1904"), [&](const QString &path) {
                return writeZipArchive(path, handMadeWorkbook(handSheet, handStrings, true));
            });
@@ -156,9 +164,10 @@ bool writeWorkbookSeeds()
 bool writeTextSeeds()
 {
     // Delimited files: the first byte picks the delimiter (0 tab, 1 comma, 2 "#").
-    const bool delimited =
-        writeSeed(QStringLiteral("delimited"), QStringLiteral("builds-list"),
-                  QByteArray("\x00", 1) + "Product\tBuild\tDate\r\nMORVESSA\t2.52\t1/5/2024\r\nOTHER\t1.07\t12/1/2023\r\n")
+    const bool delimited
+        = writeSeed(QStringLiteral("delimited"), QStringLiteral("builds-list"),
+                    QByteArray("\x00", 1)
+                        + "Product\tBuild\tDate\r\nMORVESSA\t2.52\t1/5/2024\r\nOTHER\t1.07\t12/1/2023\r\n")
         && writeSeed(QStringLiteral("delimited"), QStringLiteral("joined-record"),
                      QByteArray("\x01", 1) + "a, b ,c\r\nd,e\nstill e\r\nf\r\n\r\n1,2,3,\r\n,,\r")
         && writeSeed(QStringLiteral("delimited"), QStringLiteral("hash"),
@@ -169,9 +178,8 @@ bool writeTextSeeds()
     auto keys = [](QByteArray first, QByteArray second, const QByteArray &value) {
         return first.replace("\\", "\\\\") + "\\;" + second.replace("\\", "\\\\") + "\\;" + value + QByteArray(1, '\0');
     };
-    const bool settings =
-        writeSeed(QStringLiteral("settingskey"), QStringLiteral("slashes"),
-                  keys("Custom Format: Pay/roll", "C:\\Users\\me", "100% sure"))
+    const bool settings = writeSeed(QStringLiteral("settingskey"), QStringLiteral("slashes"),
+                                    keys("Custom Format: Pay/roll", "C:\\Users\\me", "100% sure"))
         && writeSeed(QStringLiteral("settingskey"), QStringLiteral("escapes"),
                      keys("%2F not a slash", " blanks ", "line1\r\nline2"))
         && writeSeed(QStringLiteral("settingskey"), QStringLiteral("ini-syntax"),
@@ -179,22 +187,25 @@ bool writeTextSeeds()
     // Settings files: what exportSettings writes (Windows-1252, CR LF), and
     // one with damaged lines and the records an import passes over.
     const QByteArray title = "\"QVN Settings File\",\"QVN Vorlith - QB Online\"\r\n";
-    const bool settingsFiles =
-        writeSeed(QStringLiteral("settingsfile"), QStringLiteral("exported"),
-                  title + "\"Product Ver\",\"2.52\"\r\n\"Custom Format: Pay/roll\",\"a, b\"\r\n"
-                          "\"outputfileName\",\"C:\\Users\\me\\out.txt\"\r\n"
-                          "\"memo\",\"line1Chr(13)Chr(10)line2 Chr(34)Caf\xe9" "Chr(34)\"\r\n\"empty\",\"\"\r\n")
+    const bool settingsFiles = writeSeed(QStringLiteral("settingsfile"), QStringLiteral("exported"),
+                                         title
+                                             + "\"Product Ver\",\"2.52\"\r\n\"Custom Format: Pay/roll\",\"a, b\"\r\n"
+                                               "\"outputfileName\",\"C:\\Users\\me\\out.txt\"\r\n"
+                                               "\"memo\",\"line1Chr(13)Chr(10)line2 Chr(34)Caf\xe9"
+                                               "Chr(34)\"\r\n\"empty\",\"\"\r\n")
         && writeSeed(QStringLiteral("settingsfile"), QStringLiteral("damaged-lines"),
-                     title + "\"lastVer\",\"1.0\"\r\n\"defaultSettingsFileFolder\",\"/x/\"\r\n"
-                             " \"padded\" , \"v\" \r\n\"no comma\" \"v\"\r\n\"k\",\"v\",\"w\"\r\n"
-                             "\"lf\nkey\",\"lf\nvalue\"\r\"cr only\",\"\x81\x9d\"");
+                     title
+                         + "\"lastVer\",\"1.0\"\r\n\"defaultSettingsFileFolder\",\"/x/\"\r\n"
+                           " \"padded\" , \"v\" \r\n\"no comma\" \"v\"\r\n\"k\",\"v\",\"w\"\r\n"
+                           "\"lf\nkey\",\"lf\nvalue\"\r\"cr only\",\"\x81\x9d\"");
     // Export histories, as FuzzedDataProvider takes them apart: the stored
     // text up to a backslash and another character, then check numbers and
     // payees (from the front) and the choices (from the back).
-    const bool histories =
-        writeSeed(QStringLiteral("history"), QStringLiteral("stored"),
-                  "503|008|01/06/2024|Acme  Inc|VOID,503|008|01/06/2024|Acme  Inc,,501|007|01/05/2024|Bob,"
-                  "12|001|x,|,junk,\\;501\\;Acme, Inc.\\;12|3\\;Pay|ee\\;" + QByteArray("\x00\x01\x02\x03\x05\x07\x0b", 7))
+    const bool histories
+        = writeSeed(QStringLiteral("history"), QStringLiteral("stored"),
+                    "503|008|01/06/2024|Acme  Inc|VOID,503|008|01/06/2024|Acme  Inc,,501|007|01/05/2024|Bob,"
+                    "12|001|x,|,junk,\\;501\\;Acme, Inc.\\;12|3\\;Pay|ee\\;"
+                        + QByteArray("\x00\x01\x02\x03\x05\x07\x0b", 7))
         && writeSeed(QStringLiteral("history"), QStringLiteral("empty-stored"),
                      "\\;1001\\;Someone\\;1001\\;" + QByteArray("\x00\x01\x00\x02\x03\x00\x04\x01", 8));
     return delimited && settings && settingsFiles && histories;

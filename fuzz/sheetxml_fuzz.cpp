@@ -16,9 +16,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static ArchiveEntries entries = handMadeWorkbook(
-        QByteArray(), "<si><t>Date</t></si><si><t>Transaction Type</t></si><si><t>Num</t></si>"
-                      "<si><t>Name</t></si><si><r><t>Amo</t></r><r><t>unt</t></r></si><si><t>Clr</t></si>"
-                      "<si><t>Memo/Description</t></si><si><t>Check</t></si><si><t xml:space=\"preserve\"> R </t></si>");
+        QByteArray(),
+        "<si><t>Date</t></si><si><t>Transaction Type</t></si><si><t>Num</t></si>"
+        "<si><t>Name</t></si><si><r><t>Amo</t></r><r><t>unt</t></r></si><si><t>Clr</t></si>"
+        "<si><t>Memo/Description</t></si><si><t>Check</t></si><si><t xml:space=\"preserve\"> R </t></si>");
     setEntry(entries, handMadeSheetPart(), inputBytes(data, size));
     // Stored, not deflated: compressing the parts would take most of the time.
     const QByteArray archive = packArchive(entries, true);

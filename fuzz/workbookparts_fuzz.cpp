@@ -77,8 +77,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     const std::size_t room = std::size_t(part.size()) * 2 + 64;
     QByteArray changed(qsizetype(room), '\0');
     std::memcpy(changed.data(), part.constData(), std::size_t(part.size()));
-    changed.resize(qsizetype(LLVMFuzzerMutate(reinterpret_cast<uint8_t *>(changed.data()),
-                                               std::size_t(part.size()), room)));
+    changed.resize(
+        qsizetype(LLVMFuzzerMutate(reinterpret_cast<uint8_t *>(changed.data()), std::size_t(part.size()), room)));
     part = changed;
 
     const QByteArray archive = packArchive(entries);

@@ -120,18 +120,23 @@ int main(int argc, char *argv[])
     window.addAccountIfNew(QStringLiteral("Operating"));
     window.myAccount->selectEntryMatchingText();
 
-    for (const char *format : {"PNC Pinacle - Fixed - Payee", "Royal Bank of Canada - Payee Match 2.0",
-                               "Frost Bank - Legacy", "Citibank - Standard Positive Pay",
-                               "Truist Bank - Integrated Payables Streamlined - Check Print"}) {
+    for (const char *format :
+         {"PNC Pinacle - Fixed - Payee", "Royal Bank of Canada - Payee Match 2.0", "Frost Bank - Legacy",
+          "Citibank - Standard Positive Pay", "Truist Bank - Integrated Payables Streamlined - Check Print"}) {
         window.bankList->setText(QString::fromUtf8(format));
         QApplication::processEvents();
-        save(&window, QStringLiteral("main-") + QString::fromUtf8(format).replace(QLatin1Char(' '), QString()).replace(QLatin1Char('/'), QLatin1Char('-')));
+        save(&window,
+             QStringLiteral("main-")
+                 + QString::fromUtf8(format)
+                       .replace(QLatin1Char(' '), QString())
+                       .replace(QLatin1Char('/'), QLatin1Char('-')));
     }
 
     shootModal(QStringLiteral("company-address"), [&] { window.loadCoInfoSettings->click(); });
     shootModal(QStringLiteral("contact-reports"), [&] { window.additionalReports->click(); });
-    saveSetting(Setting::exportedTransactions, QStringLiteral("Operating"),
-             QStringLiteral(",1001|004|01/05/2024|Acme Tools,998|003|12/28/2023|Bob Smith,997|003|12/27/2023|Cole|VOID,"));
+    saveSetting(
+        Setting::exportedTransactions, QStringLiteral("Operating"),
+        QStringLiteral(",1001|004|01/05/2024|Acme Tools,998|003|12/28/2023|Bob Smith,997|003|12/27/2023|Cole|VOID,"));
     shootModal(QStringLiteral("export-history"), [&] { window.loadSkipExportSettings->click(); });
     shootModal(QStringLiteral("options"), [&] { window.Options_Click(); });
     shootModal(QStringLiteral("about"), [&] { window.AboutMe_Click(); });

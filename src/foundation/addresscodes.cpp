@@ -25,16 +25,13 @@ bool inList(QStringView text, TextList list)
 
 // The valid codes by country.
 constexpr const char16_t *kUnitedStatesCodes[] = {
-    u"AL", u"AK", u"AS", u"AZ", u"AR", u"CA", u"CO", u"CT", u"DE", u"DC", u"FM", u"FL",
-    u"GA", u"GU", u"HI", u"ID", u"IL", u"IN", u"IA", u"KS", u"KY", u"LA", u"ME", u"MH",
-    u"MD", u"MA", u"MI", u"MN", u"MS", u"MO", u"MT", u"NE", u"NV", u"NH", u"NJ", u"NM",
-    u"NY", u"NC", u"ND", u"MP", u"OH", u"OK", u"OR", u"PW", u"PA", u"PR", u"RI", u"SC",
-    u"SD", u"TN", u"TX", u"UT", u"VT", u"VI", u"VA", u"WA", u"WV", u"WI", u"WY", u"AA",
-    u"AP", u"AE",
+    u"AL", u"AK", u"AS", u"AZ", u"AR", u"CA", u"CO", u"CT", u"DE", u"DC", u"FM", u"FL", u"GA", u"GU", u"HI", u"ID",
+    u"IL", u"IN", u"IA", u"KS", u"KY", u"LA", u"ME", u"MH", u"MD", u"MA", u"MI", u"MN", u"MS", u"MO", u"MT", u"NE",
+    u"NV", u"NH", u"NJ", u"NM", u"NY", u"NC", u"ND", u"MP", u"OH", u"OK", u"OR", u"PW", u"PA", u"PR", u"RI", u"SC",
+    u"SD", u"TN", u"TX", u"UT", u"VT", u"VI", u"VA", u"WA", u"WV", u"WI", u"WY", u"AA", u"AP", u"AE",
 };
 constexpr const char16_t *kCanadaCodes[] = {
-    u"AB", u"BC", u"MB", u"NB", u"NL", u"NT", u"NS", u"NU", u"ON", u"PE", u"QC", u"SK",
-    u"YT",
+    u"AB", u"BC", u"MB", u"NB", u"NL", u"NT", u"NS", u"NU", u"ON", u"PE", u"QC", u"SK", u"YT",
 };
 constexpr const char16_t *kAustraliaCodes[] = {
     u"NSW", u"ACT", u"VIC", u"QLD", u"SA", u"WA", u"TAS", u"NT", u"AUS",
@@ -134,11 +131,12 @@ constexpr StateAliasRow kStateAliases[] = {
 constexpr const char16_t *kAustraliaGuessCodes[] = {u"NSW", u"ACT", u"VIC", u"QLD", u"SA", u"TAS", u"AUS"};
 constexpr const char16_t *kBrazilStates[] = {u"SP"};
 constexpr const char16_t *kUnitedKingdomCounties[] = {
-    u"MIDDLESEX", u"NORTH YORKSHIRE", u"OXFORDSHIRE", u"SOMERSET", u"SURREY", u"WALES",
-    u"BERKSHIRE", u"EAST SUSSEX", u"ESSEX", u"HAMPSHIRE", u"LEICESTERSHIRE", u"LONDON",
-    u"WEST MIDLANDS", u"SUFFOLK", u"NORTHAMPTONSHIRE", u"BUCKS", u"CORNWALL", u"DORSET",
-    u"FLINTSHIRE", u"GLOUCESTERSHIRE", u"GLOUCESTER", u"GREATER LONDON", u"LANCASHIRE", u"SOUTH GLAMORGAN",
-    u"WEST YORKSHIRE", u"WEST SUSSEX", u"WILTSHIRE",
+    u"MIDDLESEX",      u"NORTH YORKSHIRE", u"OXFORDSHIRE",   u"SOMERSET",        u"SURREY",
+    u"WALES",          u"BERKSHIRE",       u"EAST SUSSEX",   u"ESSEX",           u"HAMPSHIRE",
+    u"LEICESTERSHIRE", u"LONDON",          u"WEST MIDLANDS", u"SUFFOLK",         u"NORTHAMPTONSHIRE",
+    u"BUCKS",          u"CORNWALL",        u"DORSET",        u"FLINTSHIRE",      u"GLOUCESTERSHIRE",
+    u"GLOUCESTER",     u"GREATER LONDON",  u"LANCASHIRE",    u"SOUTH GLAMORGAN", u"WEST YORKSHIRE",
+    u"WEST SUSSEX",    u"WILTSHIRE",
 };
 constexpr const char16_t *kNewZealandRegions[] = {u"AUCKLAND"};
 constexpr const char16_t *kSouthAfricaProvinces[] = {u"GAUTENG"};
@@ -512,8 +510,7 @@ constexpr CountryCodeRow kCountryCodes[] = {
 };
 
 // The non-null entries of a fixed array of aliases.
-template <std::size_t N>
-TextList aliasList(const char16_t *const (&aliases)[N])
+template <std::size_t N> TextList aliasList(const char16_t *const (&aliases)[N])
 {
     std::size_t n = 0;
     while (n < N && aliases[n])

@@ -19,9 +19,9 @@ QString textSetting(const SettingKey &setting, const QString &name)
 const QStringList &customFieldNames()
 {
     static const QStringList names = {
-        QStringLiteral("Date"),        QStringLiteral("Check Number"), QStringLiteral("Payee"),
-        QStringLiteral("Amount"),      QStringLiteral("Record Type"),  QStringLiteral("Type"),
-        QStringLiteral("Memo"),        QStringLiteral("Account Number"), QStringLiteral("ABA/Routing Number"),
+        QStringLiteral("Date"),   QStringLiteral("Check Number"),   QStringLiteral("Payee"),
+        QStringLiteral("Amount"), QStringLiteral("Record Type"),    QStringLiteral("Type"),
+        QStringLiteral("Memo"),   QStringLiteral("Account Number"), QStringLiteral("ABA/Routing Number"),
     };
     return names;
 }
@@ -29,11 +29,11 @@ const QStringList &customFieldNames()
 const QStringList &customDatePatterns()
 {
     static const QStringList patterns = {
-        QStringLiteral("MM/DD/YY"), QStringLiteral("MM/DD/YYYY"), QStringLiteral("DD/MM/YY"),
+        QStringLiteral("MM/DD/YY"),   QStringLiteral("MM/DD/YYYY"), QStringLiteral("DD/MM/YY"),
         QStringLiteral("DD/MM/YYYY"), QStringLiteral("YYYY/MM/DD"), QStringLiteral("MM-DD-YY"),
-        QStringLiteral("MM-DD-YYYY"), QStringLiteral("DD-MM-YY"), QStringLiteral("DD-MM-YYYY"),
-        QStringLiteral("YYYY-MM-DD"), QStringLiteral("MMDDYY"), QStringLiteral("MMDDYYYY"),
-        QStringLiteral("DDMMYY"), QStringLiteral("DDMMYYYY"), QStringLiteral("YYYYMMDD"),
+        QStringLiteral("MM-DD-YYYY"), QStringLiteral("DD-MM-YY"),   QStringLiteral("DD-MM-YYYY"),
+        QStringLiteral("YYYY-MM-DD"), QStringLiteral("MMDDYY"),     QStringLiteral("MMDDYYYY"),
+        QStringLiteral("DDMMYY"),     QStringLiteral("DDMMYYYY"),   QStringLiteral("YYYYMMDD"),
     };
     return patterns;
 }

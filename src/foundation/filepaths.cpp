@@ -83,8 +83,8 @@ QString makeTimeStampSuffix(const QDateTime &moment)
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return QLatin1Char(' ') + formatDate(moment.date(), QStringLiteral("yyyy-MMM-dd")) + QLatin1Char(' ')
-        + twoDigits(hour12) + QLatin1Char('.') + twoDigits(time.minute()) + QLatin1Char('.')
-        + twoDigits(time.second()) + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+        + twoDigits(hour12) + QLatin1Char('.') + twoDigits(time.minute()) + QLatin1Char('.') + twoDigits(time.second())
+        + (time.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
 QString addTimeStampToFileName(const QString &path, QString &timeStampSuffix)

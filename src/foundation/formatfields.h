@@ -31,16 +31,16 @@ enum class FieldMark { None, ProvidedByBank, AutoIncrement };
 // Places in twips, relative to the window's client area.
 constexpr int kFieldRowOneTop = 3420;
 constexpr int kFieldRowPitch = 420;
-constexpr int kFieldCaptionDrop = 60;   // a caption stands this far below its row's top
-constexpr int kFieldColumnLeft = 1380;  // captions of single-column layouts; the note
-constexpr int kFieldBoxLeft = 2830;     // boxes of single-column layouts (1380 + 1450)
+constexpr int kFieldCaptionDrop = 60;       // a caption stands this far below its row's top
+constexpr int kFieldColumnLeft = 1380;      // captions of single-column layouts; the note
+constexpr int kFieldBoxLeft = 2830;         // boxes of single-column layouts (1380 + 1450)
 constexpr int kFieldFirstCaptionLeft = 255; // captions of the neutral layout's first column
 constexpr int kFieldBoxWidth = 1700;
 constexpr int kBankCodeWidth = 2715;
 constexpr int kFieldCaptionWidth = 1425;
-constexpr int kFieldLabelHeight = 315;  // the note and the captions of the text boxes
+constexpr int kFieldLabelHeight = 315; // the note and the captions of the text boxes
 constexpr int kFieldNoteWidth = 6250;
-constexpr int kFieldMarkGap = 50;       // between a box's right edge and its mark
+constexpr int kFieldMarkGap = 50; // between a box's right edge and its mark
 
 // Top of row 1 to 4: 3420, 3840, 4260, 4680.
 constexpr int fieldRowTop(int row)

@@ -39,7 +39,9 @@ void splitList(const QString &text, const QString &delimiter, QStringList &items
 }
 
 DelimitedTable::DelimitedTable(int records, int fields)
-    : m_records(records), m_fields(fields), m_cells(qsizetype(records) * fields)
+    : m_records(records)
+    , m_fields(fields)
+    , m_cells(qsizetype(records) * fields)
 {
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 struct OpenFile {
     TextFileWriter writer;
-    bool replacing = false; // a file of that path existed when it was opened
+    bool replacing = false;  // a file of that path existed when it was opened
     bool tellFailure = true; // a failure shows the create or replace message
 };
 
@@ -32,7 +32,8 @@ void reportFailure(const OpenFile &file)
 {
     const TextFileWriter &writer = file.writer;
     g_lastError.number = writer.errorNumber() ? writer.errorNumber() : FileErrorPathAccess;
-    g_lastError.description = writer.errorText().isEmpty() ? QStringLiteral("Path/File access error") : writer.errorText();
+    g_lastError.description
+        = writer.errorText().isEmpty() ? QStringLiteral("Path/File access error") : writer.errorText();
     outputFileNumber = -1;
     if (!file.tellFailure)
         return;

@@ -28,7 +28,7 @@
 extern int outputFileNumber;
 
 struct OutputFileError {
-    int number = 0;       // FileErrorNumber: 70 is "Permission denied"
+    int number = 0; // FileErrorNumber: 70 is "Permission denied"
     QString description;
 };
 
@@ -37,8 +37,7 @@ struct OutputFileError {
 // caller that tells its own failures passes tellFailure false: neither this
 // call nor closeOutputFile of the file then shows a message.
 // Review files pass TextEncoding::Utf8WithBom; every other file is Windows-1252.
-int createOutputFile(const QString &path, bool tellFailure = true,
-                     TextEncoding encoding = TextEncoding::Windows1252);
+int createOutputFile(const QString &path, bool tellFailure = true, TextEncoding encoding = TextEncoding::Windows1252);
 
 // Writes text and CR LF (in the file's encoding) to an open file; an unknown number is
 // ignored. A failed write is reported when the file is closed.

@@ -60,13 +60,15 @@ std::optional<PayerAddressProblem> firstProblem(const PayerAddress &entered, con
 
     const QString state = trimBlanks(entered.payerState);
     if (countryCode == QLatin1String("US") && !isValidStateCode(state, countryCode))
-        return PayerAddressProblem{QStringLiteral("The State code '") + entered.payerState
-                                       + QStringLiteral("' is not a recognized state. Enter a standard two-digit state code."),
-                                   kMissingTitle};
+        return PayerAddressProblem{
+            QStringLiteral("The State code '") + entered.payerState
+                + QStringLiteral("' is not a recognized state. Enter a standard two-digit state code."),
+            kMissingTitle};
     if (countryCode == QLatin1String("CA") && !isValidStateCode(state, countryCode))
-        return PayerAddressProblem{QStringLiteral("The State code '") + entered.payerState
-                                       + QStringLiteral("' is not a recognized province. Enter a standard two-digit province code."),
-                                   kMissingTitle};
+        return PayerAddressProblem{
+            QStringLiteral("The State code '") + entered.payerState
+                + QStringLiteral("' is not a recognized province. Enter a standard two-digit province code."),
+            kMissingTitle};
     return std::nullopt;
 }
 

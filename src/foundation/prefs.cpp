@@ -171,9 +171,8 @@ std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultVa
 {
     QString text;
     const SettingPair *batched = batchedPref(key);
-    const SettingRead read = batched
-        ? (text = batched->value, SettingRead::Found)
-        : settingsStore().read(currentProduct.settingsAppName, kPrefsSection, key, text);
+    const SettingRead read = batched ? (text = batched->value, SettingRead::Found)
+                                     : settingsStore().read(currentProduct.settingsAppName, kPrefsSection, key, text);
     switch (read) {
     case SettingRead::Failed:
         return std::nullopt;

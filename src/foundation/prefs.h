@@ -24,12 +24,25 @@ public:
     enum class Kind { Empty, Text, Boolean };
 
     PrefValue() = default;
-    PrefValue(const QString &text) : m_kind(Kind::Text), m_text(text) {}
-    PrefValue(const char *text) : m_kind(Kind::Text), m_text(QString::fromUtf8(text)) {}
-    PrefValue(bool value) : m_kind(Kind::Boolean), m_bool(value) {}
+    PrefValue(const QString &text)
+        : m_kind(Kind::Text)
+        , m_text(text)
+    {
+    }
+    PrefValue(const char *text)
+        : m_kind(Kind::Text)
+        , m_text(QString::fromUtf8(text))
+    {
+    }
+    PrefValue(bool value)
+        : m_kind(Kind::Boolean)
+        , m_bool(value)
+    {
+    }
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    PrefValue(T number) : m_kind(Kind::Text), m_text(QString::number(number))
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) PrefValue(T number)
+        : m_kind(Kind::Text)
+        , m_text(QString::number(number))
     {
     }
 

@@ -71,9 +71,8 @@ QString folderPart(const QString &path)
 bool parseRecord(const QString &line, QString &first, QString &second)
 {
     qsizetype pos = 0;
-    const auto isBlank = [&](qsizetype at) {
-        return line.at(at) == QLatin1Char(' ') || line.at(at) == QLatin1Char('\t');
-    };
+    const auto isBlank
+        = [&](qsizetype at) { return line.at(at) == QLatin1Char(' ') || line.at(at) == QLatin1Char('\t'); };
     const auto skipBlanks = [&] {
         while (pos < line.size() && isBlank(pos))
             ++pos;
@@ -165,8 +164,8 @@ void exportSettings(const QString &path)
     saveSetting(Setting::defaultSettingsFileName, path.mid(folder.size()));
 
     const bool replacing = !path.isEmpty() && QFileInfo::exists(path);
-    const QString failureLine = replacing ? QStringLiteral("Unable to replace existing file.")
-                                          : QStringLiteral("Unable to create file.");
+    const QString failureLine
+        = replacing ? QStringLiteral("Unable to replace existing file.") : QStringLiteral("Unable to create file.");
     TextFileWriter file;
     if (!file.open(path)) {
         showFileError(failureLine, file.errorNumber(), file.errorText());
@@ -221,8 +220,7 @@ QString importSettings(const QString &path)
 
     QString key;
     QString value;
-    if (lines.isEmpty() || !parseRecord(lines.first(), key, value) || plainKey(key) != kTitleKey
-        || value != title) {
+    if (lines.isEmpty() || !parseRecord(lines.first(), key, value) || plainKey(key) != kTitleKey || value != title) {
         showMessage(QStringLiteral("This is not a settings file for the ") + title
                         + QStringLiteral("!  Import will not continue."),
                     title, MessageIcon::Critical);

@@ -29,9 +29,9 @@
 enum class SettingScope { Global, Account, CustomFormat, FormatMarker, Shared };
 
 struct SettingKey {
-    const char *name;          // the key text (ASCII), unchanged byte for byte
+    const char *name; // the key text (ASCII), unchanged byte for byte
     SettingScope scope;
-    const char *defaultText;   // what a reader gets for an absent key
+    const char *defaultText; // what a reader gets for an absent key
 
     // The key name alone, whatever the scope (a control that shows the value
     // bears this name).
@@ -59,8 +59,7 @@ struct Setting {
     // width it needs.
     static constexpr SettingKey lastFCN{"lastFCN", SettingScope::Global, "1234"};
     // The file number the next "TD Bank Canada CFP - 80 Byte" header carries.
-    static constexpr SettingKey nextTDCanadaBankFileNumber{"nextTDCanadaBankFileNumber", SettingScope::Global,
-                                                           "1000"};
+    static constexpr SettingKey nextTDCanadaBankFileNumber{"nextTDCanadaBankFileNumber", SettingScope::Global, "1000"};
     // The transmission password of "Frost Bank - Legacy".
     static constexpr SettingKey frostLegacyPassword{"frostLegacyPassword", SettingScope::Global, "RIVERBED"};
     // The folder (ending with a separator) and the file name of the last
@@ -95,8 +94,8 @@ struct Setting {
     static constexpr SettingKey createReviewFile{"createReviewFile", SettingScope::Account, "0"};
 
     // ---- Per account: options and the contact-list reports ----
-    static constexpr SettingKey appendTimeStampPositivePayFile{"appendTimeStampPositivePayFile",
-                                                               SettingScope::Account, "False"};
+    static constexpr SettingKey appendTimeStampPositivePayFile{"appendTimeStampPositivePayFile", SettingScope::Account,
+                                                               "False"};
     static constexpr SettingKey appendTimeStampSummaryReviewFile{"appendTimeStampSummaryReviewFile",
                                                                  SettingScope::Account, "False"};
     static constexpr SettingKey vendorContactReportFileName{"vendorContactReportFileName", SettingScope::Account, ""};

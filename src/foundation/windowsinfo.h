@@ -13,8 +13,8 @@ struct WindowsVersionRecord {
     quint32 buildNumber = 0;
     qint16 servicePackMajor = 0; // 0 or less: no service pack
     qint16 servicePackMinor = 0;
-    quint16 suiteMask = 0;       // bit 0x200: the home edition of Windows XP
-    quint8 productType = 1;      // 1 a workstation, any other value a server
+    quint16 suiteMask = 0;  // bit 0x200: the home edition of Windows XP
+    quint8 productType = 1; // 1 a workstation, any other value a server
 };
 
 // The short-date pattern of the regional profile, normalised: upper case,

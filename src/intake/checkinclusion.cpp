@@ -42,7 +42,8 @@ QString zeroFilledBatch(int batchNum)
 
 // ---- ExportHistory ----
 
-ExportHistory::ExportHistory(const QString &storedText) : m_storedText(storedText)
+ExportHistory::ExportHistory(const QString &storedText)
+    : m_storedText(storedText)
 {
     const QStringView text(m_storedText);
     const qsizetype entries = text.count(kComma) + 1;
@@ -106,8 +107,7 @@ void ExportHistory::unindex(qsizetype at)
     m_indexed[at] = {QStringView(), -1};
 }
 
-template <typename Check>
-bool ExportHistory::anyWithFirstPart(QStringView firstPart, Check check) const
+template <typename Check> bool ExportHistory::anyWithFirstPart(QStringView firstPart, Check check) const
 {
     const auto it = m_lastByFirstPart.constFind(firstPart);
     if (it == m_lastByFirstPart.constEnd())
@@ -254,8 +254,7 @@ QString historyKey(const QString &checkNumberCell)
     return key;
 }
 
-QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
-                         const QString &nameCell)
+QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate, const QString &nameCell)
 {
     QString name = historyKey(nameCell);
     name.replace(kBar, QStringLiteral(" "));
@@ -270,10 +269,9 @@ QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const
 }
 
 bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumberColumn, int clearedColumn,
-                     int amountColumn, int descriptionColumn, bool unclearedOnly, bool includeAll,
-                     bool includeVoids, bool &isVoid, bool skipPriorChecks, bool &previouslySent,
-                     ExportHistory &exportedTransactions, int dateColumn, int nameColumn, int batchNum,
-                     bool noHistory, RunCheckList &runCheckList)
+                     int amountColumn, int descriptionColumn, bool unclearedOnly, bool includeAll, bool includeVoids,
+                     bool &isVoid, bool skipPriorChecks, bool &previouslySent, ExportHistory &exportedTransactions,
+                     int dateColumn, int nameColumn, int batchNum, bool noHistory, RunCheckList &runCheckList)
 {
     bool included = false;
     isVoid = false;
@@ -319,16 +317,17 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
     // issue: for a void only a void entry counts as sent.
     const QString key = historyKey(checkNumberCell);
     const bool sentAsVoid = isVoid && includeVoids;
-    previouslySent = !numberReadable
-        || (sentAsVoid ? exportedTransactions.containsVoid(key) : exportedTransactions.contains(key));
+    previouslySent
+        = !numberReadable || (sentAsVoid ? exportedTransactions.containsVoid(key) : exportedTransactions.contains(key));
     if (skipPriorChecks && previouslySent)
         included = false;
 
     if (included && !previouslySent && !noHistory) {
         const QDate checkDate = readDate(reportTable.cell(row, dateColumn)).value_or(QDate());
         const QString &name = reportTable.cell(row, nameColumn);
-        exportedTransactions.add(row, sentAsVoid ? makeVoidHistoryEntry(checkNumberCell, batchNum, checkDate, name)
-                                                 : makeHistoryEntry(checkNumberCell, batchNum, checkDate, name));
+        exportedTransactions.add(row,
+                                 sentAsVoid ? makeVoidHistoryEntry(checkNumberCell, batchNum, checkDate, name)
+                                            : makeHistoryEntry(checkNumberCell, batchNum, checkDate, name));
     }
 
     if (included)

@@ -99,8 +99,7 @@ private:
     void unindex(qsizetype at);
     // The rest after the first "|" of every indexed entry whose first part is
     // key's, until check says true; whether it did.
-    template <typename Check>
-    bool anyWithFirstPart(QStringView firstPart, Check check) const;
+    template <typename Check> bool anyWithFirstPart(QStringView firstPart, Check check) const;
 
     // The texts the views point into: shared, never changed in place (an
     // added entry taken back is dropped after its view).
@@ -149,8 +148,7 @@ void withdrawCheck(int row, ExportHistory &exportedTransactions, RunCheckList &r
 
 // One history entry: the four parts joined by "|" (see ExportHistory). A "|"
 // in the payee name becomes a blank, so that the parts stay apart.
-QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
-                         const QString &nameCell);
+QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate, const QString &nameCell);
 // The entry of a void sent to the bank: the four parts and a fifth, "VOID"
 // ("101|008|07/10/2026|Acme Supply|VOID"). A void is previously sent only
 // when such an entry stands for its number: the entry its issued check left
@@ -184,7 +182,6 @@ QString historyKey(const QString &checkNumberCell);
 // accepted check is added to runCheckList; a check skipped because it was sent
 // before is added as "Prior:".
 bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumberColumn, int clearedColumn,
-                     int amountColumn, int descriptionColumn, bool unclearedOnly, bool includeAll,
-                     bool includeVoids, bool &isVoid, bool skipPriorChecks, bool &previouslySent,
-                     ExportHistory &exportedTransactions, int dateColumn, int nameColumn, int batchNum,
-                     bool noHistory, RunCheckList &runCheckList);
+                     int amountColumn, int descriptionColumn, bool unclearedOnly, bool includeAll, bool includeVoids,
+                     bool &isVoid, bool skipPriorChecks, bool &previouslySent, ExportHistory &exportedTransactions,
+                     int dateColumn, int nameColumn, int batchNum, bool noHistory, RunCheckList &runCheckList);

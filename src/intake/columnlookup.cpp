@@ -9,9 +9,9 @@ namespace {
 
 // The layouts of codes 1 to 21, as their pattern texts.
 constexpr const char *kDateLayouts[] = {
-    "MMDDYY",     "MM-DD-YY",   "MM/DD/YY",   "MMDDYYYY",   "MM-DD-YYYY", "MM/DD/YYYY", "DDMMYY",
-    "DD-MM-YY",   "DD/MM/YY",   "DDMMYYYY",   "DD-MM-YYYY", "DD/MM/YYYY", "YYMMDD",     "YY-MM-DD",
-    "YY/MM/DD",   "YYYYMMDD",   "YYYY-MM-DD", "YYYY/MM/DD", "MDDYY",      "M-DD-YY",    "M/DD/YY",
+    "MMDDYY",   "MM-DD-YY", "MM/DD/YY",   "MMDDYYYY",   "MM-DD-YYYY", "MM/DD/YYYY", "DDMMYY",
+    "DD-MM-YY", "DD/MM/YY", "DDMMYYYY",   "DD-MM-YYYY", "DD/MM/YYYY", "YYMMDD",     "YY-MM-DD",
+    "YY/MM/DD", "YYYYMMDD", "YYYY-MM-DD", "YYYY/MM/DD", "MDDYY",      "M-DD-YY",    "M/DD/YY",
 };
 constexpr int kDateLayoutCount = int(std::size(kDateLayouts));
 

@@ -18,9 +18,9 @@ struct Reason {
 // The first reason that explains why the row stayed out; nothing when none
 // applies.
 std::optional<Reason> findReason(bool skipPriorChecks, bool previouslySent, bool includeVoids, bool isVoid,
-                                 const QString &checkNumberCell, bool alphaNumericAllowed,
-                                 const QString &amountCell, const QString &clearedCell, const QString &dateCell,
-                                 const QString &reason, const QString &comment)
+                                 const QString &checkNumberCell, bool alphaNumericAllowed, const QString &amountCell,
+                                 const QString &clearedCell, const QString &dateCell, const QString &reason,
+                                 const QString &comment)
 {
     if (!reason.isEmpty()) {
         const bool countedByWriter = reason == kNoPayeeReason || reason == kInvalidAddressReason;
@@ -32,7 +32,8 @@ std::optional<Reason> findReason(bool skipPriorChecks, bool previouslySent, bool
                                      "the 'Skip checks' option is selected."),
                       &ExportResult::priorExportCount};
     if (isVoid && !includeVoids)
-        return Reason{QStringLiteral("Voided"), QStringLiteral("Voided checks are not included in this bank file type."),
+        return Reason{QStringLiteral("Voided"),
+                      QStringLiteral("Voided checks are not included in this bank file type."),
                       &ExportResult::voidedCount};
     if (!clearedCell.isEmpty() && clearedCell != QLatin1String("Uncleared"))
         return Reason{QStringLiteral("Check Cleared"),
@@ -81,9 +82,9 @@ void recordExclusionReason(int row, QVector<ReviewRow> &reviewRows, ExportResult
                            bool alphaNumericChecksAllowed, const QString &amountCell, const QString &clearedCell,
                            const QString &dateCell, const QString &reason, const QString &comment)
 {
-    const std::optional<Reason> found =
-        findReason(skipPriorChecks, previouslySent, includeVoids, isVoid, checkNumberCell, alphaNumericChecksAllowed,
-                   amountCell, clearedCell, dateCell, reason, comment);
+    const std::optional<Reason> found
+        = findReason(skipPriorChecks, previouslySent, includeVoids, isVoid, checkNumberCell, alphaNumericChecksAllowed,
+                     amountCell, clearedCell, dateCell, reason, comment);
     if (!found)
         return;
     if (found->counter)

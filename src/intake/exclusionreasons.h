@@ -18,7 +18,7 @@
 struct ReviewRow {
     int reportRow = 0; // 0: never filled
     bool included = false;
-    QString reason;  // "OK" for an included row
+    QString reason; // "OK" for an included row
     QString comment;
 };
 
@@ -29,8 +29,8 @@ inline const QString kNoPayeeReason = QStringLiteral("No Payee");
 inline const QString kInvalidAddressReason = QStringLiteral("Invalid Address");
 // A check whose amount does not fit the amount field of the bank file.
 inline const QString kAmountTooLargeReason = QStringLiteral("Amount Too Large");
-inline const QString kAmountTooLargeComment =
-    QStringLiteral("The check amount does not fit the amount field of this bank file.");
+inline const QString kAmountTooLargeComment
+    = QStringLiteral("The check amount does not fit the amount field of this bank file.");
 // Rows that isCheckIncluded leaves out without a reason of the report's own:
 // money coming in, and a date that is no date.
 inline const QString kNotACheckReason = QStringLiteral("Not a Check");

@@ -10,8 +10,8 @@
 // How a bank file is laid out, for the "File Description:" block of the
 // summary review file.
 struct FormatDescription {
-    int fileLayout = 0;          // 1 fixed width, 3 delimited with fixed field lengths, else delimited
-    QString delimiter;           // for delimited layouts: ",", Tab or any other text
+    int fileLayout = 0;              // 1 fixed width, 3 delimited with fixed field lengths, else delimited
+    QString delimiter;               // for delimited layouts: ",", Tab or any other text
     bool bankSpecificFormat = false; // false: the bank publishes no format of its own
     bool describeFormat = false;     // true: the block is written at all
     bool hasHeaderRecord = false;
@@ -51,10 +51,10 @@ struct ExportResult {
 
 // The values a writer derives from one report row (never stored).
 struct CheckRow {
-    QString checkNumber;   // "Document Number"
-    QDate issueDate;       // "Date"
+    QString checkNumber;    // "Document Number"
+    QDate issueDate;        // "Date"
     double checkAmount = 0; // the negated "Amount", or getVoidedAmount of the memo for a void
-    QString payeeName;     // getPayeeName
-    QString memo;          // "Description"
-    QString clearedStatus; // "Cleared"
+    QString payeeName;      // getPayeeName
+    QString memo;           // "Description"
+    QString clearedStatus;  // "Cleared"
 };

@@ -135,7 +135,7 @@ QStringList formatDescriptionBlock(const ExportResult &result, const QString &ba
                                 "submit.");
     }
     lines << QStringLiteral("The positive pay file created for ") + formatName
-                 + QStringLiteral(" has the following fields & properties:")
+            + QStringLiteral(" has the following fields & properties:")
           << QString() << fileTypeLine(description.fileLayout);
     if (description.fileLayout != 1)
         lines << QStringLiteral("Delimiter:,") + delimiterName(description.delimiter);

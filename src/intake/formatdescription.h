@@ -25,10 +25,10 @@
 
 // One described field.
 struct FieldDescription {
-    QString name;          // "Check Number", "Amount", ...
-    int fieldNumber = 0;   // position of the field in the record, from 1
-    QString format;        // "Numeric", "MM/DD/YYYY", "#0.00", "USAlphaNumeric", ...
-    int maxLength = -1;    // see above; -1 or 0 when it does not apply
+    QString name;        // "Check Number", "Amount", ...
+    int fieldNumber = 0; // position of the field in the record, from 1
+    QString format;      // "Numeric", "MM/DD/YYYY", "#0.00", "USAlphaNumeric", ...
+    int maxLength = -1;  // see above; -1 or 0 when it does not apply
     int startPosition = -1;
     int length = -1;
     QString comment;

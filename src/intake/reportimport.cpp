@@ -9,7 +9,6 @@
 
 namespace {
 
-
 void showOpeningMessage(const QString &detail)
 {
     showMessage(QStringLiteral("Error Opening Workbook!") + kCrLf + kCrLf + detail, currentProduct.productTitle,

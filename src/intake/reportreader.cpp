@@ -13,7 +13,6 @@
 
 namespace {
 
-
 QDateTime dateValueToDateTime(double value)
 {
     // A date cell shows whole seconds.
@@ -73,7 +72,11 @@ void showValidationMessage(const QString &text)
 // the table's final width.
 class TableBuilder {
 public:
-    explicit TableBuilder(int firstColumn, int width) : m_firstColumn(firstColumn), m_stride(qMax(1, width)) {}
+    explicit TableBuilder(int firstColumn, int width)
+        : m_firstColumn(firstColumn)
+        , m_stride(qMax(1, width))
+    {
+    }
 
     void addRow(const SheetRow &row)
     {
@@ -181,7 +184,7 @@ void getReportColumnRules(ReportKind kind, QList<ColumnRule> &requiredColumns, Q
                         QStringLiteral("Name")};
         break;
     case ReportKind::VendorContacts:
-        requiredColumns = {QStringLiteral("Vendor"),    QStringLiteral("Bill Street"), QStringLiteral("Bill City"),
+        requiredColumns = {QStringLiteral("Vendor"),     QStringLiteral("Bill Street"), QStringLiteral("Bill City"),
                            QStringLiteral("Bill State"), QStringLiteral("Bill ZIP"),    QStringLiteral("Bill Country")};
         titleRowKeys = {QStringLiteral("Vendor")};
         break;
@@ -191,9 +194,9 @@ void getReportColumnRules(ReportKind kind, QList<ColumnRule> &requiredColumns, Q
         titleRowKeys = {QStringLiteral("Employee")};
         break;
     case ReportKind::CustomerContacts:
-        requiredColumns = {QStringLiteral("Customer Full Name"), QStringLiteral("Bill Street"),
-                           QStringLiteral("Bill City"),          QStringLiteral("Bill State"),
-                           QStringLiteral("Bill ZIP"),           QStringLiteral("Bill Country")};
+        requiredColumns
+            = {QStringLiteral("Customer Full Name"), QStringLiteral("Bill Street"), QStringLiteral("Bill City"),
+               QStringLiteral("Bill State"),         QStringLiteral("Bill ZIP"),    QStringLiteral("Bill Country")};
         titleRowKeys = {QStringLiteral("Customer Full Name")};
         break;
     }
@@ -260,34 +263,33 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
 
     // One pass over the sheet: rows above the title row are searched for it,
     // rows below it are copied when their key cell is not empty.
-    const bool read = sheet.readRows(
-        [&](const SheetRow &row) {
-            if (titleRow != 0) {
-                // Without a key column every row is a record.
-                if (keyColumn == 0 || !isEmptyValue(row.cell(keyColumn)))
-                    builder->addRow(row);
-                return true;
-            }
-            const RowCells cells = rowCellsOf(row);
-            if (!rowHasAllColumns(cells, titleRowKeys))
-                return true;
-            titleRow = row.row;
-            if (!listMissingColumns(cells, requiredColumns, missingColumns))
-                return false;
-            if (!keyColumnTitle.isEmpty()) {
-                for (const QString &alternative : keyColumnTitle.split(QLatin1Char('|'))) {
-                    keyColumn = findTitleCellColumn(cells, alternative);
-                    if (keyColumn != 0)
-                        break;
-                }
-            }
-            int firstTitleColumn = 1;
-            while (firstTitleColumn < row.columnCount && isEmptyValue(row.cell(firstTitleColumn)))
-                ++firstTitleColumn;
-            builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1);
-            builder->addRow(row);
+    const bool read = sheet.readRows([&](const SheetRow &row) {
+        if (titleRow != 0) {
+            // Without a key column every row is a record.
+            if (keyColumn == 0 || !isEmptyValue(row.cell(keyColumn)))
+                builder->addRow(row);
             return true;
-        });
+        }
+        const RowCells cells = rowCellsOf(row);
+        if (!rowHasAllColumns(cells, titleRowKeys))
+            return true;
+        titleRow = row.row;
+        if (!listMissingColumns(cells, requiredColumns, missingColumns))
+            return false;
+        if (!keyColumnTitle.isEmpty()) {
+            for (const QString &alternative : keyColumnTitle.split(QLatin1Char('|'))) {
+                keyColumn = findTitleCellColumn(cells, alternative);
+                if (keyColumn != 0)
+                    break;
+            }
+        }
+        int firstTitleColumn = 1;
+        while (firstTitleColumn < row.columnCount && isEmptyValue(row.cell(firstTitleColumn)))
+            ++firstTitleColumn;
+        builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1);
+        builder->addRow(row);
+        return true;
+    });
 
     if (!read) {
         showWorkbookOpenError(sheet.errorNumber(), sheet.errorDescription());
@@ -304,15 +306,14 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
         return false;
     }
     if (!missingColumns.isEmpty()) {
-        showValidationMessage(QStringLiteral("Report Error Checking") + kCrLf + kCrLf
-                              + QStringLiteral("The title row of your ") + reportName
-                              + QStringLiteral(" report was found, but it is missing ")
-                              + QString::number(missingColumns.size()) + QStringLiteral(" required column")
-                              + (missingColumns.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".")
-                              + kCrLf + kCrLf + QStringLiteral("Required columns:") + kCrLf + required + kCrLf + kCrLf
-                              + QStringLiteral("Missing columns:") + kCrLf + describeRules(missingColumns) + kCrLf
-                              + kCrLf
-                              + QStringLiteral("Please re-create this report with the correct columns and try again!"));
+        showValidationMessage(
+            QStringLiteral("Report Error Checking") + kCrLf + kCrLf + QStringLiteral("The title row of your ")
+            + reportName + QStringLiteral(" report was found, but it is missing ")
+            + QString::number(missingColumns.size()) + QStringLiteral(" required column")
+            + (missingColumns.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".") + kCrLf + kCrLf
+            + QStringLiteral("Required columns:") + kCrLf + required + kCrLf + kCrLf
+            + QStringLiteral("Missing columns:") + kCrLf + describeRules(missingColumns) + kCrLf + kCrLf
+            + QStringLiteral("Please re-create this report with the correct columns and try again!"));
         return false;
     }
     // As wide as the widest row copied: a stray cell far to the right above

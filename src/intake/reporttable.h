@@ -17,10 +17,16 @@ class ReportTable {
 public:
     ReportTable() = default;
     ReportTable(int rows, int columns)
-        : m_rows(rows), m_columns(columns), m_cells(qsizetype(rows) * columns) {}
+        : m_rows(rows)
+        , m_columns(columns)
+        , m_cells(qsizetype(rows) * columns)
+    {
+    }
     // A table over cells laid out row after row (rows * columns of them).
     ReportTable(int rows, int columns, QVector<QString> &&cells)
-        : m_rows(rows), m_columns(columns), m_cells(std::move(cells))
+        : m_rows(rows)
+        , m_columns(columns)
+        , m_cells(std::move(cells))
     {
         m_cells.resize(qsizetype(rows) * columns);
     }

@@ -37,12 +37,12 @@ struct ReviewColumns {
     int description = 0;
 
     explicit ReviewColumns(const ReportTable &table)
-        : documentNumber(getColumnIndex(QStringLiteral("Document Number"), table)),
-          name(getColumnIndex(QStringLiteral("Name"), table)),
-          date(getColumnIndex(QStringLiteral("Date"), table)),
-          amount(getColumnIndex(QStringLiteral("Amount"), table)),
-          cleared(getColumnIndex(QStringLiteral("Cleared"), table)),
-          description(getColumnIndex(QStringLiteral("Description"), table))
+        : documentNumber(getColumnIndex(QStringLiteral("Document Number"), table))
+        , name(getColumnIndex(QStringLiteral("Name"), table))
+        , date(getColumnIndex(QStringLiteral("Date"), table))
+        , amount(getColumnIndex(QStringLiteral("Amount"), table))
+        , cleared(getColumnIndex(QStringLiteral("Cleared"), table))
+        , description(getColumnIndex(QStringLiteral("Description"), table))
     {
     }
     bool complete() const
@@ -56,7 +56,9 @@ struct ReviewColumns {
 class ReviewFile {
 public:
     ReviewFile(const QString &outputFileName, const QString &timeStampSuffix, const QString &messageTitle)
-        : m_path(summaryReviewPath(outputFileName, timeStampSuffix)), m_title(messageTitle), m_number(-1)
+        : m_path(summaryReviewPath(outputFileName, timeStampSuffix))
+        , m_title(messageTitle)
+        , m_number(-1)
     {
         // A bank file that bears the review file's name is never replaced
         // by the review.
@@ -93,8 +95,7 @@ private:
     void reportFailure(const OutputFileError &error) const
     {
         QString text = QStringLiteral("Unable to create the compantion CSV file ") + m_path
-            + QStringLiteral(".\r\n\r\nError: ") + QString::number(error.number) + QLatin1Char(' ')
-            + error.description;
+            + QStringLiteral(".\r\n\r\nError: ") + QString::number(error.number) + QLatin1Char(' ') + error.description;
         if (error.number == FileErrorPermission)
             text += QStringLiteral(" - file may be open in another program.");
         showMessage(text, m_title, MessageIcon::Critical);
@@ -123,7 +124,9 @@ QString creationTime(DateFormatCode dateCode)
     const int hour = now.time().hour();
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     return formatDateByCode(now.date(), dateCode) + QLatin1Char(' ')
-        + QStringLiteral("%1:%2 ").arg(hour12, 2, 10, QLatin1Char('0')).arg(now.time().minute(), 2, 10, QLatin1Char('0'))
+        + QStringLiteral("%1:%2 ")
+              .arg(hour12, 2, 10, QLatin1Char('0'))
+              .arg(now.time().minute(), 2, 10, QLatin1Char('0'))
         + (hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
@@ -212,10 +215,8 @@ struct AddressColumn {
     bool zipCode;
 };
 const AddressColumn kAddressColumns[] = {
-    {"Street", "Street", false},
-    {"City", "City", false},
-    {"State", "State/Provence", false},
-    {"ZIP", "ZIP/Postal Code", true},
+    {"Street", "Street", false},           {"City", "City", false},
+    {"State", "State/Provence", false},    {"ZIP", "ZIP/Postal Code", true},
     {"Country Imputed", "Country", false},
 };
 
@@ -247,7 +248,7 @@ QString sentListStatus(const QString &key, bool included, const QString &amountC
             return QStringLiteral("Check Number not a number");
         if (digitsOnly(key, QString()).isEmpty()) {
             return key == QLatin1String("To Print") ? QStringLiteral("Check marked To Print")
-                                                     : QStringLiteral("Check Number not a number");
+                                                    : QStringLiteral("Check Number not a number");
         }
         return okOrOther;
     }
@@ -273,8 +274,8 @@ bool writeSummaryReview(const ReportTable &reportTable, const ReviewFileDetails 
     if (!file.isOpen())
         return false;
 
-    const DateFormatCode dateCode =
-        getWindowsShortDateFormat().startsWith(QLatin1String("DD")) ? kDayFirst : kMonthFirst;
+    const DateFormatCode dateCode
+        = getWindowsShortDateFormat().startsWith(QLatin1String("DD")) ? kDayFirst : kMonthFirst;
     const ReviewColumns columns(reportTable);
     if (!columns.complete())
         return file.close();
@@ -320,8 +321,8 @@ bool writeSummaryReview(const ReportTable &reportTable, const ReviewFileDetails 
         QString reason = entry.reason;
         if (reason.isEmpty() && entry.included)
             reason = QStringLiteral("OK");
-        const RowAmount amount = rowAmount(reportTable.cell(row, columns.amount),
-                                           reportTable.cell(row, columns.description), true);
+        const RowAmount amount
+            = rowAmount(reportTable.cell(row, columns.amount), reportTable.cell(row, columns.description), true);
         QStringList cells = {entry.included ? QStringLiteral("Yes") : QStringLiteral("No"), reviewCell(reason),
                              dateCell(reportTable.cell(row, columns.date), dateCode),
                              reviewReportCell(reportTable.cell(row, columns.documentNumber)),
@@ -376,9 +377,9 @@ bool writeSummaryReviewFromSentList(const ReportTable &reportTable, const Review
             status = sentListStatus(key, included, amountCell, reportTable.cell(row, columns.cleared));
         // The cells joined by commas, made in one text.
         QString line = included ? QStringLiteral("Yes,") : QStringLiteral("No,");
-        for (const QString &cell : {status, dateCell(reportTable.cell(row, columns.date), kMonthFirst),
-                                    reviewReportCell(key), payeeCell(reportTable.cell(row, columns.name), reportTable),
-                                    amountText(amount.amount)})
+        for (const QString &cell :
+             {status, dateCell(reportTable.cell(row, columns.date), kMonthFirst), reviewReportCell(key),
+              payeeCell(reportTable.cell(row, columns.name), reportTable), amountText(amount.amount)})
             line.append(cell).append(u',');
         line.append(amount.typeText());
         file.line(line);

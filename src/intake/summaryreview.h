@@ -47,11 +47,11 @@ struct ReviewField {
 
 // The details of the export that head the review file.
 struct ReviewFileDetails {
-    QString outputFileName;  // full path of the bank file as written
-    QString accountName;     // the account as the account list shows it
-    QString bankFormatName;  // the bank format of the export
+    QString outputFileName;          // full path of the bank file as written
+    QString accountName;             // the account as the account list shows it
+    QString bankFormatName;          // the bank format of the export
     QVector<ReviewField> bankFields; // the shown bank fields, in the order above
-    QString timeStampSuffix; // "" or the run's stamp (see makeTimeStampSuffix)
+    QString timeStampSuffix;         // "" or the run's stamp (see makeTimeStampSuffix)
 };
 
 // The review file's path: the folder of outputFileName (up to its last "/"

@@ -22,7 +22,10 @@ QDate currentDate();
 // A clock that always answers the same moment.
 class FixedClock : public Clock {
 public:
-    explicit FixedClock(QDateTime moment) : m_moment(std::move(moment)) {}
+    explicit FixedClock(QDateTime moment)
+        : m_moment(std::move(moment))
+    {
+    }
     QDateTime now() const override { return m_moment; }
     void set(const QDateTime &moment) { m_moment = moment; }
 

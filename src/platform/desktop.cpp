@@ -12,8 +12,7 @@ public:
 private:
     static DesktopResult unavailable()
     {
-        return DesktopResult::failure(DesktopErrorNoProgram,
-                                      QStringLiteral("No desktop is available to open it."));
+        return DesktopResult::failure(DesktopErrorNoProgram, QStringLiteral("No desktop is available to open it."));
     }
 };
 

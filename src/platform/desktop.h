@@ -21,10 +21,7 @@ struct DesktopResult {
     QString errorDescription;
 
     static DesktopResult success() { return {}; }
-    static DesktopResult failure(int number, const QString &description)
-    {
-        return {false, number, description};
-    }
+    static DesktopResult failure(int number, const QString &description) { return {false, number, description}; }
 };
 
 class DesktopServices {

@@ -6,8 +6,7 @@ class UnavailableFileDialogs : public FileDialogs {
 public:
     FileDialogResult show(FileDialogMode, const FileDialogSetup &) override
     {
-        return FileDialogResult::failure(FileDialogErrorUnavailable,
-                                         QStringLiteral("No file dialog is available."));
+        return FileDialogResult::failure(FileDialogErrorUnavailable, QStringLiteral("No file dialog is available."));
     }
 };
 

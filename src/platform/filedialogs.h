@@ -21,11 +21,11 @@ enum FileDialogErrorNumber {
 // the dialog opens the next time with what the user last left in it.
 struct FileDialogSetup {
     QString title;
-    QString filter; // "Description|patterns|Description|patterns"; patterns split at ";"
-    int filterIndex = 1; // the selected filter, from 1
+    QString filter;        // "Description|patterns|Description|patterns"; patterns split at ";"
+    int filterIndex = 1;   // the selected filter, from 1
     QString initialFolder; // "" leaves the choice to the platform
-    QString fileName; // a name or a full path; a full path whose folder exists wins over initialFolder
-    QString acceptLabel; // the accept button's word; "" gives the mode's own ("Save" or "Open")
+    QString fileName;      // a name or a full path; a full path whose folder exists wins over initialFolder
+    QString acceptLabel;   // the accept button's word; "" gives the mode's own ("Save" or "Open")
 };
 
 enum class FileDialogMode { Open, Save };

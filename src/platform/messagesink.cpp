@@ -50,8 +50,8 @@ void showMessage(const QString &text, const QString &title, MessageIcon icon)
     messageSink().show(request);
 }
 
-MessageAnswer askMessage(const QString &text, const QString &title, MessageIcon icon,
-                         MessageButtons buttons, MessageAnswer defaultButton)
+MessageAnswer askMessage(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons,
+                         MessageAnswer defaultButton)
 {
     MessageRequest request;
     request.text = text;

@@ -10,7 +10,7 @@ enum class MessageButtons { OK, OKCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { OK, Cancel, Yes, No };
 
 struct MessageRequest {
-    QString text;   // CR LF kept; the display turns it into line breaks
+    QString text; // CR LF kept; the display turns it into line breaks
     QString title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::OK;
@@ -33,5 +33,5 @@ void setMessageSink(MessageSink *sink);
 // Shorthand for the common call: one message with an OK button.
 void showMessage(const QString &text, const QString &title, MessageIcon icon);
 // A question; returns the button pressed.
-MessageAnswer askMessage(const QString &text, const QString &title, MessageIcon icon,
-                         MessageButtons buttons, MessageAnswer defaultButton);
+MessageAnswer askMessage(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons,
+                         MessageAnswer defaultButton);

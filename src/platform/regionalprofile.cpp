@@ -70,8 +70,8 @@ QString formatPattern(const QDate &date, const QTime &time, QStringView pattern,
         }
         const QChar c = pattern.at(pos);
         const qsizetype n = runLength(pattern, pos);
-        const bool timeLetter = c == QLatin1Char('h') || c == QLatin1Char('H') || c == QLatin1Char('m')
-            || c == QLatin1Char('s');
+        const bool timeLetter
+            = c == QLatin1Char('h') || c == QLatin1Char('H') || c == QLatin1Char('m') || c == QLatin1Char('s');
         if (timeLetter && !withTime) {
             out += pattern.mid(pos, n);
             pos += n;
@@ -235,7 +235,8 @@ void fieldOrder(char order[3])
     int found = 0;
     for (QChar c : regionalProfile().shortDatePattern) {
         const char16_t f = c.toLower().unicode();
-        if ((f == u'd' || f == u'm' || f == u'y') && found < 3 && std::find(order, order + found, char(f)) == order + found)
+        if ((f == u'd' || f == u'm' || f == u'y') && found < 3
+            && std::find(order, order + found, char(f)) == order + found)
             order[found++] = char(f);
     }
     if (found < 3) {
@@ -285,9 +286,15 @@ std::optional<QDate> readNumericDate(QStringView text)
     int year = 0, month = 0, day = 0;
     for (int i = 0; i < 3; ++i) {
         switch (order[i]) {
-        case 'y': year = yearOf(fields[i]); break;
-        case 'm': month = dayOrMonth(fields[i]); break;
-        default: day = dayOrMonth(fields[i]); break;
+        case 'y':
+            year = yearOf(fields[i]);
+            break;
+        case 'm':
+            month = dayOrMonth(fields[i]);
+            break;
+        default:
+            day = dayOrMonth(fields[i]);
+            break;
         }
     }
     return makeDate(year, month, day);
@@ -353,10 +360,9 @@ RegionalProfile unitedStatesProfile()
     p.thousandsSeparator = QLatin1Char(',');
     p.currencySign = QStringLiteral("$");
     p.monthNames = {
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"), QStringLiteral("May"), QStringLiteral("June"),
-        QStringLiteral("July"), QStringLiteral("August"), QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December"),
+        QStringLiteral("January"),   QStringLiteral("February"), QStringLiteral("March"),    QStringLiteral("April"),
+        QStringLiteral("May"),       QStringLiteral("June"),     QStringLiteral("July"),     QStringLiteral("August"),
+        QStringLiteral("September"), QStringLiteral("October"),  QStringLiteral("November"), QStringLiteral("December"),
     };
     p.amDesignator = QStringLiteral("AM");
     p.pmDesignator = QStringLiteral("PM");
@@ -440,8 +446,7 @@ std::optional<double> readNumber(const QString &text)
             signSeen = true;
             negative = s.at(begin) == QLatin1Char('-');
             ++begin;
-        } else if (!currencySeen && !profile.currencySign.isEmpty()
-                   && s.mid(begin).startsWith(profile.currencySign)) {
+        } else if (!currencySeen && !profile.currencySign.isEmpty() && s.mid(begin).startsWith(profile.currencySign)) {
             currencySeen = true;
             begin += profile.currencySign.size();
         } else {

@@ -123,8 +123,8 @@ private:
 
 QString settingsFilePath(const QString &appName)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QVN/")
-        + appName + QStringLiteral(".ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QVN/") + appName
+        + QStringLiteral(".ini");
 }
 
 bool SettingsStore::writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs)
@@ -153,7 +153,8 @@ void IniSettingsStore::noteFailure(const QString &appName, bool writing)
     else if (file.exists() && (!file.isFile() || !file.isReadable()))
         m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
     else if (writing && file.exists() && !file.isWritable())
-        m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be written: Permission denied.");
+        m_error
+            = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be written: Permission denied.");
     else if (writing)
         m_error = QStringLiteral("The settings file ") + path
             + QStringLiteral(" could not be written (the disk may be full or the folder read-only).");
@@ -161,8 +162,7 @@ void IniSettingsStore::noteFailure(const QString &appName, bool writing)
         m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
 }
 
-SettingRead IniSettingsStore::read(const QString &appName, const QString &section, const QString &key,
-                                   QString &value)
+SettingRead IniSettingsStore::read(const QString &appName, const QString &section, const QString &key, QString &value)
 {
     const Section store(appName, section);
     if (!store.readable()) {
@@ -176,8 +176,7 @@ SettingRead IniSettingsStore::read(const QString &appName, const QString &sectio
     return SettingRead::Found;
 }
 
-bool IniSettingsStore::write(const QString &appName, const QString &section, const QString &key,
-                             const QString &value)
+bool IniSettingsStore::write(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
     const Section store(appName, section);
     if (!store.readable()) {

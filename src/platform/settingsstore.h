@@ -40,12 +40,10 @@ public:
     virtual ~SettingsStore() = default;
 
     // Reads one value; value is set only when the key is found.
-    virtual SettingRead read(const QString &appName, const QString &section, const QString &key,
-                             QString &value) = 0;
+    virtual SettingRead read(const QString &appName, const QString &section, const QString &key, QString &value) = 0;
     // Writes one value (replacing an existing one). False when the store
     // reported an error; the stored value is then as it was.
-    virtual bool write(const QString &appName, const QString &section, const QString &key,
-                       const QString &value) = 0;
+    virtual bool write(const QString &appName, const QString &section, const QString &key, const QString &value) = 0;
     // Deletes one key; deleting an absent key is no error. False on a store error.
     virtual bool remove(const QString &appName, const QString &section, const QString &key) = 0;
     // Every key of a section with its value, in the store's (stable) order; an
@@ -63,10 +61,8 @@ public:
 // The store on INI files.
 class IniSettingsStore : public SettingsStore {
 public:
-    SettingRead read(const QString &appName, const QString &section, const QString &key,
-                     QString &value) override;
-    bool write(const QString &appName, const QString &section, const QString &key,
-               const QString &value) override;
+    SettingRead read(const QString &appName, const QString &section, const QString &key, QString &value) override;
+    bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override;
     bool remove(const QString &appName, const QString &section, const QString &key) override;
     std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) override;
     bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override;

@@ -21,14 +21,14 @@ bool readTextLines(const QString &path, QStringList &lines, int &errorNumber, QS
 // Failure numbers of file operations, as the user sees them in messages.
 enum FileErrorNumber {
     FileErrorNone = 0,
-    FileErrorBadName = 52,        // bad file name or number
-    FileErrorNotFound = 53,       // file not found
-    FileErrorAlreadyOpen = 55,    // file already open
-    FileErrorAlreadyExists = 58,  // file already exists
-    FileErrorDiskFull = 61,       // disk full
-    FileErrorPermission = 70,     // permission denied
-    FileErrorPathAccess = 75,     // path/file access error
-    FileErrorPathNotFound = 76,   // path not found
+    FileErrorBadName = 52,       // bad file name or number
+    FileErrorNotFound = 53,      // file not found
+    FileErrorAlreadyOpen = 55,   // file already open
+    FileErrorAlreadyExists = 58, // file already exists
+    FileErrorDiskFull = 61,      // disk full
+    FileErrorPermission = 70,    // permission denied
+    FileErrorPathAccess = 75,    // path/file access error
+    FileErrorPathNotFound = 76,  // path not found
 };
 
 // A text file written whole or not at all. Lines go to a temporary file in

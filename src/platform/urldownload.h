@@ -14,12 +14,12 @@ struct DownloadLimits {
 };
 
 enum class DownloadOutcome {
-    Saved,        // status 200, body within the limit, file replaced
-    Failed,       // no answer (no network, refused, TLS error, invalid address)
-    BadStatus,    // the server answered with a status other than 200
-    TooLarge,     // the body is larger than the limit
-    TimedOut,     // the time-out ran out first
-    SaveFailed,   // the local file could not be written
+    Saved,      // status 200, body within the limit, file replaced
+    Failed,     // no answer (no network, refused, TLS error, invalid address)
+    BadStatus,  // the server answered with a status other than 200
+    TooLarge,   // the body is larger than the limit
+    TimedOut,   // the time-out ran out first
+    SaveFailed, // the local file could not be written
 };
 
 // Downloads url into localPath. Only a complete body of a status-200 answer

@@ -21,8 +21,8 @@ namespace {
 
 // Limits past which a workbook is refused rather than read.
 constexpr quint64 MaxInflatedBytes = quint64(1) << 30; // all parts read, unpacked
-constexpr qint64 MaxCells = 50'000'000;                 // cells present, and the used range's area
-constexpr int MaxColumns = 16384;                       // column XFD
+constexpr qint64 MaxCells = 50'000'000;                // cells present, and the used range's area
+constexpr int MaxColumns = 16384;                      // column XFD
 constexpr int MaxRows = 1048576;
 // One cell's or shared string's raw text; a spreadsheet cell holds at most
 // 32,767 characters, which even fully escaped stay far below this.
@@ -195,8 +195,7 @@ QString folderOf(const QString &partName)
 QString relationshipsPartOf(const QString &partName)
 {
     const qsizetype slash = partName.lastIndexOf(QLatin1Char('/'));
-    return folderOf(partName) + QLatin1String("_rels/") + partName.mid(slash + 1)
-        + QLatin1String(".rels");
+    return folderOf(partName) + QLatin1String("_rels/") + partName.mid(slash + 1) + QLatin1String(".rels");
 }
 
 bool typeIs(const QString &relationshipType, const char *suffix)
@@ -260,8 +259,7 @@ QString damaged(const QString &detail)
 
 const QString &notAWorkbook()
 {
-    static const QString text =
-        QStringLiteral("The file is not an Excel workbook (.xlsx), or it is damaged.");
+    static const QString text = QStringLiteral("The file is not an Excel workbook (.xlsx), or it is damaged.");
     return text;
 }
 
@@ -273,15 +271,15 @@ constexpr qint64 RecordMargin = 4096;
 
 const QString &tooManyRecords()
 {
-    static const QString text = QStringLiteral(
-        "The workbook is damaged: it holds more shared texts or cell formats than its sheet can use.");
+    static const QString text
+        = QStringLiteral("The workbook is damaged: it holds more shared texts or cell formats than its sheet can use.");
     return text;
 }
 
 const QString &tooManyCells()
 {
-    static const QString text = QStringLiteral(
-        "The workbook is too large to read: its sheet holds more than 50 million cells.");
+    static const QString text
+        = QStringLiteral("The workbook is too large to read: its sheet holds more than 50 million cells.");
     return text;
 }
 
@@ -293,15 +291,17 @@ struct Relationship {
 
 class RelationshipsHandler : public XmlHandler {
 public:
-    explicit RelationshipsHandler(const QString &sourceFolder) : m_folder(sourceFolder) {}
+    explicit RelationshipsHandler(const QString &sourceFolder)
+        : m_folder(sourceFolder)
+    {
+    }
     void start(const char *name, const char **attrs) override
     {
         if (!isElement(name, "Relationship"))
             return;
         Relationship rel;
         rel.type = attributeText(attrs, "Type");
-        rel.external = attributeText(attrs, "TargetMode").compare(QLatin1String("External"),
-                                                                  Qt::CaseInsensitive) == 0;
+        rel.external = attributeText(attrs, "TargetMode").compare(QLatin1String("External"), Qt::CaseInsensitive) == 0;
         rel.target = resolvePartName(m_folder, attributeText(attrs, "Target"));
         m_byId.insert(attributeText(attrs, "Id"), rel);
         m_inOrder.append(rel);
@@ -362,7 +362,10 @@ private:
 
 class StylesHandler : public XmlHandler {
 public:
-    explicit StylesHandler(qint64 maxRecords) : m_maxRecords(maxRecords) {}
+    explicit StylesHandler(qint64 maxRecords)
+        : m_maxRecords(maxRecords)
+    {
+    }
     void start(const char *name, const char **attrs) override
     {
         const char *local = localName(name);
@@ -453,7 +456,10 @@ private:
 
 class SharedStringsHandler : public XmlHandler {
 public:
-    explicit SharedStringsHandler(qint64 maxRecords) : m_maxRecords(maxRecords) {}
+    explicit SharedStringsHandler(qint64 maxRecords)
+        : m_maxRecords(maxRecords)
+    {
+    }
     void start(const char *name, const char **) override
     {
         const char *local = localName(name);
@@ -548,8 +554,7 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
     zip_file_t *file = zip_fopen_index(zip, zip_uint64_t(index), 0);
     if (!file) {
         fail(WorkbookErrorCannotOpen,
-             damaged(QStringLiteral("%1 cannot be unpacked (%2)")
-                         .arg(partName, QString::fromUtf8(zip_strerror(zip)))));
+             damaged(QStringLiteral("%1 cannot be unpacked (%2)").arg(partName, QString::fromUtf8(zip_strerror(zip)))));
         return PartResult::Failed;
     }
 
@@ -664,8 +669,7 @@ bool Workbook::Data::readStructure()
     if (activeEntry.worksheet) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(zip, zip_uint64_t(locate(activeEntry.part)), 0, &stat) == 0
-            && (stat.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(zip, zip_uint64_t(locate(activeEntry.part)), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
             maxRecords += qint64(qMin<quint64>(stat.size, MaxInflatedBytes) / MinCellBytes);
     }
     maxRecords = qMin(maxRecords, MaxCells);
@@ -684,7 +688,10 @@ bool Workbook::Data::readStructure()
     return true;
 }
 
-Workbook::Workbook() : d(std::make_unique<Data>()) {}
+Workbook::Workbook()
+    : d(std::make_unique<Data>())
+{
+}
 
 Workbook::~Workbook()
 {
@@ -710,9 +717,9 @@ bool Workbook::open(const QString &path)
                 return d->fail(WorkbookErrorPermission, QStringLiteral("Permission denied."));
             if (systemError == ENOENT)
                 return d->fail(WorkbookErrorNotFound, QStringLiteral("File not found."));
-            return d->fail(WorkbookErrorCannotOpen,
-                           QStringLiteral("The file cannot be read: %1.")
-                               .arg(QString::fromLocal8Bit(std::strerror(systemError))));
+            return d->fail(
+                WorkbookErrorCannotOpen,
+                QStringLiteral("The file cannot be read: %1.").arg(QString::fromLocal8Bit(std::strerror(systemError))));
         default:
             return d->fail(WorkbookErrorCannotOpen, notAWorkbook());
         }
@@ -838,9 +845,12 @@ CellType cellType(const char *type)
 // Streams a worksheet's cells row by row into the caller's handler.
 class SheetHandler : public XmlHandler {
 public:
-    SheetHandler(const QVector<QString> &sharedStrings, const QVector<quint8> &formatClasses,
-                 bool date1904, const Worksheet::RowHandler &onRow)
-        : m_strings(sharedStrings), m_classes(formatClasses), m_date1904(date1904), m_onRow(onRow)
+    SheetHandler(const QVector<QString> &sharedStrings, const QVector<quint8> &formatClasses, bool date1904,
+                 const Worksheet::RowHandler &onRow)
+        : m_strings(sharedStrings)
+        , m_classes(formatClasses)
+        , m_date1904(date1904)
+        , m_onRow(onRow)
     {
     }
 
@@ -926,8 +936,7 @@ private:
                             damaged(QStringLiteral("bad row number \"%1\"").arg(QString::fromUtf8(ref))));
         }
         if (row <= m_row || row > MaxRows)
-            return fail(WorkbookErrorCannotOpen,
-                        damaged(QStringLiteral("row %1 out of order").arg(row)));
+            return fail(WorkbookErrorCannotOpen, damaged(QStringLiteral("row %1 out of order").arg(row)));
         m_row = row;
         m_inRow = true;
         m_column = 0;
@@ -948,8 +957,8 @@ private:
             range.lastColumn = qMax(range.lastColumn, m_rowColumns);
         }
         range.lastRow = m_row;
-        const qint64 area = qint64(range.lastRow - range.firstRow + 1)
-            * qint64(range.lastColumn - range.firstColumn + 1);
+        const qint64 area
+            = qint64(range.lastRow - range.firstRow + 1) * qint64(range.lastColumn - range.firstColumn + 1);
         if (area > MaxCells)
             return fail(WorkbookErrorCannotOpen, tooManyCells());
 
@@ -994,10 +1003,10 @@ private:
         if (ref) {
             int row = 0;
             if (!parseCellReference(ref, row, column) || row != m_row)
-                return fail(WorkbookErrorCannotOpen,
-                            damaged(QStringLiteral("bad cell reference \"%1\" in row %2")
-                                        .arg(QString::fromUtf8(ref))
-                                        .arg(m_row)));
+                return fail(
+                    WorkbookErrorCannotOpen,
+                    damaged(
+                        QStringLiteral("bad cell reference \"%1\" in row %2").arg(QString::fromUtf8(ref)).arg(m_row)));
         }
         if (column > MaxColumns)
             return fail(WorkbookErrorCannotOpen,
@@ -1111,9 +1120,8 @@ private:
 
     void setNumber(CellValue &cell, double number) const
     {
-        const auto formatClass = m_style < m_classes.size()
-            ? NumberFormatClass(m_classes.at(m_style))
-            : NumberFormatClass::Plain;
+        const auto formatClass
+            = m_style < m_classes.size() ? NumberFormatClass(m_classes.at(m_style)) : NumberFormatClass::Plain;
         cell.kind = CellKind::Number;
         cell.number = number;
         if (formatClass == NumberFormatClass::Date) {

@@ -16,13 +16,13 @@
 
 // What a cell holds, as a spreadsheet reports a cell's value.
 enum class CellKind {
-    Empty,    // no value (also a formula without a stored result)
-    Text,     // shared, inline or formula string
+    Empty, // no value (also a formula without a stored result)
+    Text,  // shared, inline or formula string
     Number,
     Currency, // a number in a currency format
     Date,     // a number in a date or time format
     Logical,
-    Error,    // #N/A, #DIV/0! and the like
+    Error, // #N/A, #DIV/0! and the like
 };
 
 struct CellValue {

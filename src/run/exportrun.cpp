@@ -60,9 +60,9 @@ AccountOptions readAccountOptions(const QString &accountName)
     AccountOptions options;
     options.stampBankFile = read(Setting::appendTimeStampPositivePayFile).toBool();
     options.stampReviewFile = read(Setting::appendTimeStampSummaryReviewFile).toBool();
-    options.contacts = {read(Setting::vendorContactReportFileName).toText(),
-                        read(Setting::customerContactReportFileName).toText(),
-                        read(Setting::employeeContactReportFileName).toText()};
+    options.contacts
+        = {read(Setting::vendorContactReportFileName).toText(), read(Setting::customerContactReportFileName).toText(),
+           read(Setting::employeeContactReportFileName).toText()};
     return options;
 }
 
@@ -89,14 +89,14 @@ bool resolveAccount(ExportRunWindow &window)
     if (window.selectedAccount() >= 0)
         return true;
     if (window.accountText().isEmpty()) {
-        showMessage(QStringLiteral("An Account is required. Select an account and try again!") + kCrLf + kCrLf +
-                        QStringLiteral("If you need to add an account, pick <Add New> from the Account list."),
+        showMessage(QStringLiteral("An Account is required. Select an account and try again!") + kCrLf + kCrLf
+                        + QStringLiteral("If you need to add an account, pick <Add New> from the Account list."),
                     kApplicationTitle, MessageIcon::Critical);
         return false;
     }
     if (askMessage(QStringLiteral("The Account specified is not on the list of accounts. Add it in order to continue?"),
-                   kApplicationTitle, MessageIcon::Critical, MessageButtons::YesNo,
-                   MessageAnswer::Yes) != MessageAnswer::Yes)
+                   kApplicationTitle, MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::Yes)
+        != MessageAnswer::Yes)
         return false;
     // A name the account list cannot keep was refused with its own message.
     return window.addAccountIfNew(window.accountText());
@@ -142,10 +142,10 @@ QString failedInputCheck(const ExportRunWindow &window, const ContactReportPaths
         return QStringLiteral("Account field is blank. Pick or Enter an Account name to match your QuickBooks "
                               "Online Report data.");
     if (bankCodeShown && (bankCode.startsWith(QLatin1Char('<')) || !window.bankCodeEntrySelected()))
-        return QStringLiteral("The ") + window.fieldCaption(RunField::BankCode) +
-            QStringLiteral(" field value isn't valid. Pick a value from the list and try again.");
-    if (window.fieldShown(RunField::BatchID) && bankFormatName == kPayeeMatchFormatName &&
-        !isFileControlNumber(window.fieldText(RunField::BatchID)))
+        return QStringLiteral("The ") + window.fieldCaption(RunField::BankCode)
+            + QStringLiteral(" field value isn't valid. Pick a value from the list and try again.");
+    if (window.fieldShown(RunField::BatchID) && bankFormatName == kPayeeMatchFormatName
+        && !isFileControlNumber(window.fieldText(RunField::BatchID)))
         return QStringLiteral("The File Control# must be a number and must not be longer than 4 digits! Modify it "
                               "and try again.");
     return QString();
@@ -235,9 +235,9 @@ bool bankFileCreated(const QString &outputFileName)
         if (outputFileNumber == fileNumber)
             return true;
     }
-    runMessage(QStringLiteral("Error creating output file: ") + outputFileName + kCrLf + kCrLf +
-               QStringLiteral("Error: the file was not completed.") + kCrLf + kCrLf +
-               QStringLiteral("A positive pay file will not be created."));
+    runMessage(QStringLiteral("Error creating output file: ") + outputFileName + kCrLf + kCrLf
+               + QStringLiteral("Error: the file was not completed.") + kCrLf + kCrLf
+               + QStringLiteral("A positive pay file will not be created."));
     return false;
 }
 
@@ -278,8 +278,8 @@ std::optional<StoredBooks> readTheBooks(const QString &accountKey)
     const std::optional<PrefValue> exportCount = readSetting(Setting::exportCount);
     if (history && batchNum && exportCount)
         return StoredBooks{*history, *batchNum, *exportCount};
-    runMessage(QStringLiteral("The export history could not be read.") + kCrLf + kCrLf + QStringLiteral("Error: ") +
-               prefsErrorText() + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
+    runMessage(QStringLiteral("The export history could not be read.") + kCrLf + kCrLf + QStringLiteral("Error: ")
+               + prefsErrorText() + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
     return std::nullopt;
 }
 
@@ -334,8 +334,9 @@ bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext 
     if (!windowValues.commitWith(books)) {
         dropHeldOutputFiles();
         runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
-                                  "kept.") + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText() + kCrLf +
-                   kCrLf + QStringLiteral("A positive pay file will not be created."));
+                                  "kept.")
+                   + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText() + kCrLf + kCrLf
+                   + QStringLiteral("A positive pay file will not be created."));
         return false;
     }
     if (placeHeldOutputFiles())
@@ -383,8 +384,7 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
         return false;
     }
     // Nor a settings file, which holds every account and its history.
-    const QString reviewPath =
-        summaryReviewPath(outputFileName, options.stampReviewFile ? timeStampSuffix : QString());
+    const QString reviewPath = summaryReviewPath(outputFileName, options.stampReviewFile ? timeStampSuffix : QString());
     if (namesASettingsFile(outputFileName) || (window.createReviewFile() && namesASettingsFile(reviewPath))) {
         runMessage(QStringLiteral("The output file is a settings file of this program. Please enter a different "
                                   "output file name. Then try again."));
@@ -466,9 +466,9 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
             : writeSummaryReviewFromSentList(context.reportTable, details, *result, context.runCheckList);
     }
 
-    const QString summary = runSummaryText({*result, outputFileName, window.skipPriorChecks(),
-                                            window.createReviewFile(), reviewMade, alphaNumericChecksAllowed,
-                                            keptExisting});
+    const QString summary
+        = runSummaryText({*result, outputFileName, window.skipPriorChecks(), window.createReviewFile(), reviewMade,
+                          alphaNumericChecksAllowed, keptExisting});
     window.setBusy(false);
     window.showSuccessMessage(summary);
     return true;

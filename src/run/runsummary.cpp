@@ -4,7 +4,6 @@
 
 namespace {
 
-
 QString plural(qint64 n)
 {
     return n == 1 ? QString() : QStringLiteral("s");
@@ -69,10 +68,14 @@ const DetailLine kDetailLines[] = {
 bool lineShown(LineShown shown, const RunSummaryInputs &inputs)
 {
     switch (shown) {
-    case LineShown::Always: return true;
-    case LineShown::AlphaNumericOff: return !inputs.alphaNumericChecksAllowed;
-    case LineShown::AlphaNumericOn: return inputs.alphaNumericChecksAllowed;
-    case LineShown::SkippingPriorChecks: return inputs.skipPriorChecks;
+    case LineShown::Always:
+        return true;
+    case LineShown::AlphaNumericOff:
+        return !inputs.alphaNumericChecksAllowed;
+    case LineShown::AlphaNumericOn:
+        return inputs.alphaNumericChecksAllowed;
+    case LineShown::SkippingPriorChecks:
+        return inputs.skipPriorChecks;
     }
     return false;
 }
@@ -80,8 +83,8 @@ bool lineShown(LineShown shown, const RunSummaryInputs &inputs)
 QString detailsText(const RunSummaryInputs &inputs)
 {
     const qint64 found = checksFound(inputs.result);
-    QString text = QStringLiteral(" - Found ") + QString::number(found) + QStringLiteral(" check") + plural(found) +
-                   QStringLiteral(" on the QuickBooks report.");
+    QString text = QStringLiteral(" - Found ") + QString::number(found) + QStringLiteral(" check") + plural(found)
+        + QStringLiteral(" on the QuickBooks report.");
     for (const DetailLine &line : kDetailLines) {
         const qint64 n = inputs.result.*line.counter;
         if (n <= 0 || !lineShown(line.shown, inputs))
@@ -107,10 +110,10 @@ QString notesText(const RunSummaryInputs &inputs)
     else
         reviewNote = QStringLiteral("- You requested a review file, but there was an error creating the file.");
 
-    QString text = QStringLiteral("Notes:") + kCrLf +
-                   QStringLiteral("- Do not open the PositivePay file in Excel for review because Excel will reformat "
-                                  "it. Instead, use a text editor like Notepad to review the file's contents.") +
-                   kCrLf + kCrLf + reviewNote;
+    QString text = QStringLiteral("Notes:") + kCrLf
+        + QStringLiteral("- Do not open the PositivePay file in Excel for review because Excel will reformat "
+                         "it. Instead, use a text editor like Notepad to review the file's contents.")
+        + kCrLf + kCrLf + reviewNote;
     // Depends on the writer alone, not on whether a review file was made.
     const FormatDescription &format = inputs.result.formatDescription;
     if (format.describeFormat) {
@@ -129,10 +132,10 @@ QString notesText(const RunSummaryInputs &inputs)
 
 qint64 checksFound(const ExportResult &r)
 {
-    return qint64(r.exportedCount) + r.blankNumberCount + r.nonNumericNumberCount + r.clearedCount + r.voidedCount +
-           r.zeroAmountCount + r.notVoidedCount + r.priorExportCount + r.noPayeeCount + r.noStreetCount +
-           r.noCityCount + r.noStateCount + r.noZipCount + r.noCountryCount + r.invalidZipCount +
-           r.disallowedCountryCount + r.otherReasonCount;
+    return qint64(r.exportedCount) + r.blankNumberCount + r.nonNumericNumberCount + r.clearedCount + r.voidedCount
+        + r.zeroAmountCount + r.notVoidedCount + r.priorExportCount + r.noPayeeCount + r.noStreetCount + r.noCityCount
+        + r.noStateCount + r.noZipCount + r.noCountryCount + r.invalidZipCount + r.disallowedCountryCount
+        + r.otherReasonCount;
 }
 
 QString runSummaryText(const RunSummaryInputs &inputs)
@@ -141,19 +144,19 @@ QString runSummaryText(const RunSummaryInputs &inputs)
     const qint64 found = checksFound(inputs.result);
     QString head;
     if (exported != 0)
-        head = QStringLiteral("Created ") + inputs.outputFileName + QStringLiteral(" with ") +
-               QString::number(exported) + QStringLiteral(" check record") + plural(exported) + QStringLiteral(".");
+        head = QStringLiteral("Created ") + inputs.outputFileName + QStringLiteral(" with ") + QString::number(exported)
+            + QStringLiteral(" check record") + plural(exported) + QStringLiteral(".");
     else if (found == 0)
         head = QStringLiteral("No checks were found on the QuickBooks report!");
     else if (found == 1)
-        head = QStringLiteral("Found 1 check on the QuickBooks report.") + kCrLf +
-               QStringLiteral("However, it was excluded from the PositivePay file!");
+        head = QStringLiteral("Found 1 check on the QuickBooks report.") + kCrLf
+            + QStringLiteral("However, it was excluded from the PositivePay file!");
     else
-        head = QStringLiteral("Found ") + QString::number(found) + QStringLiteral(" checks on the QuickBooks report.") +
-               kCrLf + QStringLiteral("However, they were all excluded from the PositivePay file!");
+        head = QStringLiteral("Found ") + QString::number(found) + QStringLiteral(" checks on the QuickBooks report.")
+            + kCrLf + QStringLiteral("However, they were all excluded from the PositivePay file!");
     if (inputs.existingFileKept)
-        head += kCrLf + QStringLiteral("The existing file ") + inputs.outputFileName +
-                QStringLiteral(" was left as it was.");
-    return head + kCrLf + kCrLf + QStringLiteral("Additional Information:") + kCrLf + detailsText(inputs) + kCrLf +
-           kCrLf + notesText(inputs);
+        head += kCrLf + QStringLiteral("The existing file ") + inputs.outputFileName
+            + QStringLiteral(" was left as it was.");
+    return head + kCrLf + kCrLf + QStringLiteral("Additional Information:") + kCrLf + detailsText(inputs) + kCrLf
+        + kCrLf + notesText(inputs);
 }

@@ -14,8 +14,8 @@
 #include <QString>
 
 struct RunSummaryInputs {
-    ExportResult result;     // the writer's counters and format description
-    QString outputFileName;  // the bank file as written
+    ExportResult result;           // the writer's counters and format description
+    QString outputFileName;        // the bank file as written
     bool skipPriorChecks = false;  // the window's check box
     bool createReviewFile = false; // the window's check box
     bool reviewMade = false;       // the review file was written

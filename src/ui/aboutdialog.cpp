@@ -15,8 +15,8 @@
 
 QString aboutCaption(const ProductInfo &productInfo)
 {
-    return QStringLiteral("About & Purchase - ") + productInfo.productTitle + QStringLiteral(" - build ") +
-           makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION);
+    return QStringLiteral("About & Purchase - ") + productInfo.productTitle + QStringLiteral(" - build ")
+        + makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION);
 }
 
 QString licenceAgreementText()

@@ -15,7 +15,8 @@ constexpr int kNameBoxChars = 36;
 
 } // namespace
 
-AddAccountDialog::AddAccountDialog(QWidget *parent) : QDialog(parent)
+AddAccountDialog::AddAccountDialog(QWidget *parent)
+    : QDialog(parent)
 {
     QVBoxLayout *layout = setUpFormDialog(this, "myAddAccount", QStringLiteral("Add Account"));
 

@@ -27,8 +27,7 @@ bool downloadCurrentBuildsFile()
 {
     QString stored;
     const QString dayKey = Setting::LastBuildFileDLDateSerial.key();
-    if (settingsStore().read(kSharedSettingsAppName, kPrefsSection, dayKey, stored) !=
-        SettingRead::Found) {
+    if (settingsStore().read(kSharedSettingsAppName, kPrefsSection, dayKey, stored) != SettingRead::Found) {
         stored = Setting::LastBuildFileDLDateSerial.defaultValue().toText();
     }
     const qint64 today = dateSerial(currentDate());

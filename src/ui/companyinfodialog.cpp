@@ -22,8 +22,9 @@ constexpr int kZipBoxChars = 12;
 } // namespace
 
 CompanyInfoDialog::CompanyInfoDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("coInfo"));
     setWindowTitle(QStringLiteral("Company Information"));
@@ -48,7 +49,8 @@ CompanyInfoDialog::CompanyInfoDialog(QWidget *parent)
     payerState->setFixedWidth(kStateBoxChars * charWidth + 12);
     payerZIP->setFixedWidth(kZipBoxChars * charWidth + 12);
 
-    auto *intro = new QLabel(QStringLiteral("Enter your company name and address as it should appear on checks:"), this);
+    auto *intro
+        = new QLabel(QStringLiteral("Enter your company name and address as it should appear on checks:"), this);
     intro->setObjectName(QStringLiteral("introLabel"));
 
     auto *fields = new QGridLayout;

@@ -32,8 +32,9 @@ bool fileExists(const QString &path)
 
 ContactReportsDialog::ContactReportsDialog(QWidget *parent)
     : AccountSettingsDialog("additionalReportFiles", QStringLiteral("Name Contact Reports"),
-                            {"cancelClose", "saveSettings", QStringLiteral("Save")}, parent),
-      cancelClose(cancelButton), saveSettings(saveButton)
+                            {"cancelClose", "saveSettings", QStringLiteral("Save")}, parent)
+    , cancelClose(cancelButton)
+    , saveSettings(saveButton)
 {
     auto *titleLabel = new QLabel(QStringLiteral("Name Contact List Reports"), this);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));

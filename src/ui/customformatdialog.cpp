@@ -53,7 +53,8 @@ bool within(const QWidget *widget, const QWidget *control)
 } // namespace
 
 CustomFormatDialog::CustomFormatDialog(ExportWindow &mainWindow)
-    : QDialog(&mainWindow, fixedDialogFlags()), m_mainWindow(mainWindow)
+    : QDialog(&mainWindow, fixedDialogFlags())
+    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("CustomFormat"));
     setWindowTitle(QStringLiteral("Custom Format"));
@@ -122,17 +123,17 @@ void CustomFormatDialog::buildControls()
     Label1->setWordWrap(true);
     OptionCSV = option(Setting::OptionCSV.keyName(), QStringLiteral("Comma Separated Values  (*.CSV)"),
                        {600, 840, 3075, 375});
-    OptionFixed = option(Setting::OptionFixed.keyName(), QStringLiteral("Fixed Length Fields (*.TXT)"),
-                         {600, 1320, 3135, 375});
+    OptionFixed
+        = option(Setting::OptionFixed.keyName(), QStringLiteral("Fixed Length Fields (*.TXT)"), {600, 1320, 3135, 375});
 
     for (int slot = 1; slot <= kCustomFieldSlots; ++slot) {
         const QString n = QString::number(slot);
         const int top = slotTop(slot);
-        FieldLabel[slot - 1] = label(QStringLiteral("FieldLabel") + n, QStringLiteral("Field ") + n,
-                                     {495, top + 60, 1200, kRowHeight});
+        FieldLabel[slot - 1]
+            = label(QStringLiteral("FieldLabel") + n, QStringLiteral("Field ") + n, {495, top + 60, 1200, kRowHeight});
         CustomField[slot - 1] = combo(Setting::CustomField.keyName() + n, {1700, top, 2955, kRowHeight});
-        LengthLabel[slot - 1] = label(QStringLiteral("LengthLabel") + n, QStringLiteral("Length"),
-                                      {5040, top + 60, 780, kRowHeight});
+        LengthLabel[slot - 1]
+            = label(QStringLiteral("LengthLabel") + n, QStringLiteral("Length"), {5040, top + 60, 780, kRowHeight});
         FieldLength[slot - 1] = textBox(Setting::FieldLength.keyName() + n, {5880, top, 500, kRowHeight});
         FieldLength[slot - 1]->setAlignment(Qt::AlignCenter);
     }

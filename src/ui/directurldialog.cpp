@@ -24,8 +24,8 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text)
 
 QString directUrlErrorLine(const DesktopResult &failure)
 {
-    return QStringLiteral("Error ") + QString::number(failure.errorNumber) + QStringLiteral(": ") +
-           failure.errorDescription;
+    return QStringLiteral("Error ") + QString::number(failure.errorNumber) + QStringLiteral(": ")
+        + failure.errorDescription;
 }
 
 DirectUrlDialog::DirectUrlDialog(const QString &urlToDisplay, const DesktopResult &failure, QWidget *parent)
@@ -40,16 +40,15 @@ DirectUrlDialog::DirectUrlDialog(const QString &urlToDisplay, const DesktopResul
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.25);
     title->setFont(bold);
-    QLabel *blocked = textLabel(
-        this, QStringLiteral("Label2"),
-        QStringLiteral("A security program or windows security settings may be blocking the connection."));
+    QLabel *blocked
+        = textLabel(this, QStringLiteral("Label2"),
+                    QStringLiteral("A security program or windows security settings may be blocking the connection."));
     errorReceived = textLabel(this, QStringLiteral("errorReceived"), directUrlErrorLine(failure));
     errorReceived->setMinimumHeight(errorReceived->fontMetrics().lineSpacing() * 3);
     errorReceived->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     errorReceived->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QLabel *manual = textLabel(
-        this, QStringLiteral("Label3"),
-        QStringLiteral("To open the page manually, copy and paste this URL into your browser:"));
+    QLabel *manual = textLabel(this, QStringLiteral("Label3"),
+                               QStringLiteral("To open the page manually, copy and paste this URL into your browser:"));
     urlText = new QLineEdit(urlToDisplay, this);
     urlText->setObjectName(QStringLiteral("urlText"));
     urlText->setCursorPosition(0);

@@ -42,8 +42,9 @@ QString historyFromLines(const QStringList &lines)
 
 ExportHistoryDialog::ExportHistoryDialog(QWidget *parent)
     : AccountSettingsDialog("priorExport", QStringLiteral("Previously Exported Transaction History"),
-                            {"Command1", "okSave", QStringLiteral("Save Changes")}, parent),
-      Command1(cancelButton), okSave(saveButton)
+                            {"Command1", "okSave", QStringLiteral("Save Changes")}, parent)
+    , Command1(cancelButton)
+    , okSave(saveButton)
 {
     auto *intro = new QLabel(QStringLiteral("These checks were previously exported and won't be exported again "
                                             "when the option to skip previously exported checks is selected."),
@@ -63,8 +64,8 @@ ExportHistoryDialog::ExportHistoryDialog(QWidget *parent)
     if (!QFontInfo(fixedPitch).fixedPitch()) {
         // A platform that names no fixed-pitch font: the common ones.
         fixedPitch = font();
-        fixedPitch.setFamilies({QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"),
-                                QStringLiteral("monospace")});
+        fixedPitch.setFamilies(
+            {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
         fixedPitch.setStyleHint(QFont::TypeWriter);
         fixedPitch.setFixedPitch(true);
     }

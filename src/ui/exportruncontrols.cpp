@@ -76,14 +76,22 @@ QString ExportRunControls::bankFormatName() const
 QWidget *ExportRunControls::control(RunField field) const
 {
     switch (field) {
-    case RunField::ReportFileName: return m_window.reportFileName;
-    case RunField::FileName: return m_window.fileName;
-    case RunField::BankID: return m_window.bankID;
-    case RunField::AccountID: return m_window.accountID;
-    case RunField::RemoteID: return m_window.remoteID;
-    case RunField::BatchID: return m_window.batchID;
-    case RunField::AccountNumber: return m_window.accountNumber;
-    case RunField::BankCode: return m_window.bankCode;
+    case RunField::ReportFileName:
+        return m_window.reportFileName;
+    case RunField::FileName:
+        return m_window.fileName;
+    case RunField::BankID:
+        return m_window.bankID;
+    case RunField::AccountID:
+        return m_window.accountID;
+    case RunField::RemoteID:
+        return m_window.remoteID;
+    case RunField::BatchID:
+        return m_window.batchID;
+    case RunField::AccountNumber:
+        return m_window.accountNumber;
+    case RunField::BankCode:
+        return m_window.bankCode;
     }
     return nullptr;
 }
@@ -112,11 +120,16 @@ bool ExportRunControls::fieldShown(RunField field) const
 QString ExportRunControls::fieldCaption(RunField field) const
 {
     switch (field) {
-    case RunField::BankID: return m_window.bankIDLabel->text();
-    case RunField::AccountID: return m_window.accountIDLabel->text();
-    case RunField::RemoteID: return m_window.remoteIDLabel->text();
-    case RunField::BatchID: return m_window.batchIDLabel->text();
-    case RunField::BankCode: return m_window.bankCodeLabel->text();
+    case RunField::BankID:
+        return m_window.bankIDLabel->text();
+    case RunField::AccountID:
+        return m_window.accountIDLabel->text();
+    case RunField::RemoteID:
+        return m_window.remoteIDLabel->text();
+    case RunField::BatchID:
+        return m_window.batchIDLabel->text();
+    case RunField::BankCode:
+        return m_window.bankCodeLabel->text();
     case RunField::ReportFileName:
     case RunField::FileName:
     case RunField::AccountNumber:

@@ -9,7 +9,10 @@ class ExportWindow;
 
 class ExportRunControls : public ExportRunWindow {
 public:
-    explicit ExportRunControls(ExportWindow &window) : m_window(window) {}
+    explicit ExportRunControls(ExportWindow &window)
+        : m_window(window)
+    {
+    }
     ~ExportRunControls() override;
 
     QString accountText() const override;

@@ -73,14 +73,14 @@ constexpr int kButtonHeight = 345;
 } // namespace
 
 ExportWindow::ExportWindow(DialogServices *services, QWidget *parent)
-    : QMainWindow(parent),
-      m_ownServices(services ? nullptr : std::make_unique<NullDialogServices>()),
-      m_services(services ? services : m_ownServices.get())
+    : QMainWindow(parent)
+    , m_ownServices(services ? nullptr : std::make_unique<NullDialogServices>())
+    , m_services(services ? services : m_ownServices.get())
 {
     setObjectName(QStringLiteral("Export"));
     // Fixed size: no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Export"));
     setWindowIcon(QIcon(productLogo(QSize(32, 32))));
     // The window's design font; every control inherits it. The captions of
@@ -154,9 +154,7 @@ void ExportWindow::buildControls()
     };
     auto captionOf = [](int row) { return TwipsRect{kCaptionLeft, row + 60, kCaptionWidth, 255}; };
     auto boxIn = [](int row) { return TwipsRect{kBoxLeft, row, kBoxWidth, kBoxHeight}; };
-    auto sideButtonIn = [](int row) {
-        return TwipsRect{kSideButtonLeft, row - 15, kSideButtonWidth, kButtonHeight};
-    };
+    auto sideButtonIn = [](int row) { return TwipsRect{kSideButtonLeft, row - 15, kSideButtonWidth, kButtonHeight}; };
 
     // Logo and status lines.
     Image1 = label("Image1", QString(), {kCaptionLeft, 150, 3600, 870});
@@ -221,40 +219,42 @@ void ExportWindow::buildControls()
         }
         return std::tuple(captionLabel, box, mark);
     };
-    std::tie(remoteIDLabel, remoteID, remoteIDLabel2) =
-        fieldGroup(Setting::remoteID.keyName(), "Remote ID", 255, 1380, 3420, "**");
-    std::tie(batchIDLabel, batchID, batchIDLabel2) =
-        fieldGroup(Setting::batchID.keyName(), "Batch ID", 255, 1380, 3840, "**");
-    std::tie(bankIDLabel, bankID, bankIDLabel2) =
-        fieldGroup(Setting::bankID.keyName(), "BankID", 3615, 5040, 3420, "*");
-    std::tie(accountIDLabel, accountID, accountIDLabel2) =
-        fieldGroup(Setting::accountID.keyName(), "Account Number", 3615, 5040, 3840, "*");
-    std::tie(accountNumberLabel, accountNumber, std::ignore) =
-        fieldGroup(Setting::accountNumber.keyName(), "Account Number", 3615, 5040, 4680, QString());
+    std::tie(remoteIDLabel, remoteID, remoteIDLabel2)
+        = fieldGroup(Setting::remoteID.keyName(), "Remote ID", 255, 1380, 3420, "**");
+    std::tie(batchIDLabel, batchID, batchIDLabel2)
+        = fieldGroup(Setting::batchID.keyName(), "Batch ID", 255, 1380, 3840, "**");
+    std::tie(bankIDLabel, bankID, bankIDLabel2)
+        = fieldGroup(Setting::bankID.keyName(), "BankID", 3615, 5040, 3420, "*");
+    std::tie(accountIDLabel, accountID, accountIDLabel2)
+        = fieldGroup(Setting::accountID.keyName(), "Account Number", 3615, 5040, 3840, "*");
+    std::tie(accountNumberLabel, accountNumber, std::ignore)
+        = fieldGroup(Setting::accountNumber.keyName(), "Account Number", 3615, 5040, 4680, QString());
     bankCodeLabel = hidden(label("bankCodeLabel", QStringLiteral("Bank Code"), {255, 4740, 1425, 255}));
-    bankCode = hidden(combo(Setting::bankCode.keyName(), QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315}));
-    providedByLabel =
-        hidden(label("providedByLabel", QStringLiteral("* Values provided by your bank"), {1380, 4260, 6250, 315}));
-    loadCoInfoSettings =
-        hidden(button("loadCoInfoSettings", QStringLiteral("Company Address"), {1380, 4260, 1685, 320}));
-    loadCoInfoSettingsLabel = hidden(label("loadCoInfoSettingsLabel",
-                                           QStringLiteral("This bank format requires the company address"),
-                                           {3165, 4320, 3345, 255}));
+    bankCode
+        = hidden(combo(Setting::bankCode.keyName(), QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315}));
+    providedByLabel
+        = hidden(label("providedByLabel", QStringLiteral("* Values provided by your bank"), {1380, 4260, 6250, 315}));
+    loadCoInfoSettings
+        = hidden(button("loadCoInfoSettings", QStringLiteral("Company Address"), {1380, 4260, 1685, 320}));
+    loadCoInfoSettingsLabel
+        = hidden(label("loadCoInfoSettingsLabel", QStringLiteral("This bank format requires the company address"),
+                       {3165, 4320, 3345, 255}));
     additionalReports = hidden(button("additionalReports", QStringLiteral("Select Reports"), {1380, 4680, 1685, 320}));
-    additionalReportsLabel = hidden(label("additionalReportsLabel",
-                                          QStringLiteral("This bank format requires additional report(s)"),
-                                          {3165, 4740, 3345, 255}));
+    additionalReportsLabel
+        = hidden(label("additionalReportsLabel", QStringLiteral("This bank format requires additional report(s)"),
+                       {3165, 4740, 3345, 255}));
 
     // Options of the run.
-    includeAlphaNumericChecks = checkBox(
-        Setting::includeAlphaNumericChecks.keyName(),
-        QStringLiteral("Include checks with alpha-numeric check numbers - numeric portion only"),
-        {kBoxLeft, kAlphaNumericRow, 7140, 255});
+    includeAlphaNumericChecks
+        = checkBox(Setting::includeAlphaNumericChecks.keyName(),
+                   QStringLiteral("Include checks with alpha-numeric check numbers - numeric portion only"),
+                   {kBoxLeft, kAlphaNumericRow, 7140, 255});
     includeAlphaNumericChecks->setToolTip(
         QStringLiteral("Select to include checks with numbers like \"A1234\" or \"DD1000\", but not \"ACH\" "
                        "because it contains no numbers."));
-    skipPriorChecks = checkBox(Setting::skipPriorChecks.keyName(), QStringLiteral("Skip checks included in prior exports"),
-                               {kBoxLeft, kSkipRow, 4800, 255});
+    skipPriorChecks
+        = checkBox(Setting::skipPriorChecks.keyName(), QStringLiteral("Skip checks included in prior exports"),
+                   {kBoxLeft, kSkipRow, 4800, 255});
     skipPriorChecks->setToolTip(QStringLiteral("Select if you export overlapping dates over time or want to "
                                                "make sure to never send the same checks more than once."));
     loadSkipExportSettings = button("loadSkipExportSettings", QStringLiteral("History"),
@@ -264,10 +264,10 @@ void ExportWindow::buildControls()
     Label4 = label("Label4", QStringLiteral("Output File"), captionOf(kOutputRow), true);
     fileName = textBox(Setting::fileName.keyName(), boxIn(kOutputRow));
     Select = button("Select", QStringLiteral("Browse"), sideButtonIn(kOutputRow));
-    createReviewFile = checkBox(
-        Setting::createReviewFile.keyName(),
-        QStringLiteral("Create a review file named 'PositivePay Summary Review.csv' for my records."),
-        {kBoxLeft, kReviewRow, 7140, 255});
+    createReviewFile
+        = checkBox(Setting::createReviewFile.keyName(),
+                   QStringLiteral("Create a review file named 'PositivePay Summary Review.csv' for my records."),
+                   {kBoxLeft, kReviewRow, 7140, 255});
     createReviewFile->setToolTip(QStringLiteral("Be sure to NOT send this file to your bank!"));
 
     // Command buttons under a grey line.
@@ -380,8 +380,8 @@ void ExportWindow::Form_Load()
     formLoading = true;
     m_services->downloadCurrentBuildsFile();
     currentProduct = getProductInfo();
-    setWindowTitle(currentProduct.productTitle + QStringLiteral(" - build ") +
-                   makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
+    setWindowTitle(currentProduct.productTitle + QStringLiteral(" - build ")
+                   + makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
     getAccountList();
     updateStatusMessagingAndActionButton();
     manageBankList();
@@ -416,8 +416,8 @@ void ExportWindow::updateStatusMessagingAndActionButton()
     if (build && latest && *build < *latest) {
         statusLine1->setText(QStringLiteral("- ALERT! There is a new build available!"));
         // The menu's caption shows its doubled ampersand as one "&".
-        statusLine2->setText(QStringLiteral("- Pick Updates from the Help & Support menu to get the new build, ") +
-                             currentProduct.latestBuild + QStringLiteral("."));
+        statusLine2->setText(QStringLiteral("- Pick Updates from the Help & Support menu to get the new build, ")
+                             + currentProduct.latestBuild + QStringLiteral("."));
     }
     fitTextsToRoom(centralWidget());
     update();
@@ -433,8 +433,8 @@ namespace {
 QString withBankFileEnding(const QString &name, const QString &extension)
 {
     const QString ending = name.right(4).toUpper();
-    if ((extension == QLatin1String("TXT") && ending == QLatin1String(".CSV")) ||
-        (extension == QLatin1String("CSV") && ending == QLatin1String(".TXT")))
+    if ((extension == QLatin1String("TXT") && ending == QLatin1String(".CSV"))
+        || (extension == QLatin1String("CSV") && ending == QLatin1String(".TXT")))
         return name.left(name.size() - 3) + extension.toLower();
     return name;
 }
@@ -447,9 +447,8 @@ struct FieldControls {
     QLabel *mark; // nullptr for the account number box and the pick list
 };
 
-constexpr FormatField kFormatFields[] = {FormatField::RemoteID,  FormatField::BankID,
-                                         FormatField::BatchID,   FormatField::AccountID,
-                                         FormatField::AccountNumber, FormatField::BankCode};
+constexpr FormatField kFormatFields[] = {FormatField::RemoteID,  FormatField::BankID,        FormatField::BatchID,
+                                         FormatField::AccountID, FormatField::AccountNumber, FormatField::BankCode};
 
 FieldControls fieldControls(const ExportWindow &w, FormatField field)
 {
@@ -557,8 +556,9 @@ void layOutFormatFields(ExportWindow &w, const FormatFieldLayout &layout)
                                                    std::tuple(w.additionalReports, w.additionalReportsLabel, 4)}) {
             setTwipsLeft(button, buttonLeft);
             setTwipsTop(button, fieldRowTop(row));
-            setTwipsGeometry(caption, {kFieldColumnLeft, fieldRowTop(row) + kFieldCaptionDrop, captionWidth,
-                                       twipsGeometry(caption).height});
+            setTwipsGeometry(
+                caption,
+                {kFieldColumnLeft, fieldRowTop(row) + kFieldCaptionDrop, captionWidth, twipsGeometry(caption).height});
         }
         for (QWidget *control : dialogButtons(w))
             control->show();
@@ -682,7 +682,8 @@ void ExportWindow::bankList_Change()
     // otherwise left as it is.
     if (isCustomFormatEntry(format)) {
         if (const std::optional<bool> csv = customFormatIsCommaSeparated(format.mid(kCustomFormatPrefix.size())))
-            fileName->setText(withBankFileEnding(fileName->text(), *csv ? QStringLiteral("CSV") : QStringLiteral("TXT")));
+            fileName->setText(
+                withBankFileEnding(fileName->text(), *csv ? QStringLiteral("CSV") : QStringLiteral("TXT")));
     }
 }
 
@@ -851,10 +852,11 @@ void ExportWindow::myAccount_Click()
 void ExportWindow::acctDelete_Click()
 {
     const QString account = myAccount->text();
-    if (!account.isEmpty() &&
-        askMessage(QStringLiteral("Delete the account ") + account + QStringLiteral("?"),
-                   QStringLiteral("Delete Account?"), MessageIcon::Critical, MessageButtons::YesNo,
-                   MessageAnswer::No) == MessageAnswer::Yes) {
+    if (!account.isEmpty()
+        && askMessage(QStringLiteral("Delete the account ") + account + QStringLiteral("?"),
+                      QStringLiteral("Delete Account?"), MessageIcon::Critical, MessageButtons::YesNo,
+                      MessageAnswer::No)
+            == MessageAnswer::Yes) {
         if (myAccount->listIndex() < 0)
             myAccount->setText(QString());
         else
@@ -879,9 +881,12 @@ PrefValue storedValue(const PrefValue &value, const SettingKey &setting)
 int checkStateNumber(const QCheckBox *box)
 {
     switch (box->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    case Qt::Unchecked: break;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    case Qt::Unchecked:
+        break;
     }
     return 0;
 }
@@ -1032,8 +1037,8 @@ void ExportWindow::Select_Click()
     if (ending == QLatin1String(".CSV") || ending == QLatin1String(".TXT"))
         fileName->setText(*chosen);
     else
-        fileName->setText(trimBlanks(*chosen) +
-                          (dlgOpenFile.filterIndex == 2 ? QStringLiteral(".csv") : QStringLiteral(".txt")));
+        fileName->setText(trimBlanks(*chosen)
+                          + (dlgOpenFile.filterIndex == 2 ? QStringLiteral(".csv") : QStringLiteral(".txt")));
 }
 
 void ExportWindow::Export_Click()
@@ -1044,9 +1049,10 @@ void ExportWindow::Export_Click()
     QString path = *chosen;
     if (trimBlanks(path).right(4).toUpper() != QLatin1String(".DAT"))
         path += QStringLiteral(".DAT");
-    if (QFileInfo(path).isFile() &&
-        askMessage(QStringLiteral("File exists. Replace file?"), QStringLiteral("Calderin"), MessageIcon::Information,
-                   MessageButtons::YesNo, MessageAnswer::Yes) == MessageAnswer::No)
+    if (QFileInfo(path).isFile()
+        && askMessage(QStringLiteral("File exists. Replace file?"), QStringLiteral("Calderin"),
+                      MessageIcon::Information, MessageButtons::YesNo, MessageAnswer::Yes)
+            == MessageAnswer::No)
         return;
     m_services->exportSettings(path);
 }

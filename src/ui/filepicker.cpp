@@ -14,8 +14,8 @@ std::optional<QString> pickFile(FileDialogMode mode, FileDialogSetup &setup)
     if (result.isChosen())
         return result.path;
     if (!result.isCancelled()) {
-        showMessage(QStringLiteral("Error ") + QString::number(result.errorNumber) +
-                        QStringLiteral(" choosing file.\r\n") + result.errorDescription,
+        showMessage(QStringLiteral("Error ") + QString::number(result.errorNumber)
+                        + QStringLiteral(" choosing file.\r\n") + result.errorDescription,
                     currentProduct.productTitle, MessageIcon::None);
     }
     return std::nullopt;
@@ -34,7 +34,7 @@ void prepareReportPicker(FileDialogSetup &setup, const QString &path)
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     QString errorText;
     const QString folder = !downloads.isEmpty() && QFileInfo(downloads).isDir() ? QDir(downloads).absolutePath()
-                                                                                 : getUserDocumentsFolder(errorText);
+                                                                                : getUserDocumentsFolder(errorText);
     if (!folder.isEmpty())
         setup.initialFolder = folder + QLatin1Char('/');
 }

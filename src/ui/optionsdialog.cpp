@@ -21,17 +21,18 @@ QString checkBoxState(const QCheckBox *box)
 
 OptionsDialog::OptionsDialog(QWidget *parent)
     : AccountSettingsDialog("generalOptions", QStringLiteral("Options"),
-                            {"cancelClose", "saveSettings", QStringLiteral("Save")}, parent),
-      cancelClose(cancelButton), saveSettings(saveButton)
+                            {"cancelClose", "saveSettings", QStringLiteral("Save")}, parent)
+    , cancelClose(cancelButton)
+    , saveSettings(saveButton)
 {
     auto *heading = new QLabel(QStringLiteral("Settings for the current Account"), this);
     makeBold(heading);
 
-    appendTimeStampPositivePayFile =
-        new QCheckBox(QStringLiteral("Append a time stamp to the Positive Pay file"), this);
+    appendTimeStampPositivePayFile
+        = new QCheckBox(QStringLiteral("Append a time stamp to the Positive Pay file"), this);
     appendTimeStampPositivePayFile->setObjectName(kBankFile.keyName());
-    appendTimeStampSummaryReviewFile =
-        new QCheckBox(QStringLiteral("Append a time stamp to the Summary Review file"), this);
+    appendTimeStampSummaryReviewFile
+        = new QCheckBox(QStringLiteral("Append a time stamp to the Summary Review file"), this);
     appendTimeStampSummaryReviewFile->setObjectName(kReviewFile.keyName());
 
     body()->addWidget(heading);

@@ -43,8 +43,8 @@ QFont designFont(const QFont &base, qreal points, bool bold)
 
 QString successMessageCaption()
 {
-    return getProductInfo().productTitle + QStringLiteral(" - ") +
-           makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION);
+    return getProductInfo().productTitle + QStringLiteral(" - ")
+        + makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION);
 }
 
 SuccessMessageForm::SuccessMessageForm(QWidget *parent)
@@ -114,8 +114,8 @@ void SuccessMessageForm::fitSummary()
     // The height the summary takes at the box's width, wrapped as the box
     // wraps it, with half a line to spare.
     const int dpiY = logicalDpiY();
-    const int viewportWidth = finalMessage->width() - 2 * finalMessage->frameWidth() -
-                              finalMessage->verticalScrollBar()->sizeHint().width();
+    const int viewportWidth = finalMessage->width() - 2 * finalMessage->frameWidth()
+        - finalMessage->verticalScrollBar()->sizeHint().width();
     QTextDocument layout;
     layout.setDefaultFont(finalMessage->font());
     layout.setDocumentMargin(finalMessage->document()->documentMargin());
@@ -127,8 +127,8 @@ void SuccessMessageForm::fitSummary()
     // last note shows without scrolling; the window stays within the screen.
     int extra = std::max(0, needed - twipsToPixels(kMessageHeight, dpiY));
     if (const QScreen *s = screen())
-        extra = std::min(extra, std::max(0, s->availableGeometry().height() - kScreenRoom -
-                                                twipsToPixels(kFormClientHeight, dpiY)));
+        extra = std::min(
+            extra, std::max(0, s->availableGeometry().height() - kScreenRoom - twipsToPixels(kFormClientHeight, dpiY)));
     const int extraTwips = (extra * 1440 + int(dpiY) - 1) / int(dpiY);
     setTwipsHeight(finalMessage, kMessageHeight + extraTwips);
     setTwipsTop(Line1, kLineTop + extraTwips);

@@ -27,8 +27,8 @@ QString urlEncode(const QString &text)
     encoded.reserve(bytes.size() * 3);
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            byte == '-' || byte == '_' || byte == '.' || byte == '~') {
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') || byte == '-'
+            || byte == '_' || byte == '.' || byte == '~') {
             encoded += QLatin1Char(c);
         } else if (byte == ' ') {
             encoded += QLatin1Char('+');
@@ -41,8 +41,8 @@ QString urlEncode(const QString &text)
     return encoded;
 }
 
-QString supportRequestAddress(const ProductInfo &productInfo, const QString &osName,
-                              const QString &osFullName, const QString &companyName)
+QString supportRequestAddress(const ProductInfo &productInfo, const QString &osName, const QString &osFullName,
+                              const QString &companyName)
 {
     QString product = productInfo.productTitle;
     product.remove(QStringLiteral("QVN "));
@@ -74,8 +74,8 @@ void openSupportRequest(const ProductInfo &productInfo)
 {
     QString companyName;
     const SettingKey &legalName = Setting::QBLegalCompanyName;
-    if (settingsStore().read(productInfo.settingsAppName, kPrefsSection, legalName.key(), companyName) !=
-        SettingRead::Found) {
+    if (settingsStore().read(productInfo.settingsAppName, kPrefsSection, legalName.key(), companyName)
+        != SettingRead::Found) {
         companyName = legalName.defaultValue().toText();
     }
     openWebPage(supportRequestAddress(productInfo, getWindowsVersion(true, true, false, false),

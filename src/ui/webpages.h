@@ -17,8 +17,8 @@ QString urlEncode(const QString &text);
 // the keys product (productTitle without "QVN "), build, qbveronline
 // ("QuickBooks Online"), qbfullver (always empty), os, osfullname and
 // orgname, in this order, every value encoded with urlEncode.
-QString supportRequestAddress(const ProductInfo &productInfo, const QString &osName,
-                              const QString &osFullName, const QString &companyName);
+QString supportRequestAddress(const ProductInfo &productInfo, const QString &osName, const QString &osFullName,
+                              const QString &companyName);
 
 // Opens the product page's release notes (productPageURL + "#release-notes").
 void viewReleaseNotes();

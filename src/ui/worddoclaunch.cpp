@@ -33,9 +33,9 @@ bool showWordDoc(const QString &documentName)
         return false;
     }
     if (!isWordDocumentOpen(documentName) && !QFileInfo(path).isFile()) {
-        showMessage(QStringLiteral("Did not find the requested documentation file:") + crlf + crlf + path + crlf +
-                        crlf + QStringLiteral("Consider reinstalling the ") + productInfo.productTitle +
-                        QStringLiteral(", which should restore the file."),
+        showMessage(QStringLiteral("Did not find the requested documentation file:") + crlf + crlf + path + crlf + crlf
+                        + QStringLiteral("Consider reinstalling the ") + productInfo.productTitle
+                        + QStringLiteral(", which should restore the file."),
                     QStringLiteral("Missing File"), MessageIcon::Critical);
         return false;
     }
@@ -43,9 +43,9 @@ bool showWordDoc(const QString &documentName)
     if (result.ok)
         return false;
     if (result.errorNumber != DesktopErrorNone) {
-        showMessage(QStringLiteral("There was an error when attempting to open the file:") + crlf + crlf + path +
-                        crlf + crlf + QStringLiteral("Error: ") + QString::number(result.errorNumber) +
-                        QLatin1Char(' ') + result.errorDescription,
+        showMessage(QStringLiteral("There was an error when attempting to open the file:") + crlf + crlf + path + crlf
+                        + crlf + QStringLiteral("Error: ") + QString::number(result.errorNumber) + QLatin1Char(' ')
+                        + result.errorDescription,
                     QStringLiteral("Error Opening File"), MessageIcon::Critical);
     } else {
         showMessage(QStringLiteral("Unable to open the requested documentation file:") + crlf + crlf + path,

@@ -122,8 +122,7 @@ CustomWriter customWriter(const QString &name, bool fixedWidth)
         writer.problem = QStringLiteral("The custom format ") + quotedName(name)
             + QStringLiteral(" has no field to write.\r\n\r\nOpen the format with the Edit button beside the bank "
                              "list and choose at least one field")
-            + (fixedWidth ? QStringLiteral(" with its length.") : QStringLiteral("."))
-            + kNoFile;
+            + (fixedWidth ? QStringLiteral(" with its length.") : QStringLiteral(".")) + kNoFile;
     }
     return writer;
 }

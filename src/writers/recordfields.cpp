@@ -93,8 +93,8 @@ QString amountText(qint64 cents)
     // Work on the magnitude as unsigned so that the most negative value has one.
     const bool negative = cents < 0;
     const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    const QString text = QString::number(magnitude / 100) + QLatin1Char('.')
-        + zeroFill(QString::number(magnitude % 100), 2);
+    const QString text
+        = QString::number(magnitude / 100) + QLatin1Char('.') + zeroFill(QString::number(magnitude % 100), 2);
     return negative ? QLatin1Char('-') + text : text;
 }
 
@@ -112,20 +112,22 @@ QString formatDateParts(const QDate &date, const QString &pattern)
 {
     if (!date.isValid())
         return QString();
-    return fillParts(pattern, {{QLatin1String("YYYY"), digits(date.year(), 4)},
-                               {QLatin1String("YY"), digits(date.year(), 2)},
-                               {QLatin1String("MM"), digits(date.month(), 2)},
-                               {QLatin1String("DDD"), digits(dayOfYear(date), 3)},
-                               {QLatin1String("DD"), digits(date.day(), 2)}});
+    return fillParts(pattern,
+                     {{QLatin1String("YYYY"), digits(date.year(), 4)},
+                      {QLatin1String("YY"), digits(date.year(), 2)},
+                      {QLatin1String("MM"), digits(date.month(), 2)},
+                      {QLatin1String("DDD"), digits(dayOfYear(date), 3)},
+                      {QLatin1String("DD"), digits(date.day(), 2)}});
 }
 
 QString formatTimeParts(const QTime &time, const QString &pattern)
 {
     if (!time.isValid())
         return QString();
-    return fillParts(pattern, {{QLatin1String("HH"), digits(time.hour(), 2)},
-                               {QLatin1String("MM"), digits(time.minute(), 2)},
-                               {QLatin1String("SS"), digits(time.second(), 2)}});
+    return fillParts(pattern,
+                     {{QLatin1String("HH"), digits(time.hour(), 2)},
+                      {QLatin1String("MM"), digits(time.minute(), 2)},
+                      {QLatin1String("SS"), digits(time.second(), 2)}});
 }
 
 QString fieldSafeText(const QString &text)

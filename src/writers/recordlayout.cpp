@@ -133,7 +133,8 @@ std::optional<QString> fieldText(const Field &field, const RecordLayout &layout,
     QString text = constant ? field.source(input) : fieldSafeText(field.source(input));
     const bool quoted = isQuoted(field, text);
     if (!constant && !quoted && !layout.delimiter.isEmpty())
-        text.replace(layout.delimiter, layout.delimiterInText == DelimiterInText::Blank ? QStringLiteral(" ") : QString());
+        text.replace(layout.delimiter,
+                     layout.delimiterInText == DelimiterInText::Blank ? QStringLiteral(" ") : QString());
 
     const int width = effectiveWidth(field);
     const Fit fit = effectiveFit(field, layout);
@@ -248,12 +249,16 @@ QString RecordInput::cell(const CheckValues &check, const QString &title) const
 // ---- Sources ----
 
 TextSource::TextSource(Value value)
-    : m_function([value](const RecordInput &in) { return layoutValueText(value, in); }), m_kind(valueKind(value))
+    : m_function([value](const RecordInput &in) { return layoutValueText(value, in); })
+    , m_kind(valueKind(value))
 {
 }
 
 TextSource::TextSource(Function function, ValueKind kind, int naturalWidth, const QString &describedFormat)
-    : m_function(std::move(function)), m_kind(kind), m_naturalWidth(naturalWidth), m_describedFormat(describedFormat)
+    : m_function(std::move(function))
+    , m_kind(kind)
+    , m_naturalWidth(naturalWidth)
+    , m_describedFormat(describedFormat)
 {
 }
 
@@ -297,9 +302,8 @@ TextSource nowTime(const QString &pattern)
 
 TextSource recordCode(const QString &issueCode, const QString &voidCode)
 {
-    TextSource source(
-        [issueCode, voidCode](const RecordInput &in) { return in.check().isVoid ? voidCode : issueCode; },
-        ValueKind::RecordCode, int(qMax(issueCode.size(), voidCode.size())));
+    TextSource source([issueCode, voidCode](const RecordInput &in) { return in.check().isVoid ? voidCode : issueCode; },
+                      ValueKind::RecordCode, int(qMax(issueCode.size(), voidCode.size())));
     source.m_issueCode = issueCode;
     source.m_voidCode = voidCode;
     return source;
@@ -314,8 +318,9 @@ TextSource cleanedPayee(const QString &allowedChars, const QString &removeChars)
 
 TextSource payeeWithoutCommas()
 {
-    return TextSource(Value::Payee).then(
-        [](const QString &payee) { return withoutCharacters(payee, QStringLiteral(",")); });
+    return TextSource(Value::Payee).then([](const QString &payee) {
+        return withoutCharacters(payee, QStringLiteral(","));
+    });
 }
 
 TextSource cleanedPayeeWithoutCommas(const QString &allowedChars, const QString &removeChars)
@@ -351,7 +356,12 @@ TextSource countOf(std::function<qint64(const RecordInput &)> count)
 
 // ---- Fields ----
 
-Field::Field(TextSource source, Fit fit, int width) : source(std::move(source)), fit(fit), width(width) {}
+Field::Field(TextSource source, Fit fit, int width)
+    : source(std::move(source))
+    , fit(fit)
+    , width(width)
+{
+}
 
 Field Field::describe(const QString &name) const
 {

@@ -90,7 +90,11 @@ class RecordInput {
 public:
     RecordInput(const WriterContext &context, const CheckValues *check, const FileTotals &totals,
                 const QVector<CheckValues> &written, const QDateTime &now)
-        : m_context(context), m_check(check), m_totals(totals), m_written(written), m_now(now)
+        : m_context(context)
+        , m_check(check)
+        , m_totals(totals)
+        , m_written(written)
+        , m_now(now)
     {
     }
 
@@ -131,9 +135,9 @@ enum class Value {
     Cents,       // whole cents, never cut
     Amount,      // "0.00", never cut
     // From the totals (header and trailer records).
-    CheckCount,  // checks written, never cut
-    TotalCents,  // their amounts in whole cents, never cut
-    TotalAmount, // the same as "0.00", never cut
+    CheckCount,       // checks written, never cut
+    TotalCents,       // their amounts in whole cents, never cut
+    TotalAmount,      // the same as "0.00", never cut
     ReportTotalCents, // the checks' "Amount" cells in whole cents (reportCents), never cut
 };
 
@@ -148,8 +152,10 @@ public:
 
     TextSource(Value value);
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, TextSource> && std::is_invocable_r_v<QString, const F &, const RecordInput &>)
-    TextSource(F function) : m_function(std::move(function))
+    requires(
+        !std::is_same_v<std::decay_t<F>, TextSource> && std::is_invocable_r_v<QString, const F &, const RecordInput &>)
+        TextSource(F function)
+        : m_function(std::move(function))
     {
     }
     TextSource(Function function, ValueKind kind, int naturalWidth = -1, const QString &describedFormat = QString());
@@ -243,7 +249,7 @@ struct Field {
     Fit fit = Fit::Whole;
     int width = -1;
     Quoting quoting = Quoting::Never;
-    QString quoteWhen;                    // Quoting::WhenContains: any of these characters
+    QString quoteWhen; // Quoting::WhenContains: any of these characters
     QChar qualifier = QLatin1Char('"');
     FieldDoc doc;
 
@@ -283,8 +289,8 @@ Field filler(int width);
 enum class DelimiterInText { Dropped, Blank };
 
 struct RecordLayout {
-    QString delimiter;       // "" : fixed width
-    int declaredWidth = -1;  // fixed width: the record's length
+    QString delimiter;      // "" : fixed width
+    int declaredWidth = -1; // fixed width: the record's length
     DelimiterInText delimiterInText = DelimiterInText::Dropped;
     QVector<Field> fields;
 

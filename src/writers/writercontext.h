@@ -34,9 +34,9 @@ struct WriterContext {
     QString batchID;
 
     // The extra values some formats take (see the registry for which).
-    QString bankCode;         // the "Bank Code" pick list's text, not trimmed
-    QString accountNumber;    // the "Account Number" field, trimmed
-    QString customFormatName; // a custom format's name
+    QString bankCode;          // the "Bank Code" pick list's text, not trimmed
+    QString accountNumber;     // the "Account Number" field, trimmed
+    QString customFormatName;  // a custom format's name
     bool includePayee = false; // set by the registry row
     int formatVariant = 0;     // set by the registry row (1 or 2)
     QString arpCountry;        // set by the registry row ("USA" or "CANADA")

@@ -162,7 +162,11 @@ std::optional<Refusal> reviewTableReason(const ExclusionCells &cells, bool skipP
 class WriterRun {
 public:
     WriterRun(WriterContext &context, const WriterPlan &plan, ExportResult &result, const Columns &columns)
-        : m_context(context), m_plan(plan), m_result(result), m_columns(columns), m_now(currentDateTime())
+        : m_context(context)
+        , m_plan(plan)
+        , m_result(result)
+        , m_columns(columns)
+        , m_now(currentDateTime())
     {
     }
 
@@ -179,11 +183,11 @@ public:
             }
             bool isVoid = false;
             bool previouslySent = false;
-            const bool included =
-                isCheckIncluded(table, row, m_columns.number, m_columns.cleared, m_columns.amount,
-                                m_columns.description, true, m_plan.includeAll, m_plan.includeVoids, isVoid,
-                                m_context.skipPriorChecks, previouslySent, m_context.exportedTransactions,
-                                m_columns.date, m_columns.name, m_context.batchNum, false, m_context.runCheckList);
+            const bool included
+                = isCheckIncluded(table, row, m_columns.number, m_columns.cleared, m_columns.amount,
+                                  m_columns.description, true, m_plan.includeAll, m_plan.includeVoids, isVoid,
+                                  m_context.skipPriorChecks, previouslySent, m_context.exportedTransactions,
+                                  m_columns.date, m_columns.name, m_context.batchNum, false, m_context.runCheckList);
             if (included)
                 acceptCheck(row, isVoid, previouslySent);
             else
@@ -215,7 +219,7 @@ private:
     {
         const ReportTable &t = m_context.reportTable;
         return ExclusionCells{t.cell(row, m_columns.number), t.cell(row, m_columns.date), t.cell(row, m_columns.amount),
-                        t.cell(row, m_columns.cleared), t.cell(row, m_columns.description)};
+                              t.cell(row, m_columns.cleared), t.cell(row, m_columns.description)};
     }
 
     bool keepsReviewRows() const { return m_plan.exclusions != ExclusionPolicy::CountingChain; }
@@ -230,8 +234,8 @@ private:
         values.payeeName = getPayeeName(t.cell(row, m_columns.name), t);
         values.memo = t.cell(row, m_columns.description);
         values.clearedStatus = t.cell(row, m_columns.cleared);
-        values.checkAmount =
-            isVoid ? getVoidedAmount(values.memo) : -readNumber(t.cell(row, m_columns.amount)).value_or(0);
+        values.checkAmount
+            = isVoid ? getVoidedAmount(values.memo) : -readNumber(t.cell(row, m_columns.amount)).value_or(0);
         values.checkNumber = checkNumberDigits(t.cell(row, m_columns.number));
         values.issueDate = readDate(t.cell(row, m_columns.date)).value_or(QDate());
         values.sequence = int(m_written.size()) + 1;
@@ -242,8 +246,8 @@ private:
             return;
         }
         values.cents = *cents;
-        const std::optional<qint64> reportCents =
-            isVoid ? wholeCents(-readNumber(t.cell(row, m_columns.amount)).value_or(0)) : cents;
+        const std::optional<qint64> reportCents
+            = isVoid ? wholeCents(-readNumber(t.cell(row, m_columns.amount)).value_or(0)) : cents;
         if (!reportCents) {
             refuse(row, amountTooLarge());
             return;
@@ -385,9 +389,8 @@ private:
         const ExclusionCells c = cells(row);
         switch (m_plan.exclusions) {
         case ExclusionPolicy::CountingChain:
-            if (int ExportResult::*counter =
-                    countingChainCounter(m_plan.countingChain, m_plan.leadingBlankLineTest, c,
-                                         m_context.skipPriorChecks, previouslySent, isVoid))
+            if (int ExportResult::*counter = countingChainCounter(m_plan.countingChain, m_plan.leadingBlankLineTest, c,
+                                                                  m_context.skipPriorChecks, previouslySent, isVoid))
                 ++(m_result.*counter);
             break;
         case ExclusionPolicy::ReviewTable:

@@ -62,16 +62,16 @@
 // otherReasonCount". A chain that lists BlankLine runs that test where it
 // stands instead of first.
 enum class CountStep {
-    BlankLine,     // "Date" and "Amount" both empty: counted nowhere
-    PriorExport,   // skipPriorChecks and previously sent: priorExportCount
-    Voided,        // a void: voidedCount
-    NotVoided,     // the memo does not begin with VOID (any case): notVoidedCount
-    Cleared,       // "Cleared" neither empty nor "Uncleared": clearedCount
+    BlankLine,              // "Date" and "Amount" both empty: counted nowhere
+    PriorExport,            // skipPriorChecks and previously sent: priorExportCount
+    Voided,                 // a void: voidedCount
+    NotVoided,              // the memo does not begin with VOID (any case): notVoidedCount
+    Cleared,                // "Cleared" neither empty nor "Uncleared": clearedCount
     ClearedUnlessUncleared, // "Cleared" anything but exactly "Uncleared", empty included: clearedCount
-    BlankNumber,   // "Document Number" empty: blankNumberCount
-    NotNumeric,    // "Document Number" does not read as a number: nonNumericNumberCount
-    NoValidNumber, // the same, but with alphanumeric checks allowed: holds no digit
-    ZeroAmount,    // "Amount" reads as 0 or not as a number: zeroAmountCount
+    BlankNumber,            // "Document Number" empty: blankNumberCount
+    NotNumeric,             // "Document Number" does not read as a number: nonNumericNumberCount
+    NoValidNumber,          // the same, but with alphanumeric checks allowed: holds no digit
+    ZeroAmount,             // "Amount" reads as 0 or not as a number: zeroAmountCount
 };
 
 enum class ExclusionPolicy {
@@ -85,7 +85,9 @@ enum class ExclusionPolicy {
 // reason and comment.
 struct Refusal {
     Refusal(int ExportResult::*counter, const QString &reason = QString(), const QString &comment = QString())
-        : counter(counter), reason(reason), comment(comment)
+        : counter(counter)
+        , reason(reason)
+        , comment(comment)
     {
     }
 
@@ -106,13 +108,24 @@ public:
     using Builder = std::function<std::optional<QStringList>(const RecordInput &)>;
 
     Records() = default;
-    Records(RecordLayout layout) : m_layouts{std::move(layout)} {}
-    Records(std::initializer_list<RecordLayout> layouts) : m_layouts(layouts) {}
+    Records(RecordLayout layout)
+        : m_layouts{std::move(layout)}
+    {
+    }
+    Records(std::initializer_list<RecordLayout> layouts)
+        : m_layouts(layouts)
+    {
+    }
     // Layouts chosen at run time (a record that only some variants write).
-    Records(QVector<RecordLayout> layouts) : m_layouts(std::move(layouts)) {}
+    Records(QVector<RecordLayout> layouts)
+        : m_layouts(std::move(layouts))
+    {
+    }
     template <typename F>
-        requires std::is_invocable_r_v<std::optional<QStringList>, const F &, const RecordInput &>
-    Records(F builder) : m_builder(std::move(builder))
+    requires std::is_invocable_r_v < std::optional<QStringList>,
+    const F &,
+        const RecordInput & > Records(F builder)
+        : m_builder(std::move(builder))
     {
     }
 

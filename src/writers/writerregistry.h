@@ -38,7 +38,11 @@ enum class ExtraValue {
 struct WriterEntry {
     WriterEntry(const QString &bankFormatName, const QString &writerName, WriterFunction writer,
                 ExtraValue extra = ExtraValue::None, const QVariant &extraValue = QVariant())
-        : bankFormatName(bankFormatName), writerName(writerName), writer(writer), extra(extra), extraValue(extraValue)
+        : bankFormatName(bankFormatName)
+        , writerName(writerName)
+        , writer(writer)
+        , extra(extra)
+        , extraValue(extraValue)
     {
     }
 

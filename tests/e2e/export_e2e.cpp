@@ -46,8 +46,9 @@ struct Options {
 
 int usage(const char *problem)
 {
-    std::fprintf(stderr, "export-e2e: %s\nusage: export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS "
-                         "[--pref KEY=VALUE ...] [--click-create] [--export-settings]\n",
+    std::fprintf(stderr,
+                 "export-e2e: %s\nusage: export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS "
+                 "[--pref KEY=VALUE ...] [--click-create] [--export-settings]\n",
                  problem);
     return 2;
 }
@@ -65,7 +66,8 @@ const char *parseArguments(int argc, char **argv, Options &options)
         } else if (argument == QLatin1String("--config") && hasValue) {
             options.configDir = QString::fromLocal8Bit(argv[++i]);
         } else if (argument == QLatin1String("--now") && hasValue) {
-            options.now = QDateTime::fromString(QString::fromLocal8Bit(argv[++i]), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            options.now
+                = QDateTime::fromString(QString::fromLocal8Bit(argv[++i]), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
             if (!options.now.isValid())
                 return "--now wants YYYY-MM-DDTHH:MM:SS";
         } else if (argument == QLatin1String("--pref") && hasValue) {

@@ -17,22 +17,11 @@ TEST(StateCodes, ValidCodesByCountry)
         const char *state, *country;
         bool valid;
     } cases[] = {
-        {"on", "CA", true},
-        {"ON", "ca", false},   // the country code is exact
-        {" NY", "US", false},  // the state is not trimmed
-        {"NY ", "US", false},
-        {"NY", " US", false},
-        {"AE", "US", true},
-        {"aa", "US", true},
-        {"GU", "US", true},
-        {"AUS", "AU", true},
-        {"wa", "AU", true},
-        {"NSW", "US", false},
-        {"NY", "MX", false},
-        {"NY", "", false},
-        {"", "US", false},
-        {"QC", "CA", true},
-        {"QC", "US", false},
+        {"on", "CA", true},   {"ON", "ca", false}, // the country code is exact
+        {" NY", "US", false},                      // the state is not trimmed
+        {"NY ", "US", false}, {"NY", " US", false}, {"AE", "US", true},   {"aa", "US", true},  {"GU", "US", true},
+        {"AUS", "AU", true},  {"wa", "AU", true},   {"NSW", "US", false}, {"NY", "MX", false}, {"NY", "", false},
+        {"", "US", false},    {"QC", "CA", true},   {"QC", "US", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(isValidStateCode(QString::fromUtf8(c.state), QString::fromUtf8(c.country)), c.valid)
@@ -45,7 +34,7 @@ TEST(StateCodes, NamesAndAbbreviationsGiveCodes)
         const char *text, *code;
     } cases[] = {
         {"n.y.", "NY"},
-        {"N. Y.", "NY"},           // "N Y" once the points are gone
+        {"N. Y.", "NY"}, // "N Y" once the points are gone
         {"  New York  ", "NY"},
         {"ny", "NY"},
         {"Qu\u00E9bec", "QC"},
@@ -55,7 +44,7 @@ TEST(StateCodes, NamesAndAbbreviationsGiveCodes)
         {"Washington", "WA"},
         {"o", "OH"},
         {"Calif.", "CA"},
-        {"D.C.", "DC"},            // "DC" itself
+        {"D.C.", "DC"}, // "DC" itself
         {"D. C.", "DC"},
         {"N Hamp", "NH"},
         {"nsw nsw", "NSW"},
@@ -68,14 +57,15 @@ TEST(StateCodes, NamesAndAbbreviationsGiveCodes)
         {"Prince Edward Island", "Prince Edward Island"},
         {"Bavaria", "Bavaria"},
         {" Bavaria. ", " Bavaria. "},
-        {"aa", "aa"},              // the armed-forces codes have no row
-        {"N  Y", "N  Y"},          // inner blanks stay
+        {"aa", "aa"},     // the armed-forces codes have no row
+        {"N  Y", "N  Y"}, // inner blanks stay
         {"New\tYork", "New\tYork"},
         {"", ""},
         {" . ", " . "},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(getStateCode(QString::fromUtf8(c.text)), QString::fromUtf8(c.code)) << show(QString::fromUtf8(c.text));
+        EXPECT_EQ(getStateCode(QString::fromUtf8(c.text)), QString::fromUtf8(c.code))
+            << show(QString::fromUtf8(c.text));
 }
 
 TEST(StateCodes, CountryGuessedFromState)
@@ -96,9 +86,9 @@ TEST(StateCodes, CountryGuessedFromState)
         {"Madrid", "", "Spain"},
         {"Dublin", "", "Ireland"},
         {"AE", "", "United States"},
-        {" NY", "", ""},              // not trimmed
-        {"N.Y.", "", ""},             // nor freed of points
-        {"New York", "", ""},         // names are not codes here
+        {" NY", "", ""},      // not trimmed
+        {"N.Y.", "", ""},     // nor freed of points
+        {"New York", "", ""}, // names are not codes here
         {"", "", ""},
         {"NY", "Mexico", "Mexico"},
         {"NY", " ", " "},
@@ -135,9 +125,9 @@ TEST(CountryCodes, NamesAndAliasesGiveCodes)
         {"united states of america", "US"},
         {"US of A", "US"},
         {"United  States", "US"},
-        {"United   States", "US"},      // a longer run of blanks is made single too
+        {"United   States", "US"}, // a longer run of blanks is made single too
         {"  USA ", "US"},
-        {"U.S.A", ""},                  // without its last point
+        {"U.S.A", ""}, // without its last point
         {"ca", "CA"},
         {"England", "GB"},
         {"uk", "GB"},
@@ -185,8 +175,8 @@ TEST(CountryCodes, NamesAndAliasesGiveCodes)
         {"Bolivia", "BO"},
         {"Germany", "DE"},
         {"Deutschland", ""},
-        {"GB", ""},                     // a code is not a name
-        {"\tFrance", ""},               // only blanks are removed
+        {"GB", ""},       // a code is not a name
+        {"\tFrance", ""}, // only blanks are removed
     };
     for (const auto &c : cases)
         EXPECT_EQ(getCountryCode(QString::fromUtf8(c.country)), QString::fromUtf8(c.code))
@@ -203,7 +193,7 @@ TEST(CountryCodes, NormalizeCountryName)
         {"Antigua", "Antigua And Barbuda"},
         {"u.s.", "United States"},
         {"turks and caicos", "Turks And Caicos Islands"},
-        {"new  zealand", "new zealand"},  // tidied, case kept
+        {"new  zealand", "new zealand"}, // tidied, case kept
         {"NZ", "New Zealand"},
         {"", ""},
     };
@@ -224,7 +214,7 @@ TEST(ZipCodes, CleanCheckAndFormat)
         {"12345 6789", "12345-6789", true, "12345-6789"},
         {"  12345  ", "12345", true, "12345"},
         {"1234", "", false, ""},
-        {"1234567890", "", false, ""},           // ten digits are no ZIP code
+        {"1234567890", "", false, ""}, // ten digits are no ZIP code
         {"12345-67890", "", false, "12345-67890"},
         {"12345-", "12345", false, "12345-"},
         {"1234-56789", "12345-6789", false, "1234-56789"},

@@ -115,8 +115,8 @@ TEST(BankCodeLists, BelongToBuiltInFormatsAndKeepTheirOrder)
         QString format, placeholder, first, last;
         int count;
     } cases[] = {
-        {"Citibank - Standard Positive Pay", "<pick a bank code>", "001 - NYB - New York Metro",
-         "041 - CTX - Texas", 13},
+        {"Citibank - Standard Positive Pay", "<pick a bank code>", "001 - NYB - New York Metro", "041 - CTX - Texas",
+         13},
         {"Citibank - Standard Positive Pay - CSV", "<pick a bank code>", "01 - NYB - New York Metro",
          "41 - CTX - Texas", 11},
         {"Wells Fargo - ASCII (old)", "<pick a bank code>", "0001 - NC", "0075 - PA, NY, NJ", 13},

@@ -32,13 +32,14 @@ CustomFormatDefinition sampleDefinition()
 
 TEST(CustomFormatDefinition, KeysAreTheNameFollowedByTheirSuffixesInWritingOrder)
 {
-    EXPECT_EQ(customFormatKeys(QStringLiteral("Payroll")),
-              QStringList({"Custom Format: Payroll", "PayrollCustomField1", "PayrollCustomField2",
-                           "PayrollCustomField3", "PayrollCustomField4", "PayrollCustomField5", "PayrollCustomField6",
-                           "PayrollCustomField7", "PayrollCustomField8", "PayrollisVoidValue", "PayrollisCheckIssue",
-                           "PayrolldateFormat", "PayrollOptionCSV", "PayrollOptionFixed", "PayrollFieldLength1",
-                           "PayrollFieldLength2", "PayrollFieldLength3", "PayrollFieldLength4", "PayrollFieldLength5",
-                           "PayrollFieldLength6", "PayrollFieldLength7", "PayrollFieldLength8"}));
+    EXPECT_EQ(
+        customFormatKeys(QStringLiteral("Payroll")),
+        QStringList({"Custom Format: Payroll", "PayrollCustomField1", "PayrollCustomField2", "PayrollCustomField3",
+                     "PayrollCustomField4",    "PayrollCustomField5", "PayrollCustomField6", "PayrollCustomField7",
+                     "PayrollCustomField8",    "PayrollisVoidValue",  "PayrollisCheckIssue", "PayrolldateFormat",
+                     "PayrollOptionCSV",       "PayrollOptionFixed",  "PayrollFieldLength1", "PayrollFieldLength2",
+                     "PayrollFieldLength3",    "PayrollFieldLength4", "PayrollFieldLength5", "PayrollFieldLength6",
+                     "PayrollFieldLength7",    "PayrollFieldLength8"}));
     // The empty name: the marker is the bare prefix, the other keys the bare suffixes.
     const QStringList bare = customFormatKeys(QString());
     EXPECT_EQ(bare.first(), QStringLiteral("Custom Format: "));
@@ -69,8 +70,8 @@ TEST(CustomFormatDefinition, AnyNameRoundTripsAndTouchesOnlyItsOwnKeys)
     savePref("PayCustomField1", "Amount");
     const QStringList before = storedSettings();
 
-    const QStringList names = {"Payroll", "", "Pay/roll", "Pay\\roll", "50% off", "a=b;c#d", "[Prefs]",
-                               "Tab\tName", "Line\r\nBreak", "Caf\u00e9 \u20ac", "  padded  ", "%2F"};
+    const QStringList names = {"Payroll", "",          "Pay/roll",      "Pay\\roll",        "50% off",    "a=b;c#d",
+                               "[Prefs]", "Tab\tName", "Line\r\nBreak", "Caf\u00e9 \u20ac", "  padded  ", "%2F"};
     for (const QString &name : names) {
         const CustomFormatDefinition stored = sampleDefinition();
         ASSERT_TRUE(saveCustomFormatDefinition(name, stored)) << name.toStdString();
@@ -116,13 +117,27 @@ TEST(CustomFormatEditorRules, LengthBoxes)
         const char *typed;
         const char *left;
     } cases[] = {
-        {" 12 ", "12"},  {"12", "12"},          {"0", ""},         {"-12", "12"},
-        {"7.5", "8"},    {"6.5", "6"},          {"0.4", ""},       {"-0.4", ""},
-        {"abc", ""},     {"", ""},              {"   ", ""},       {"12abc", ""},
-        {"1,234", "1234"}, {"1e3", "1000"},     {"$7", "7"},       {"(5)", "5"},
-        {"2147483647", "2147483647"},           {"-2147483647", "2147483647"},
+        {" 12 ", "12"},
+        {"12", "12"},
+        {"0", ""},
+        {"-12", "12"},
+        {"7.5", "8"},
+        {"6.5", "6"},
+        {"0.4", ""},
+        {"-0.4", ""},
+        {"abc", ""},
+        {"", ""},
+        {"   ", ""},
+        {"12abc", ""},
+        {"1,234", "1234"},
+        {"1e3", "1000"},
+        {"$7", "7"},
+        {"(5)", "5"},
+        {"2147483647", "2147483647"},
+        {"-2147483647", "2147483647"},
         // Beyond 32 bits (also the absolute value of the lowest one): kept as typed, without blanks.
-        {" 2147483648 ", "2147483648"},         {"-2147483648", "-2147483648"},
+        {" 2147483648 ", "2147483648"},
+        {"-2147483648", "-2147483648"},
         {"1e20", "1e20"},
     };
     for (const auto &c : cases)

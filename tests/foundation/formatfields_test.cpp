@@ -99,15 +99,9 @@ TEST(FormatFieldTable, LookUpIsExact)
         QString name;
         int fieldCount;
     } cases[] = {
-        {"Venture Bank", 0},
-        {"Capital One Bank", 1},
-        {"Generic Bank - CSV", 2},
-        {"Frost Bank - Legacy", 5},
-        {"Royal Bank of Canada", 3},
-        {"capital one bank", 0},
-        {"Capital One Bank ", 0},
-        {"<choose a bank>", 0},
-        {"", 0},
+        {"Venture Bank", 0},        {"Capital One Bank", 1},     {"Generic Bank - CSV", 2},
+        {"Frost Bank - Legacy", 5}, {"Royal Bank of Canada", 3}, {"capital one bank", 0},
+        {"Capital One Bank ", 0},   {"<choose a bank>", 0},      {"", 0},
         {"Compass Bank - CSV", 0}, // retired names other than one are not laid out
     };
     for (const auto &c : cases)
@@ -168,7 +162,7 @@ TEST(CustomFormatFields, LayoutSettingReadsAsABoolean)
         QString stored;
         std::optional<bool> csv;
     } cases[] = {
-        {"True", true}, {"False", false}, {"false", false}, {" TRUE ", true}, {"0", false},
+        {"True", true}, {"False", false},   {"false", false},        {" TRUE ", true},      {"0", false},
         {"-1", true},   {"", std::nullopt}, {"maybe", std::nullopt}, {"Yes", std::nullopt},
     };
     for (const auto &c : cases) {

@@ -8,11 +8,8 @@ TEST(SplitAtDelimiter, CutsOnceAndTrimsBothSides)
     const struct {
         QString text, delimiter, head, tail;
     } cases[] = {
-        {" abc ", "|", "abc", ""},
-        {" x | y | z ", "|", "x", "y | z"},
-        {"a::b", "::", "a", "b"},
-        {"", "|", "", ""},
-        {"\ta\t|b", "|", "\ta\t", "b"}, // tabs are not blanks
+        {" abc ", "|", "abc", ""}, {" x | y | z ", "|", "x", "y | z"}, {"a::b", "::", "a", "b"},
+        {"", "|", "", ""},         {"\ta\t|b", "|", "\ta\t", "b"}, // tabs are not blanks
     };
     for (const auto &c : cases) {
         const StringPair p = splitAtDelimiter(c.text, c.delimiter);

@@ -116,8 +116,9 @@ TEST(OutputFile, AFileThatCannotBeReplacedIsReportedAndTheOldOneStays)
         EXPECT_EQ(createOutputFile(path), -1) << c.folder;
         EXPECT_EQ(outputFileNumber, -1);
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.last().text, message(QStringLiteral("Error replacing existing output file: "), path,
-                                                QStringLiteral("70: Permission denied")));
+        EXPECT_EQ(messages.last().text,
+                  message(QStringLiteral("Error replacing existing output file: "), path,
+                          QStringLiteral("70: Permission denied")));
         EXPECT_EQ(lastOutputFileError().number, 70);
         EXPECT_EQ(readFileBytes(path), QByteArray("old"));
         QFile::setPermissions(c.readOnlyFolder ? folder : path, writable);

@@ -18,18 +18,10 @@ TEST(GetPref, AnAbsentKeyGivesTheDefaultAsTextAndOnlyExactTrueOrFalseAsBooleans)
     const struct {
         PrefValue defaultValue, expected;
     } cases[] = {
-        {0, "0"},
-        {-12, "-12"},
-        {qint64(9000000000), "9000000000"},
-        {false, false},
-        {true, true},
-        {"True", true},
-        {"False", false},
-        {"true", "true"},
-        {"FALSE", "FALSE"},
-        {" True", " True"},
-        {"", ""},
-        {"V", "V"},
+        {0, "0"},           {-12, "-12"},     {qint64(9000000000), "9000000000"},
+        {false, false},     {true, true},     {"True", true},
+        {"False", false},   {"true", "true"}, {"FALSE", "FALSE"},
+        {" True", " True"}, {"", ""},         {"V", "V"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(getPref(QStringLiteral("never written"), c.defaultValue), c.expected) << c.defaultValue;
@@ -40,14 +32,9 @@ TEST(GetPref, AStoredTextIsReadBackAsTextOrAsExactTrueOrFalse)
     const struct {
         PrefValue saved, defaultValue, expected;
     } cases[] = {
-        {true, false, true},
-        {false, true, false},
-        {7, 0, "7"},
-        {"true", false, "true"},
-        {"TRUE", false, "TRUE"},
-        {"", "default", ""}, // an empty text is a value, not an absent key
-        {"1", false, "1"},
-        {PrefValue(), "default", ""}, // an empty value is stored as ""
+        {true, false, true},     {false, true, false},         {7, 0, "7"}, {"true", false, "true"},
+        {"TRUE", false, "TRUE"}, {"", "default", ""},          // an empty text is a value, not an absent key
+        {"1", false, "1"},       {PrefValue(), "default", ""}, // an empty value is stored as ""
     };
     for (const auto &c : cases) {
         ASSERT_TRUE(savePref(QStringLiteral("k"), c.saved));
@@ -72,8 +59,8 @@ TEST(Prefs, WriteReadDeleteAndListUnderTheProductsApplicationName)
     EXPECT_EQ(listPrefs()->size(), 1);
 
     // Other applications' settings are apart.
-    ASSERT_TRUE(settingsStore().write(kSharedSettingsAppName, kPrefsSection, QStringLiteral("LastBuildFileDLDateSerial"),
-                                      QStringLiteral("45000")));
+    ASSERT_TRUE(settingsStore().write(kSharedSettingsAppName, kPrefsSection,
+                                      QStringLiteral("LastBuildFileDLDateSerial"), QStringLiteral("45000")));
     EXPECT_EQ(getPref(QStringLiteral("LastBuildFileDLDateSerial"), ""), PrefValue(""));
 }
 

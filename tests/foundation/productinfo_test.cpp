@@ -30,8 +30,8 @@ TEST(ProductInfo, TakesTheLatestBuildFromTheLastRowOfThisEdition)
         {"MORVESSA\t\t2.53\r\n", "2.53"},
         {"OTHER\t\t9.99\r\nMORVESSA\t\t2.53\rMORVESSA\t\t2.54\r\nOTHER\t\t1.00\r\n", "2.54"},
         {"MORVESSA\tPRO\t3.00\r\nmorvessa\t\t3.01\r\n", "before"}, // no row of this edition
-        {"MORVESSA\t\t2.53\tnote\r\nMORVESSA\t\t\tnote\r\n", ""},   // an empty build clears it
-        {"MORVESSA\t\t\r\nMORVESSA\t\t2.53\r\n", ""},                // the first line has two fields only
+        {"MORVESSA\t\t2.53\tnote\r\nMORVESSA\t\t\tnote\r\n", ""},  // an empty build clears it
+        {"MORVESSA\t\t\r\nMORVESSA\t\t2.53\r\n", ""},              // the first line has two fields only
         {"", "before"},
     };
     const QString path = getTempFolder() + QStringLiteral("currentbuilds.qvn");

@@ -82,12 +82,16 @@ TEST(ExportSettings, WritesTheTitleVersionAndEverySettingInStoreOrderAsQuotedPai
 
     exportSettings(path);
 
-    const QByteArray expected = kTitleLine + "\"Product Ver\",\"" + currentProduct.buildVersion.toLatin1() + "\"\r\n"
-        "\"MainaccountID\",\"\"\r\n"
-        "\"Mainmemo\",\"say Chr(34)hiChr(34),Chr(13)Chr(10)Jos\xE9" "Chr(10)endChr(13)\"\r\n"
-        "\"defaultSettingsFileFolder\",\"" + folder.toUtf8() + "/\"\r\n"
-        "\"defaultSettingsFileName\",\"backup.DAT\"\r\n"
-        "\"exportCount\",\"7\"\r\n";
+    const QByteArray expected = kTitleLine + "\"Product Ver\",\"" + currentProduct.buildVersion.toLatin1()
+        + "\"\r\n"
+          "\"MainaccountID\",\"\"\r\n"
+          "\"Mainmemo\",\"say Chr(34)hiChr(34),Chr(13)Chr(10)Jos\xE9"
+          "Chr(10)endChr(13)\"\r\n"
+          "\"defaultSettingsFileFolder\",\""
+        + folder.toUtf8()
+        + "/\"\r\n"
+          "\"defaultSettingsFileName\",\"backup.DAT\"\r\n"
+          "\"exportCount\",\"7\"\r\n";
     EXPECT_EQ(readFileBytes(path).toStdString(), expected.toStdString());
     expectOnlyMessage(messages, QStringLiteral("Finished Exporting settings to ") + path, currentProduct.productTitle,
                       MessageIcon::Information);
@@ -105,7 +109,8 @@ TEST(ExportSettings, AnEmptySectionStillGivesTitleAndVersionWithTheRememberedPat
     QDir::setCurrent(cwd);
 
     EXPECT_TRUE(written.startsWith(kTitleLine + "\"Product Ver\","));
-    EXPECT_TRUE(written.contains("\"defaultSettingsFileFolder\",\"\"\r\n\"defaultSettingsFileName\",\"relative.DAT\"\r\n"));
+    EXPECT_TRUE(
+        written.contains("\"defaultSettingsFileFolder\",\"\"\r\n\"defaultSettingsFileName\",\"relative.DAT\"\r\n"));
     EXPECT_EQ(getPref(Setting::defaultSettingsFileFolder.key(), "x"), PrefValue(""));
     EXPECT_EQ(getPref(Setting::defaultSettingsFileName.key(), "x"), PrefValue("relative.DAT"));
     // The empty folder falls back to Documents.
@@ -216,18 +221,19 @@ TEST(SettingsFile, AwkwardValuesAndKeysSurviveExportAndImport)
 TEST(ImportSettings, SkipsItsOwnRecordsAndMovesForeignOutputFilesIntoDocuments)
 {
     const QString existingFolder = folderFor("existing folder");
-    const QString path = settingsFileWith(
-        "skips.DAT",
-        "\"lastVer\",\"1.00\"\r\n"
-        "\"defaultSettingsFileFolder\",\"C:\\Users\\me\\Documents\\\"\r\n"
-        "\"defaultSettingsFileName\",\"old.DAT\"\r\n"
-        "\"\",\"no key\"\r\n"
-        "\"Product Ver\",\"1.00\"\r\n"
-        "\"MainfileName\",\"C:\\Users\\me\\Desktop\\out.txt\"\r\n"
-        "\"HerefileName\",\"" + existingFolder.toUtf8() + "/here.csv\"\r\n"
-        "\"EmptyfileName\",\"\"\r\n"
-        "\"MainreportFileName\",\"C:\\Users\\me\\report.xlsx\"\r\n"
-        "\"Mainmemo\",\"a Chr(34)quoteChr(34) Chr(13)Chr(10)Chr(9)\"\r\n");
+    const QString path = settingsFileWith("skips.DAT",
+                                          "\"lastVer\",\"1.00\"\r\n"
+                                          "\"defaultSettingsFileFolder\",\"C:\\Users\\me\\Documents\\\"\r\n"
+                                          "\"defaultSettingsFileName\",\"old.DAT\"\r\n"
+                                          "\"\",\"no key\"\r\n"
+                                          "\"Product Ver\",\"1.00\"\r\n"
+                                          "\"MainfileName\",\"C:\\Users\\me\\Desktop\\out.txt\"\r\n"
+                                          "\"HerefileName\",\""
+                                              + existingFolder.toUtf8()
+                                              + "/here.csv\"\r\n"
+                                                "\"EmptyfileName\",\"\"\r\n"
+                                                "\"MainreportFileName\",\"C:\\Users\\me\\report.xlsx\"\r\n"
+                                                "\"Mainmemo\",\"a Chr(34)quoteChr(34) Chr(13)Chr(10)Chr(9)\"\r\n");
 
     FakeMessageSink messages;
     EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
@@ -250,21 +256,21 @@ TEST(ImportSettings, ReadsQuotedAndUnquotedFieldsAndSkipsAndCountsTheLinesItCann
 {
     const QString path = settingsFileWith("hand edited.DAT",
                                           "\"first\",\"1\"\r\n"
-                                          "\"alone\"\r\n"                       // skipped: one field
-                                          "\"open\",\"no closing quote\r\n"     // skipped
+                                          "\"alone\"\r\n"                   // skipped: one field
+                                          "\"open\",\"no closing quote\r\n" // skipped
                                           "unquoted,pair\r\n"
                                           "  key with blanks\t,  value, too  \r\n" // skipped: three fields
                                           "  key with blanks\t,  its value  \r\n"
                                           "mixed,\"quoted, comma\"\r\n"
                                           "\"quoted\", unquoted \r\n"
                                           "emptyValue,\r\n"
-                                          ",no key\r\n"                          // skipped: no key
-                                          "\"three\",\"fields\",\"here\"\r\n"     // skipped
-                                          "\"trailing\",\"text\" x\r\n"           // skipped
+                                          ",no key\r\n"                       // skipped: no key
+                                          "\"three\",\"fields\",\"here\"\r\n" // skipped
+                                          "\"trailing\",\"text\" x\r\n"       // skipped
                                           "\r\n"
                                           "   \r\n"
-                                          "\"a\"\"b\",\"c\"\r\n"                   // skipped: text after a quote
-                                          "\"two\",\"lines\nin one\"\r\n"          // a lone LF ends no line
+                                          "\"a\"\"b\",\"c\"\r\n"          // skipped: text after a quote
+                                          "\"two\",\"lines\nin one\"\r\n" // a lone LF ends no line
                                           "  \"spaced\" , \"out\"  \r\n"
                                           "Mainmemo,aChr(34)b\r\n"
                                           "\"last\",\"2\"");
@@ -296,8 +302,9 @@ TEST(ImportSettings, ReadsQuotedAndUnquotedFieldsAndSkipsAndCountsTheLinesItCann
 TEST(ImportSettings, AnUnquotedTitleLineIsAcceptedAndOneSkippedLineIsNamedAsOne)
 {
     const QString path = folderFor("import") + QStringLiteral("/unquoted.DAT");
-    ASSERT_TRUE(writeFileBytes(path, " QVN Settings File , QVN Vorlith - QB Online \r\nProduct Ver,2.52\r\n"
-                                     "exportCount,7\r\nbroken\r\n"));
+    ASSERT_TRUE(writeFileBytes(path,
+                               " QVN Settings File , QVN Vorlith - QB Online \r\nProduct Ver,2.52\r\n"
+                               "exportCount,7\r\nbroken\r\n"));
     FakeMessageSink messages;
 
     EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
@@ -335,12 +342,15 @@ TEST(ImportSettings, AFileWithoutThisProductsTitleLineChangesNothingButTheFolder
         clearStore();
         FakeMessageSink messages;
 
-        EXPECT_EQ(importSettings(path), QStringLiteral("This is not a value settings file for the QVN Vorlith - QB Online"));
+        EXPECT_EQ(importSettings(path),
+                  QStringLiteral("This is not a value settings file for the QVN Vorlith - QB Online"));
 
-        expectOnlyMessage(messages,
-                          QStringLiteral("This is not a settings file for the QVN Vorlith - QB Online!  Import will not continue."),
-                          currentProduct.productTitle, MessageIcon::Critical);
-        EXPECT_EQ(storedSettings(), (QMap<QString, QString>{{Setting::defaultSettingsFileFolder.key(), folder + QLatin1Char('/')}}));
+        expectOnlyMessage(
+            messages,
+            QStringLiteral("This is not a settings file for the QVN Vorlith - QB Online!  Import will not continue."),
+            currentProduct.productTitle, MessageIcon::Critical);
+        EXPECT_EQ(storedSettings(),
+                  (QMap<QString, QString>{{Setting::defaultSettingsFileFolder.key(), folder + QLatin1Char('/')}}));
     }
 }
 
@@ -394,10 +404,11 @@ TEST(GetDefaultSettingsFilePath, RemembersTheLastFileAndFallsBackForEmptyParts)
 
 TEST(ImportSettings, TheSettingsOfTheFileGoToTheStoreInOneCommit)
 {
-    const QString path = settingsFileWith("one-commit.DAT", "\"one\",\"1\"\r\n"
-                                                            "\"MainexportedTransactions\",\"501|001|01/05/2024|Acme,\"\r\n"
-                                                            "\"two\",\"2\"\r\n"
-                                                            "\"one\",\"3\"\r\n");
+    const QString path = settingsFileWith("one-commit.DAT",
+                                          "\"one\",\"1\"\r\n"
+                                          "\"MainexportedTransactions\",\"501|001|01/05/2024|Acme,\"\r\n"
+                                          "\"two\",\"2\"\r\n"
+                                          "\"one\",\"3\"\r\n");
     FakeMessageSink messages;
     CountedStore counted;
 

@@ -44,7 +44,8 @@ TEST(CleanTextWithoutAccents, KeepsLettersDigitsBlanksAndAllowedCharacters)
 
 TEST(LettersAndDigits, FiltersKeepOnlyTheirCharacters)
 {
-    EXPECT_EQ(lettersAndSpacesOnly(QStringLiteral(" 12 Rue d\u00E9 l'\u00C9glise, #4 ")), QStringLiteral(" Rue de lEglise "));
+    EXPECT_EQ(lettersAndSpacesOnly(QStringLiteral(" 12 Rue d\u00E9 l'\u00C9glise, #4 ")),
+              QStringLiteral(" Rue de lEglise "));
     EXPECT_EQ(digitsOnly(QStringLiteral(" A-1234 "), QString()), QStringLiteral("1234"));
     EXPECT_EQ(digitsOnly(QStringLiteral("12345-6789"), QStringLiteral("-")), QStringLiteral("12345-6789"));
     EXPECT_EQ(digitsOnly(QStringLiteral("\u0661\u0662"), QString()), QString()); // only 0-9 are digits
@@ -60,8 +61,8 @@ TEST(CollapseRuns, EveryRunBecomesOneCharacter)
             text.replace(doubled, QString(c));
         return text;
     };
-    const char *const cases[] = {"", ",", ",,", ",,,", "a,,,b", ",,a,b,,", "a,b,c", "ab", "a,,b,,,,c,",
-                                 "|,|,,||", ",a,,"};
+    const char *const cases[]
+        = {"", ",", ",,", ",,,", "a,,,b", ",,a,b,,", "a,b,c", "ab", "a,,b,,,,c,", "|,|,,||", ",a,,"};
     for (const char *text : cases) {
         EXPECT_EQ(collapseRuns(QString::fromLatin1(text), QLatin1Char(',')),
                   byReplacing(QString::fromLatin1(text), QLatin1Char(',')))

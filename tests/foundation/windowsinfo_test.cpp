@@ -23,11 +23,8 @@ TEST(WindowsShortDate, PatternIsNormalised)
     const struct {
         const char *pattern, *normalised;
     } cases[] = {
-        {"M/d/yyyy", "MM/DD/YYYY"},
-        {"d/M/yy", "DD/MM/YYYY"},
-        {"dd-MMM-yy", "DD-MMM-YYYY"},
-        {"yyyy-MM-dd", "YYYY-MM-DD"},
-        {"d.M.y", "DD.MM.Y"}, // a single y has no pair to widen
+        {"M/d/yyyy", "MM/DD/YYYY"},   {"d/M/yy", "DD/MM/YYYY"}, {"dd-MMM-yy", "DD-MMM-YYYY"},
+        {"yyyy-MM-dd", "YYYY-MM-DD"}, {"d.M.y", "DD.MM.Y"}, // a single y has no pair to widen
         {"", "MM/DD/YYYY"},
     };
     for (const auto &c : cases)

@@ -107,7 +107,12 @@ TEST_F(CheckInclusion, NumberClearedVoidAmountAndDateRules)
         {"amount under half a cent is zero", {"501", "", "-0.004"}, voidsTaken, false, false, false},
         {"half a cent rounds to even zero", {"501", "", "-0.005"}, voidsTaken, false, false, false},
         {"amount over half a cent is a cent", {"501", "", "-0.006"}, voidsTaken, false, true, false},
-        {"cleared void under a cent with voids", {"501", "Reconciled", "-0.004", "Void"}, voidsTaken, false, true, true},
+        {"cleared void under a cent with voids",
+         {"501", "Reconciled", "-0.004", "Void"},
+         voidsTaken,
+         false,
+         true,
+         true},
         {"whole number with a zero fraction", {"2034.0"}, voidsTaken, false, true, false},
         {"number with a fraction", {"2034.5"}, voidsTaken, false, false, false},
         {"fraction with the option", {"2034.5"}, voidsTaken, true, false, false},
@@ -196,8 +201,8 @@ TEST_F(CheckInclusion, PreviouslySentMeansTheWholeFirstPartOfAnEntry)
         QString number;
         bool found;
     } cases[] = {
-        {"501", true}, {"50", false},    {"01", false},  {"5011", false}, {"12", false},
-        {"112", true}, {" 7 ", true},    {"7", false},   {"1,234", true}, {"1 234", true},
+        {"501", true}, {"50", false},     {"01", false},     {"5011", false}, {"12", false},
+        {"112", true}, {" 7 ", true},     {"7", false},      {"1,234", true}, {"1 234", true},
         {"", false},   {"501|003", true}, {"501|00", false},
     };
     for (const auto &c : cases) {
@@ -270,7 +275,8 @@ TEST_F(CheckInclusion, AWithdrawnCheckLeavesNoTrace)
         }
     }
     // The repeated 501 on row 5 is not previously sent: row 2 left no entry.
-    EXPECT_EQ(history.text(), QStringLiteral("501|007|01/05/2024|Acme Supply,502|007|01/05/2024|Acme Supply,") + stored);
+    EXPECT_EQ(history.text(),
+              QStringLiteral("501|007|01/05/2024|Acme Supply,502|007|01/05/2024|Acme Supply,") + stored);
     EXPECT_EQ(sent.text(), QStringLiteral(",502,Prior:400,501,502,Prior:400,501"));
 
     // Withdrawing every accepted check gives back the stored text unchanged.
@@ -339,7 +345,7 @@ TEST_F(CheckInclusion, ALargeHistoryAndReportTakeLinearTime)
     QVector<CheckLine> lines;
     for (int i = 1; i <= count; ++i)
         lines.append(CheckLine(QString::number(2000000 + i))); // every check new
-    lines[0].number = QStringLiteral("1000001");   // one sent before
+    lines[0].number = QStringLiteral("1000001");               // one sent before
     const ReportTable report = makeCheckReport(lines);
 
     QElapsedTimer timer;
@@ -374,14 +380,25 @@ TEST_F(CheckInclusion, AVoidReachesTheBankOnceEvenWhenItsCheckWentOutAsAnIssue)
         QVector<QString> sentLists;
         const char *history;
     } cases[] = {
-        {"issued, then voided: the void goes out once, marked", true, {{issued}, {voided}, {voided}},
+        {"issued, then voided: the void goes out once, marked",
+         true,
+         {{issued}, {voided}, {voided}},
          {",101", ",101", ",Prior:101"},
          "101|007|01/05/2024|Acme Supply|VOID,101|007|01/05/2024|Acme Supply,"},
-        {"a void never sent before: written, then skipped", true, {{otherVoid}, {otherVoid}},
-         {",102", ",Prior:102"}, "102|007|01/05/2024|Acme Supply|VOID,"},
-        {"a void entry, then an issued row of that number: skipped", true, {{otherVoid}, {{"102"}}},
-         {",102", ",Prior:102"}, "102|007|01/05/2024|Acme Supply|VOID,"},
-        {"a format without voids is unchanged", false, {{issued}, {voided}}, {",101", ",Prior:101"},
+        {"a void never sent before: written, then skipped",
+         true,
+         {{otherVoid}, {otherVoid}},
+         {",102", ",Prior:102"},
+         "102|007|01/05/2024|Acme Supply|VOID,"},
+        {"a void entry, then an issued row of that number: skipped",
+         true,
+         {{otherVoid}, {{"102"}}},
+         {",102", ",Prior:102"},
+         "102|007|01/05/2024|Acme Supply|VOID,"},
+        {"a format without voids is unchanged",
+         false,
+         {{issued}, {voided}},
+         {",101", ",Prior:101"},
          "101|007|01/05/2024|Acme Supply,"},
     };
     for (const auto &c : cases) {

@@ -13,7 +13,12 @@ struct CheckLine {
     CheckLine(QString number = QString(), QString cleared = QString(), QString amount = QStringLiteral("-10.00"),
               QString memo = QString(), QString date = QStringLiteral("1/5/2024"),
               QString name = QStringLiteral("Acme Supply"))
-        : number(number), cleared(cleared), amount(amount), memo(memo), date(date), name(name)
+        : number(number)
+        , cleared(cleared)
+        , amount(amount)
+        , memo(memo)
+        , date(date)
+        , name(name)
     {
     }
     QString number;

@@ -30,13 +30,13 @@ TEST(ColumnLookup, FindsTitlesIgnoringCaseAndOuterBlanks)
         {"Dates", 7},
         {"Dat", 0},
         {"Document Number", 3},
-        {"DocumentNumber", 0},    // inner blanks count
+        {"DocumentNumber", 0}, // inner blanks count
         {"Document  Number", 0},
-        {"amount", 4},            // the leftmost of two equal titles
-        {"Name", 0},              // only blanks are stripped, not a tab
+        {"amount", 4}, // the leftmost of two equal titles
+        {"Name", 0},   // only blanks are stripped, not a tab
         {"Name\t", 6},
         {"Memo", 0},
-        {"", 1},                  // an empty title finds the first untitled column
+        {"", 1}, // an empty title finds the first untitled column
     };
     for (const auto &c : cases)
         EXPECT_EQ(getColumnIndex(QString::fromLatin1(c.title), table), c.column) << '"' << c.title << '"';

@@ -9,12 +9,23 @@ namespace {
 using Counter = int ExportResult::*;
 
 const Counter kAllCounters[] = {
-    &ExportResult::exportedCount,       &ExportResult::blankNumberCount,   &ExportResult::nonNumericNumberCount,
-    &ExportResult::clearedCount,        &ExportResult::voidedCount,        &ExportResult::zeroAmountCount,
-    &ExportResult::notVoidedCount,      &ExportResult::priorExportCount,   &ExportResult::noPayeeCount,
-    &ExportResult::noStreetCount,       &ExportResult::noCityCount,        &ExportResult::noStateCount,
-    &ExportResult::noZipCount,          &ExportResult::noCountryCount,     &ExportResult::invalidZipCount,
-    &ExportResult::disallowedCountryCount, &ExportResult::otherReasonCount,
+    &ExportResult::exportedCount,
+    &ExportResult::blankNumberCount,
+    &ExportResult::nonNumericNumberCount,
+    &ExportResult::clearedCount,
+    &ExportResult::voidedCount,
+    &ExportResult::zeroAmountCount,
+    &ExportResult::notVoidedCount,
+    &ExportResult::priorExportCount,
+    &ExportResult::noPayeeCount,
+    &ExportResult::noStreetCount,
+    &ExportResult::noCityCount,
+    &ExportResult::noStateCount,
+    &ExportResult::noZipCount,
+    &ExportResult::noCountryCount,
+    &ExportResult::invalidZipCount,
+    &ExportResult::disallowedCountryCount,
+    &ExportResult::otherReasonCount,
 };
 
 std::vector<int> counters(const ExportResult &result)
@@ -65,50 +76,107 @@ TEST(ExclusionReasons, TheFirstReasonThatAppliesIsStoredAndCounted)
         const char *comment; // nullptr: not checked
         Counter counter;     // nullptr: no counter
     } cases[] = {
-        {"writer's No Payee", with([](Call &c) { c.reason = "No Payee"; c.comment = "No name."; c.isVoid = true; c.includeVoids = false; }),
+        {"writer's No Payee", with([](Call &c) {
+             c.reason = "No Payee";
+             c.comment = "No name.";
+             c.isVoid = true;
+             c.includeVoids = false;
+         }),
          "No Payee", "No name.", nullptr},
-        {"writer's Invalid Address", with([](Call &c) { c.reason = "Invalid Address"; c.comment = "Bad."; }), "Invalid Address",
-         "Bad.", nullptr},
-        {"writer's Amount Too Large", with([](Call &c) { c.reason = kAmountTooLargeReason; c.comment = kAmountTooLargeComment; }),
+        {"writer's Invalid Address", with([](Call &c) {
+             c.reason = "Invalid Address";
+             c.comment = "Bad.";
+         }),
+         "Invalid Address", "Bad.", nullptr},
+        {"writer's Amount Too Large", with([](Call &c) {
+             c.reason = kAmountTooLargeReason;
+             c.comment = kAmountTooLargeComment;
+         }),
          "Amount Too Large", "The check amount does not fit the amount field of this bank file.",
          &ExportResult::otherReasonCount},
-        {"previously sent void without voids",
-         with([](Call &c) { c.previouslySent = true; c.isVoid = true; c.includeVoids = false; c.cleared = "Reconciled"; }),
+        {"previously sent void without voids", with([](Call &c) {
+             c.previouslySent = true;
+             c.isVoid = true;
+             c.includeVoids = false;
+             c.cleared = "Reconciled";
+         }),
          "Previously Sent",
          "This check was included in a prior export file and was not included because the 'Skip checks' option is "
          "selected.",
          &ExportResult::priorExportCount},
-        {"previously sent without the option",
-         with([](Call &c) { c.previouslySent = true; c.skipPriorChecks = false; c.cleared = "Cleared"; }), "Check Cleared",
-         nullptr, &ExportResult::clearedCount},
-        {"void without voids", with([](Call &c) { c.isVoid = true; c.includeVoids = false; c.cleared = "Reconciled"; }),
+        {"previously sent without the option", with([](Call &c) {
+             c.previouslySent = true;
+             c.skipPriorChecks = false;
+             c.cleared = "Cleared";
+         }),
+         "Check Cleared", nullptr, &ExportResult::clearedCount},
+        {"void without voids", with([](Call &c) {
+             c.isVoid = true;
+             c.includeVoids = false;
+             c.cleared = "Reconciled";
+         }),
          "Voided", "Voided checks are not included in this bank file type.", &ExportResult::voidedCount},
-        {"void with voids, reconciled", with([](Call &c) { c.isVoid = true; c.cleared = "Reconciled"; c.amount = "0.00"; }),
+        {"void with voids, reconciled", with([](Call &c) {
+             c.isVoid = true;
+             c.cleared = "Reconciled";
+             c.amount = "0.00";
+         }),
          "Check Cleared", "Newly cleared and reconciled checks are not included.", &ExportResult::clearedCount},
-        {"Uncleared is not cleared", with([](Call &c) { c.cleared = "Uncleared"; c.amount = "0.00"; }),
+        {"Uncleared is not cleared", with([](Call &c) {
+             c.cleared = "Uncleared";
+             c.amount = "0.00";
+         }),
          "Check Amount is 0.00", kZeroWithVoids, &ExportResult::zeroAmountCount},
-        {"empty date", with([](Call &c) { c.date = ""; c.amount = "0.00"; c.number = ""; }), "Invalid Date",
-         "The check date could not be read.", &ExportResult::otherReasonCount},
-        {"heading line without date and amount", with([](Call &c) { c.date = ""; c.amount = ""; }),
+        {"empty date", with([](Call &c) {
+             c.date = "";
+             c.amount = "0.00";
+             c.number = "";
+         }),
+         "Invalid Date", "The check date could not be read.", &ExportResult::otherReasonCount},
+        {"heading line without date and amount", with([](Call &c) {
+             c.date = "";
+             c.amount = "";
+         }),
          "Check Amount is 0.00", kZeroWithVoids, &ExportResult::zeroAmountCount},
-        {"date that is no date", with([](Call &c) { c.date = "2/30/2024"; c.amount = "10.00"; }), "Invalid Date", nullptr,
-         &ExportResult::otherReasonCount},
-        {"positive amount", with([](Call &c) { c.amount = "125.00"; c.number = ""; }), "Not a Check",
-         "Deposits and other credits are not checks.", &ExportResult::otherReasonCount},
-        {"zero amount with voids", with([](Call &c) { c.amount = "0.00"; c.number = ""; }), "Check Amount is 0.00",
-         kZeroWithVoids, &ExportResult::zeroAmountCount},
-        {"zero amount without voids", with([](Call &c) { c.amount = "0.00"; c.includeVoids = false; }),
+        {"date that is no date", with([](Call &c) {
+             c.date = "2/30/2024";
+             c.amount = "10.00";
+         }),
+         "Invalid Date", nullptr, &ExportResult::otherReasonCount},
+        {"positive amount", with([](Call &c) {
+             c.amount = "125.00";
+             c.number = "";
+         }),
+         "Not a Check", "Deposits and other credits are not checks.", &ExportResult::otherReasonCount},
+        {"zero amount with voids", with([](Call &c) {
+             c.amount = "0.00";
+             c.number = "";
+         }),
+         "Check Amount is 0.00", kZeroWithVoids, &ExportResult::zeroAmountCount},
+        {"zero amount without voids", with([](Call &c) {
+             c.amount = "0.00";
+             c.includeVoids = false;
+         }),
          "Check Amount is 0.00", "Checks with a 0.00 amount are not included.", &ExportResult::zeroAmountCount},
         {"amount not a number", with([](Call &c) { c.amount = "abc"; }), "Check Amount is 0.00", nullptr,
          &ExportResult::zeroAmountCount},
         {"amount below four decimals", with([](Call &c) { c.amount = "-0.00001"; }), "Check Amount is 0.00", nullptr,
          &ExportResult::zeroAmountCount},
-        {"empty number", with([](Call &c) { c.number = ""; c.alphaNumeric = true; }), "No Check Number",
-         "Checks must have a number to be considered a check.", &ExportResult::blankNumberCount},
-        {"ABC with the option", with([](Call &c) { c.number = "ABC"; c.alphaNumeric = true; }),
+        {"empty number", with([](Call &c) {
+             c.number = "";
+             c.alphaNumeric = true;
+         }),
+         "No Check Number", "Checks must have a number to be considered a check.", &ExportResult::blankNumberCount},
+        {"ABC with the option", with([](Call &c) {
+             c.number = "ABC";
+             c.alphaNumeric = true;
+         }),
          "Check Number has no numbers", "Check numbers must contain numbers to be considered a check.",
          &ExportResult::nonNumericNumberCount},
-        {"blanks with the option", with([](Call &c) { c.number = "   "; c.alphaNumeric = true; }),
+        {"blanks with the option", with([](Call &c) {
+             c.number = "   ";
+             c.alphaNumeric = true;
+         }),
          "Check Number has no numbers", nullptr, &ExportResult::nonNumericNumberCount},
         {"ABC without the option", with([](Call &c) { c.number = "ABC"; }), "Check Number not a number",
          "Check numbers must contain only numbers to be considered a check.", &ExportResult::nonNumericNumberCount},
@@ -122,7 +190,10 @@ TEST(ExclusionReasons, TheFirstReasonThatAppliesIsStoredAndCounted)
         {"whole number with a zero fraction", with([](Call &c) { c.number = "2034.0"; }), nullptr, nullptr, nullptr},
         {"number with a fraction", with([](Call &c) { c.number = "2034.5"; }), "Check Number not a number", nullptr,
          &ExportResult::nonNumericNumberCount},
-        {"fraction with the option", with([](Call &c) { c.number = "2034.5"; c.alphaNumeric = true; }),
+        {"fraction with the option", with([](Call &c) {
+             c.number = "2034.5";
+             c.alphaNumeric = true;
+         }),
          "Check Number not a number", nullptr, &ExportResult::nonNumericNumberCount},
         {"number with an exponent", with([](Call &c) { c.number = "1E+20"; }), "Check Number not a number", nullptr,
          &ExportResult::nonNumericNumberCount},

@@ -34,7 +34,8 @@ TEST(FieldDescriptions, StoresSevenTabSeparatedParts)
         const char *stored;
     };
     const Case cases[] = {
-        {{"Amount", 4, "#0.00", -1, -1, -1, "Amount with decimal"}, "Amount\t4\t#0.00\t-1\t-1\t-1\tAmount with decimal"},
+        {{"Amount", 4, "#0.00", -1, -1, -1, "Amount with decimal"},
+         "Amount\t4\t#0.00\t-1\t-1\t-1\tAmount with decimal"},
         {{"Check\tNumber", 1, "Numeric", 0, 13, 10, ""}, "CheckNumber\t1\tNumeric\t0\t13\t10\t"},
         {{"Memo", 2, "Text", 40, -1, -1, "cut, then sent"}, "Memo\t2\tText\t40\t-1\t-1\tcut - then sent"},
         {{"Memo", 2, "Text", 40, -1, -1, "a,,b"}, "Memo\t2\tText\t40\t-1\t-1\ta - - b"},
@@ -149,7 +150,10 @@ TEST(FormatDescriptionBlock, DelimiterLineAndFieldListEdges)
         const char *line; // the line after the file type
     };
     const Case cases[] = {
-        {2, "\t", "Delimiter:,Tab"}, {2, "|", "Delimiter:,|"}, {0, "", "Delimiter:,"}, {7, ";", "Delimiter:,;"},
+        {2, "\t", "Delimiter:,Tab"},
+        {2, "|", "Delimiter:,|"},
+        {0, "", "Delimiter:,"},
+        {7, ";", "Delimiter:,;"},
     };
     for (const Case &c : cases) {
         const ExportResult result = described(c.layout, QString::fromLatin1(c.delimiter));
@@ -165,7 +169,8 @@ TEST(FormatDescriptionBlock, DelimiterLineAndFieldListEdges)
     // a slot without a Tab is passed over.
     ExportResult result = described(2, QStringLiteral(","));
     addFieldDescription(result, QStringLiteral("Check"), 1, QStringLiteral("Numeric"), -1, -1, -1, QString());
-    addFieldDescription(result, FieldDescription{QStringLiteral("Amount"), 2, QStringLiteral("#0"), -1, -1, -1, QString()});
+    addFieldDescription(result,
+                        FieldDescription{QStringLiteral("Amount"), 2, QStringLiteral("#0"), -1, -1, -1, QString()});
     result.fieldDescriptions[0].clear();
     result.fieldDescriptions[2] = QStringLiteral("no tab here");
     const QStringList lines = formatDescriptionBlock(result, QStringLiteral("B"));

@@ -54,16 +54,15 @@ QList<FixtureRow> accountSection(const QString &account, const QList<QHash<QStri
         rows.append(rowByTitles(titles, record));
         total += record.value(QStringLiteral("Amount")).number;
     }
-    FixtureRow totalLine = rowByTitles(
-        titles, {{QStringLiteral("Amount"), numberCell(total, QStringLiteral("#,##0.00;-#,##0.00"))}});
+    FixtureRow totalLine
+        = rowByTitles(titles, {{QStringLiteral("Amount"), numberCell(total, QStringLiteral("#,##0.00;-#,##0.00"))}});
     totalLine[0] = textCell(QStringLiteral("Total for ") + account);
     rows.append(totalLine);
     return rows;
 }
 
-QHash<QString, FixtureCell> check(const QDate &day, const QString &type, const FixtureCell &number,
-                                  const QString &name, const QString &memo, const QString &cleared, double amount,
-                                  double balance)
+QHash<QString, FixtureCell> check(const QDate &day, const QString &type, const FixtureCell &number, const QString &name,
+                                  const QString &memo, const QString &cleared, double amount, double balance)
 {
     const QString money = QStringLiteral("#,##0.00;-#,##0.00");
     return {{QStringLiteral("Date"), dateCell(day, QStringLiteral("mm/dd/yyyy"))},
@@ -102,8 +101,9 @@ QString writeTransactionReport(const QString &name)
     body.append(grandTotal);
 
     const QString path = scratchFile(name);
-    const FixtureSheet sheet{QStringLiteral("Transaction Detail by Account"),
-                             qboReportRows(QStringLiteral("Transaction Detail by Account"), qboTransactionTitles(), body)};
+    const FixtureSheet sheet{
+        QStringLiteral("Transaction Detail by Account"),
+        qboReportRows(QStringLiteral("Transaction Detail by Account"), qboTransactionTitles(), body)};
     EXPECT_TRUE(writeXlsxWorkbook(path, {sheet}));
     return path;
 }
@@ -138,50 +138,56 @@ TEST(ReportImport, readsATransactionReportExportedFromQuickBooksOnline)
     FakeMessageSink messages;
     const QString path = writeTransactionReport(QStringLiteral("transactions.xlsx"));
     ReportTable table = previousTable();
-    ASSERT_TRUE(importQboReport(path, table, ReportKind::TransactionDetail)) << messages.texts().join("|").toStdString();
+    ASSERT_TRUE(importQboReport(path, table, ReportKind::TransactionDetail))
+        << messages.texts().join("|").toStdString();
     EXPECT_EQ(messages.count(), 0);
 
     // The table starts at the first title (column B); header lines, account
     // lines, total lines and the footer are not records.
     ASSERT_EQ(table.columnCount(), 9);
     ASSERT_EQ(table.rowCount(), 6);
-    EXPECT_EQ(tableRow(table, 1), QStringList({"Date", "Transaction Type", "Document Number", "Name", "Description",
-                                               "Split", "Cleared", "Amount", "Balance"}));
-    EXPECT_EQ(tableRow(table, 2), QStringList({"1/5/2024", "Check", "1001", "Acme Paper Co.", "Office supplies",
-                                               "Office Expenses", "R", "-125.5", "4874.5"}));
-    EXPECT_EQ(tableRow(table, 3), QStringList({"1/9/2024", "Bill Payment (Check)", "1002", "Northwind Freight",
-                                               "Voided: invoice 77", "Office Expenses", "", "0", "4874.5"}));
-    EXPECT_EQ(tableRow(table, 4), QStringList({"1/12/2024", "Deposit", "", "", "Customer payments", "Office Expenses",
-                                               "C", "1500", "6374.5"}));
-    EXPECT_EQ(tableRow(table, 5), QStringList({"1/31/2024", "Expense", "DEBIT", "City Water", "", "Office Expenses", "",
-                                               "-1234.56789", "5139.94"}));
-    EXPECT_EQ(tableRow(table, 6), QStringList({"1/20/2024", "Check", "5001", "Jane Roe", "Refund", "Office Expenses",
-                                               "", "-40", "960"}));
+    EXPECT_EQ(tableRow(table, 1),
+              QStringList({"Date", "Transaction Type", "Document Number", "Name", "Description", "Split", "Cleared",
+                           "Amount", "Balance"}));
+    EXPECT_EQ(tableRow(table, 2),
+              QStringList({"1/5/2024", "Check", "1001", "Acme Paper Co.", "Office supplies", "Office Expenses", "R",
+                           "-125.5", "4874.5"}));
+    EXPECT_EQ(tableRow(table, 3),
+              QStringList({"1/9/2024", "Bill Payment (Check)", "1002", "Northwind Freight", "Voided: invoice 77",
+                           "Office Expenses", "", "0", "4874.5"}));
+    EXPECT_EQ(
+        tableRow(table, 4),
+        QStringList({"1/12/2024", "Deposit", "", "", "Customer payments", "Office Expenses", "C", "1500", "6374.5"}));
+    EXPECT_EQ(tableRow(table, 5),
+              QStringList({"1/31/2024", "Expense", "DEBIT", "City Water", "", "Office Expenses", "", "-1234.56789",
+                           "5139.94"}));
+    EXPECT_EQ(tableRow(table, 6),
+              QStringList({"1/20/2024", "Check", "5001", "Jane Roe", "Refund", "Office Expenses", "", "-40", "960"}));
 }
 
 TEST(ReportImport, turnsEveryKindOfCellIntoText)
 {
     FakeMessageSink messages;
-    const QStringList titles = {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country",
-                                "Open Balance", "Credit", "Since", "Updated", "Active", "Note", "Rate"};
-    const QString path = writeSimpleReport(
-        QStringLiteral("kinds.xlsx"), titles,
-        {{textCell("Acme"), textCell("1 Main St"), textCell("Springfield"), textCell("IL"), numberCell(62701),
-          textCell("USA"), numberCell(1234.5, "$#,##0.00"), builtInFormatCell(1234.56789, 7),
-          dateCell(QDate(2021, 3, 1), "d-mmm-yy"),
-          dateTimeCell(QDateTime(QDate(2024, 1, 15), QTime(13, 45, 30)), "m/d/yyyy h:mm"), logicalCell(false),
-          formulaTextCell("=literal"), numberCell(1e-5, "0.00%")}});
+    const QStringList titles
+        = {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country", "Open Balance",
+           "Credit", "Since",       "Updated",   "Active",     "Note",     "Rate"};
+    const QString path
+        = writeSimpleReport(QStringLiteral("kinds.xlsx"), titles,
+                            {{textCell("Acme"), textCell("1 Main St"), textCell("Springfield"), textCell("IL"),
+                              numberCell(62701), textCell("USA"), numberCell(1234.5, "$#,##0.00"),
+                              builtInFormatCell(1234.56789, 7), dateCell(QDate(2021, 3, 1), "d-mmm-yy"),
+                              dateTimeCell(QDateTime(QDate(2024, 1, 15), QTime(13, 45, 30)), "m/d/yyyy h:mm"),
+                              logicalCell(false), formulaTextCell("=literal"), numberCell(1e-5, "0.00%")}});
     ReportTable table;
     ASSERT_TRUE(importQboReport(path, table, ReportKind::VendorContacts));
-    EXPECT_EQ(tableRow(table, 2), QStringList({"Acme", "1 Main St", "Springfield", "IL", "62701", "USA", "1234.5",
-                                               "1234.5679", "3/1/2021", "1/15/2024 1:45:30 PM", "False", "=literal",
-                                               "1E-05"}));
+    EXPECT_EQ(tableRow(table, 2),
+              QStringList({"Acme", "1 Main St", "Springfield", "IL", "62701", "USA", "1234.5", "1234.5679", "3/1/2021",
+                           "1/15/2024 1:45:30 PM", "False", "=literal", "1E-05"}));
 }
 
 TEST(ReportImport, findsTheTitleRowAndGivesAlternativeTitlesTheirCanonicalNames)
 {
-    const FixtureRow record =
-        textRow({"1/2/2024", "Check", "7", "Someone", "Paid", "R", "-5", "Extra", "also a memo"});
+    const FixtureRow record = textRow({"1/2/2024", "Check", "7", "Someone", "Paid", "R", "-5", "Extra", "also a memo"});
     const struct {
         const char *name;
         QStringList titles;
@@ -208,8 +214,7 @@ TEST(ReportImport, findsTheTitleRowAndGivesAlternativeTitlesTheirCanonicalNames)
         {"blanks around titles",
          {" Date", "Transaction Type ", " Num ", "Name", "Memo/Description  ", "Clr", " Amount", "\tBalance", ""},
          {},
-         {"Date", "Transaction Type ", "Document Number", "Name", "Description", "Cleared", "Amount", "\tBalance",
-          ""}},
+         {"Date", "Transaction Type ", "Document Number", "Name", "Description", "Cleared", "Amount", "\tBalance", ""}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,13 +231,13 @@ TEST(ReportImport, findsTheTitleRowAndGivesAlternativeTitlesTheirCanonicalNames)
 
 TEST(ReportImport, showsTheValidationMessagesAndLeavesTheTableAlone)
 {
-    const QString required =
-        QStringLiteral("Date or Transaction date, Transaction type, Num or # or Transaction number, Name, "
-                       "Amount or Category/Product/Service amount, Clr or Cleared or Category/Product/Service "
-                       "cleared, Memo/Description or Memo or Line description or Description");
-    const QString closing = kCrLf + kCrLf + QStringLiteral("Please re-create this report with the correct columns and try again!");
-    const QString vendorRequired =
-        QStringLiteral("Vendor, Bill Street, Bill City, Bill State, Bill ZIP, Bill Country");
+    const QString required
+        = QStringLiteral("Date or Transaction date, Transaction type, Num or # or Transaction number, Name, "
+                         "Amount or Category/Product/Service amount, Clr or Cleared or Category/Product/Service "
+                         "cleared, Memo/Description or Memo or Line description or Description");
+    const QString closing
+        = kCrLf + kCrLf + QStringLiteral("Please re-create this report with the correct columns and try again!");
+    const QString vendorRequired = QStringLiteral("Vendor, Bill Street, Bill City, Bill State, Bill ZIP, Bill Country");
     const struct {
         const char *name;
         ReportKind kind;
@@ -240,20 +245,26 @@ TEST(ReportImport, showsTheValidationMessagesAndLeavesTheTableAlone)
         QList<FixtureRow> above;
         QString message;
     } cases[] = {
-        {"no title row", ReportKind::TransactionDetail,
-         {"Date", "Transaction Type", "Number", "Name", "Memo", "Clr", "Amount"}, {},
+        {"no title row",
+         ReportKind::TransactionDetail,
+         {"Date", "Transaction Type", "Number", "Name", "Memo", "Clr", "Amount"},
+         {},
          QStringLiteral("Report Error Checking") + kCrLf + kCrLf
              + "Unable to find the title row on your Transaction Detail By Account report because it is missing key "
                "columns used to find it."
              + kCrLf + kCrLf + "Required columns:" + kCrLf + required + closing},
-        {"one column missing", ReportKind::VendorContacts,
-         {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill Country"}, {},
+        {"one column missing",
+         ReportKind::VendorContacts,
+         {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill Country"},
+         {},
          QStringLiteral("Report Error Checking") + kCrLf + kCrLf
              + "The title row of your Vendor Contact List report was found, but it is missing 1 required column."
-             + kCrLf + kCrLf + "Required columns:" + kCrLf + vendorRequired + kCrLf + kCrLf + "Missing columns:"
-             + kCrLf + "Bill ZIP" + closing},
-        {"two columns missing", ReportKind::TransactionDetail,
-         {"Date", "Num", "Name", "Memo/Description", "Clr", "Balance"}, {},
+             + kCrLf + kCrLf + "Required columns:" + kCrLf + vendorRequired + kCrLf + kCrLf + "Missing columns:" + kCrLf
+             + "Bill ZIP" + closing},
+        {"two columns missing",
+         ReportKind::TransactionDetail,
+         {"Date", "Num", "Name", "Memo/Description", "Clr", "Balance"},
+         {},
          QStringLiteral("Report Error Checking") + kCrLf + kCrLf
              + "The title row of your Transaction Detail By Account report was found, but it is missing 2 required "
                "columns."
@@ -261,7 +272,8 @@ TEST(ReportImport, showsTheValidationMessagesAndLeavesTheTableAlone)
              + "Transaction type, Amount or Category/Product/Service amount" + closing},
         // The first row holding the title-row keys is the title row, even when
         // the real one follows.
-        {"header line that looks like titles", ReportKind::TransactionDetail,
+        {"header line that looks like titles",
+         ReportKind::TransactionDetail,
          {"Date", "Transaction Type", "Num", "Name", "Memo/Description", "Clr", "Amount"},
          {textRow({"Date", "Num", "Name", "Memo", "Clr"})},
          QStringLiteral("Report Error Checking") + kCrLf + kCrLf
@@ -273,9 +285,9 @@ TEST(ReportImport, showsTheValidationMessagesAndLeavesTheTableAlone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         FakeMessageSink messages;
-        const QString path = writeSimpleReport(QStringLiteral("invalid.xlsx"), c.titles,
-                                               {textRow({"1/2/2024", "Check", "7", "Someone", "Paid", "R", "-5"})},
-                                               c.above);
+        const QString path
+            = writeSimpleReport(QStringLiteral("invalid.xlsx"), c.titles,
+                                {textRow({"1/2/2024", "Check", "7", "Someone", "Paid", "R", "-5"})}, c.above);
         ReportTable table = previousTable();
         EXPECT_FALSE(importQboReport(path, table, c.kind));
         ASSERT_EQ(messages.count(), 1);
@@ -325,20 +337,21 @@ TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAtTheWidestCopie
 {
     FakeMessageSink messages;
     // A header line reaching column L does not widen the table: it is as wide
-    // as the widest row copied (the title row, B to I); an error value in the key column is not empty (the record is kept, its cell
+    // as the widest row copied (the title row, B to I); an error value in the key column is not empty (the record is
+    // kept, its cell
     // ""); an error title satisfies nothing; a repeated title line is a record.
-    const QByteArray sheet =
-        "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>Company</t></is></c>"
-        "<c r=\"L1\" t=\"inlineStr\"><is><t>Page 1</t></is></c></row>"
-        "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>0</v></c><c r=\"C3\" t=\"s\"><v>1</v></c><c r=\"D3\" t=\"s\"><v>2</v></c>"
-        "<c r=\"E3\" t=\"s\"><v>3</v></c><c r=\"F3\" t=\"s\"><v>4</v></c><c r=\"G3\" t=\"s\"><v>5</v></c>"
-        "<c r=\"H3\" t=\"s\"><v>6</v></c><c r=\"I3\" t=\"e\"><v>#REF!</v></c></row>"
-        "<row r=\"4\"><c r=\"B4\" s=\"1\"><v>45296</v></c><c r=\"C4\" t=\"e\"><v>#N/A</v></c>"
-        "<c r=\"D4\" t=\"inlineStr\"><is><t>1001</t></is></c><c r=\"G4\" s=\"4\"><v>-125.5</v></c>"
-        "<c r=\"I4\" t=\"e\"><v>#DIV/0!</v></c></row>"
-        "<row r=\"5\"><c r=\"B5\" t=\"inlineStr\"><is><t>Total</t></is></c><c r=\"C5\" t=\"str\"><v></v></c>"
-        "<c r=\"G5\" s=\"4\"><v>-125.5</v></c></row>"
-        "<row r=\"6\"><c r=\"B6\" t=\"s\"><v>0</v></c><c r=\"C6\" t=\"s\"><v>1</v></c><c r=\"D6\" t=\"s\"><v>2</v></c></row>";
+    const QByteArray sheet
+        = "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>Company</t></is></c>"
+          "<c r=\"L1\" t=\"inlineStr\"><is><t>Page 1</t></is></c></row>"
+          "<row r=\"3\"><c r=\"B3\" t=\"s\"><v>0</v></c><c r=\"C3\" t=\"s\"><v>1</v></c><c r=\"D3\" t=\"s\"><v>2</v></c>"
+          "<c r=\"E3\" t=\"s\"><v>3</v></c><c r=\"F3\" t=\"s\"><v>4</v></c><c r=\"G3\" t=\"s\"><v>5</v></c>"
+          "<c r=\"H3\" t=\"s\"><v>6</v></c><c r=\"I3\" t=\"e\"><v>#REF!</v></c></row>"
+          "<row r=\"4\"><c r=\"B4\" s=\"1\"><v>45296</v></c><c r=\"C4\" t=\"e\"><v>#N/A</v></c>"
+          "<c r=\"D4\" t=\"inlineStr\"><is><t>1001</t></is></c><c r=\"G4\" s=\"4\"><v>-125.5</v></c>"
+          "<c r=\"I4\" t=\"e\"><v>#DIV/0!</v></c></row>"
+          "<row r=\"5\"><c r=\"B5\" t=\"inlineStr\"><is><t>Total</t></is></c><c r=\"C5\" t=\"str\"><v></v></c>"
+          "<c r=\"G5\" s=\"4\"><v>-125.5</v></c></row>"
+          "<row r=\"6\"><c r=\"B6\" t=\"s\"><v>0</v></c><c r=\"C6\" t=\"s\"><v>1</v></c><c r=\"D6\" t=\"s\"><v>2</v></c></row>";
     const QByteArray strings = "<si><t>Date</t></si><si><t>Transaction Type</t></si><si><t>Num</t></si>"
                                "<si><t>Name</t></si><si><t>Memo</t></si><si><t>Amount</t></si><si><t>Clr</t></si>";
     const QString path = scratchFile(QStringLiteral("errors.xlsx"));
@@ -348,8 +361,9 @@ TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAtTheWidestCopie
         << messages.texts().join("|").toStdString();
     EXPECT_EQ(table.columnCount(), 8); // B to I
     ASSERT_EQ(table.rowCount(), 3);
-    EXPECT_EQ(tableRow(table, 1), QStringList({"Date", "Transaction Type", "Document Number", "Name", "Description",
-                                               "Amount", "Cleared", ""}));
+    EXPECT_EQ(
+        tableRow(table, 1),
+        QStringList({"Date", "Transaction Type", "Document Number", "Name", "Description", "Amount", "Cleared", ""}));
     EXPECT_EQ(tableRow(table, 2), QStringList({"1/5/2024", "", "1001", "", "", "-125.5", "", ""}));
     EXPECT_EQ(tableRow(table, 3), QStringList({"Date", "Transaction Type", "Num", "", "", "", "", ""}));
 }
@@ -386,7 +400,8 @@ TEST(ReportImport, refusesMissingDamagedAndHostileFilesWithOneMessage)
     ASSERT_TRUE(writeZipArchive(hostilePath, hostile));
 
     const QString opening = QStringLiteral("Error Opening Workbook!") + kCrLf + kCrLf;
-    const QString missing = opening + QStringLiteral("Error: File does not exist.") + kCrLf + QStringLiteral("File name: ");
+    const QString missing
+        = opening + QStringLiteral("Error: File does not exist.") + kCrLf + QStringLiteral("File name: ");
     const struct {
         const char *name;
         QString path;
@@ -394,7 +409,8 @@ TEST(ReportImport, refusesMissingDamagedAndHostileFilesWithOneMessage)
         QString title;
     } cases[] = {
         {"no path", QString(), opening + "Error: No worksheet file name specified!", currentProduct.productTitle},
-        {"missing file", scratchFile("nowhere.xlsx"), missing + scratchFile("nowhere.xlsx"), currentProduct.productTitle},
+        {"missing file", scratchFile("nowhere.xlsx"), missing + scratchFile("nowhere.xlsx"),
+         currentProduct.productTitle},
         {"folder", scratchFile("a folder.xlsx"), missing + scratchFile("a folder.xlsx"), currentProduct.productTitle},
         {"hidden file", hiddenPath, missing + hiddenPath, currentProduct.productTitle},
         {"damaged file", damagedPath, opening + "Error: 1004" + kCrLf + kCrLf + "The file is not an Excel workbook",

@@ -25,7 +25,12 @@ TEST(ReviewCells, ValuesStayInOneCellAndFormulasStayText)
         {"5=5", "5=5", "5=5"},
         {"\"=1+1\"", "\"=1+1\"", "'\"=1+1\""}, // the spreadsheet drops the quotes and runs the rest
         {"\"Acme\"", "\"Acme\"", "'\"Acme\""},
-        {"a\x0b" "b\x0c" "c\x1a" "d\x7f" "e\x85", "a b c d e ", "a b c d e "},
+        {"a\x0b"
+         "b\x0c"
+         "c\x1a"
+         "d\x7f"
+         "e\x85",
+         "a b c d e ", "a b c d e "},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromLatin1(c.text);

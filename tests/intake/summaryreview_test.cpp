@@ -69,8 +69,8 @@ Export runWriter(const ReportTable &report, bool includeVoids = true)
             recordInclusion(row, out.reviewRows);
         } else {
             recordExclusionReason(row, out.reviewRows, out.result, true, previouslySent, includeVoids, isVoid,
-                                  report.cell(row, number), false, report.cell(row, amount),
-                                  report.cell(row, cleared), report.cell(row, date), QString(), QString());
+                                  report.cell(row, number), false, report.cell(row, amount), report.cell(row, cleared),
+                                  report.cell(row, date), QString(), QString());
         }
     }
     return out;
@@ -199,7 +199,7 @@ TEST_F(SummaryReview, RowsFromReviewEntriesWithAddressColumns)
         {"-1/9/2024", "1006", "E", "", "", "", "", "", "", "-123456789.99", ""},
     });
     QVector<ReviewRow> rows(report.rowCount() + 1);
-    rows[2] = {2, true, QString(), QString()};                                  // included, reason left empty
+    rows[2] = {2, true, QString(), QString()}; // included, reason left empty
     rows[4] = {4, false, QStringLiteral("First"), QStringLiteral("a, b")};
     rows[5] = {4, false, QStringLiteral("Later, wins"), QStringLiteral("c\td")}; // row 5 has no entry now
     rows[7] = {7, false, QStringLiteral("Big"), QString()};
@@ -252,8 +252,10 @@ TEST_F(SummaryReview, NoteLineAndEmptyDateRange)
             EXPECT_EQ(lines.at(contents + 3), QString());
         }
         EXPECT_TRUE(lines.contains(QStringLiteral("Checks included in file:,%1").arg(c.exported)));
-        EXPECT_EQ(lines.size(), lines.indexOf(QStringLiteral("Included?,Reason,Date,Check#,Payee,Check Amount,"
-                                                             "Type,Comment")) + 2 + c.checks);
+        EXPECT_EQ(lines.size(),
+                  lines.indexOf(QStringLiteral("Included?,Reason,Date,Check#,Payee,Check Amount,"
+                                               "Type,Comment"))
+                      + 2 + c.checks);
     }
 }
 
@@ -283,8 +285,8 @@ TEST_F(SummaryReview, CreationTimeUsesATwelveHourClock)
     const struct {
         QTime time;
         const char *text;
-    } cases[] = {{QTime(0, 5), "12:05 AM"}, {QTime(11, 59), "11:59 AM"}, {QTime(12, 0), "12:00 PM"},
-                 {QTime(23, 1), "11:01 PM"}};
+    } cases[] = {
+        {QTime(0, 5), "12:05 AM"}, {QTime(11, 59), "11:59 AM"}, {QTime(12, 0), "12:00 PM"}, {QTime(23, 1), "11:01 PM"}};
     for (const auto &c : cases) {
         clock.set(QDateTime(QDate(2024, 2, 9), c.time));
         ASSERT_TRUE(writeSummaryReview(report, details, ExportResult(), {}, currentProduct));
@@ -295,9 +297,9 @@ TEST_F(SummaryReview, CreationTimeUsesATwelveHourClock)
 
 TEST_F(SummaryReview, AReportWithoutAColumnGivesAnEmptyFile)
 {
-    for (const QString &missing : {QStringLiteral("Document Number"), QStringLiteral("Name"), QStringLiteral("Date"),
-                                   QStringLiteral("Amount"), QStringLiteral("Cleared"),
-                                   QStringLiteral("Description")}) {
+    for (const QString &missing :
+         {QStringLiteral("Document Number"), QStringLiteral("Name"), QStringLiteral("Date"), QStringLiteral("Amount"),
+          QStringLiteral("Cleared"), QStringLiteral("Description")}) {
         QStringList titles = kTitles;
         titles.removeOne(missing);
         const ReportTable report = makeTable({titles, {"1/5/2024", "Check", "1", "P", "", "-1"}});
@@ -329,9 +331,10 @@ TEST_F(SummaryReview, AFileThatCannotBeCreatedIsReportedAndGivesFalse)
         EXPECT_FALSE(messages.last().text.contains(QLatin1String("A positive pay file will not be created.")));
         const OutputFileError error = lastOutputFileError();
         EXPECT_NE(error.number, 0);
-        EXPECT_EQ(messages.last().text, QStringLiteral("Unable to create the compantion CSV file ") + path
-                                            + QStringLiteral(".\r\n\r\nError: ") + QString::number(error.number)
-                                            + QLatin1Char(' ') + error.description);
+        EXPECT_EQ(messages.last().text,
+                  QStringLiteral("Unable to create the compantion CSV file ") + path
+                      + QStringLiteral(".\r\n\r\nError: ") + QString::number(error.number) + QLatin1Char(' ')
+                      + error.description);
         EXPECT_EQ(messages.last().title, currentProduct.productTitle);
         EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
         EXPECT_FALSE(QFile::exists(path));
@@ -345,7 +348,8 @@ TEST_F(SummaryReview, ABankFileWithTheReviewFileNameIsNotReplaced)
     const QByteArray bankFile("0012345678000000100100000125500105240Acme Paper Co. P\r\n");
     const ReportTable report = smallReport();
     for (const QString &stamp : {QString(), QStringLiteral(" 2024-Feb-09 02.07.30 PM")}) {
-        details.outputFileName = folder + QStringLiteral("/PositivePay Summary Review") + stamp + QStringLiteral(".csv");
+        details.outputFileName
+            = folder + QStringLiteral("/PositivePay Summary Review") + stamp + QStringLiteral(".csv");
         details.timeStampSuffix = stamp;
         ASSERT_TRUE(writeFileBytes(details.outputFileName, bankFile));
         for (int writer = 0; writer < 2; ++writer) {
@@ -357,10 +361,10 @@ TEST_F(SummaryReview, ABankFileWithTheReviewFileNameIsNotReplaced)
             EXPECT_FALSE(written);
             EXPECT_EQ(readFileBytes(details.outputFileName), bankFile);
             ASSERT_EQ(messages.count(), 1);
-            EXPECT_EQ(messages.last().text, QStringLiteral("Unable to create the compantion CSV file ")
-                                                + details.outputFileName
-                                                + QStringLiteral(".\r\n\r\nError: 58 File already exists: it is "
-                                                                 "the PositivePay file of this export."));
+            EXPECT_EQ(messages.last().text,
+                      QStringLiteral("Unable to create the compantion CSV file ") + details.outputFileName
+                          + QStringLiteral(".\r\n\r\nError: 58 File already exists: it is "
+                                           "the PositivePay file of this export."));
             EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
         }
     }

@@ -32,11 +32,11 @@ TEST(GetPayeeName, TheFirstRowOfThePayeeDecides)
     const struct {
         QString name, payee;
     } cases[] = {
-        {"Acme", "Customer Print"},  // never the second row's print name, never the vendor column
-        {"Bolt", " Bolt Print "},    // a print name is not trimmed
-        {"Cole", "Cole"},            // first row has neither print name
-        {"  Nobody  ", "Nobody"},    // no such row: the trimmed name
-        {"acme", "acme"},            // names compare exactly
+        {"Acme", "Customer Print"}, // never the second row's print name, never the vendor column
+        {"Bolt", " Bolt Print "},   // a print name is not trimmed
+        {"Cole", "Cole"},           // first row has neither print name
+        {"  Nobody  ", "Nobody"},   // no such row: the trimmed name
+        {"acme", "acme"},           // names compare exactly
     };
     for (const auto &c : cases)
         EXPECT_EQ(getPayeeName(c.name, report), c.payee) << c.name.toStdString();
@@ -160,8 +160,12 @@ TEST(MemoMarksVoid, AnswersAsTheNormalisedFirstWord)
         {"Payment", false},
         {"V", false},
         {"", false},
-        {"VO\xc4\xb0" "D", false},  // a capital I with a dot
-        {"VO\xc4\xb1" "D", false},  // a dotless i
+        {"VO\xc4\xb0"
+         "D",
+         false}, // a capital I with a dot
+        {"VO\xc4\xb1"
+         "D",
+         false},                    // a dotless i
         {"\xef\xbd\x96OID", false}, // a full-width v
     };
     for (const auto &c : cases) {
@@ -184,10 +188,8 @@ TEST(DateHelpers, LastDayOfMonthAndDayOfYear)
         QDateTime when;
         int day;
     } cases[] = {
-        {QDateTime(QDate(2024, 1, 1), QTime(0, 0)), 1},
-        {QDateTime(QDate(2024, 12, 31), QTime(0, 0)), 366},
-        {QDateTime(QDate(2023, 12, 31), QTime(0, 0)), 365},
-        {QDateTime(QDate(2024, 1, 1), QTime(11, 59)), 1},
+        {QDateTime(QDate(2024, 1, 1), QTime(0, 0)), 1},     {QDateTime(QDate(2024, 12, 31), QTime(0, 0)), 366},
+        {QDateTime(QDate(2023, 12, 31), QTime(0, 0)), 365}, {QDateTime(QDate(2024, 1, 1), QTime(11, 59)), 1},
         {QDateTime(QDate(2024, 1, 1), QTime(12, 0)), 1}, // 0.5 goes to the even 0
         {QDateTime(QDate(2024, 1, 2), QTime(12, 0)), 3}, // 1.5 goes to the even 2
         {QDateTime(QDate(2024, 1, 1), QTime(12, 0, 1)), 2},

@@ -58,7 +58,7 @@ TEST(RegionalNumbers, ReadsAsNumberTable)
         {"$12.50-", true, -12.5},
         {"1,234.56", true, 1234.56},
         {"1,234,567", true, 1234567},
-        {"12,34", true, 1234},    // the grouping is not checked
+        {"12,34", true, 1234}, // the grouping is not checked
         {"1,23", true, 123},
         {"1234,567", true, 1234567},
         {"1,2,3.5", true, 123.5},
@@ -86,12 +86,12 @@ TEST(RegionalNumbers, ReadsAsNumberTable)
         {"A123", false, 0},
         {"1.2.3", false, 0},
         {"1..2", false, 0},
-        {",123", false, 0},       // a separator stands between two digits
+        {",123", false, 0}, // a separator stands between two digits
         {"1,", false, 0},
         {"1,,234", false, 0},
         {"1,.5", false, 0},
         {"$,12", false, 0},
-        {"1,234.5,6", false, 0},  // no separator after the point
+        {"1,234.5,6", false, 0}, // no separator after the point
         {"--12", false, 0},
         {"-12-", false, 0},
         {"+-12", false, 0},
@@ -106,12 +106,12 @@ TEST(RegionalNumbers, ReadsAsNumberTable)
         {"1E", false, 0},
         {"1E+", false, 0},
         {"1E5.5", false, 0},
-        {"1E999", false, 0},      // beyond a double
+        {"1E999", false, 0}, // beyond a double
         {"&H10", false, 0},
         {"Infinity", false, 0},
         {"nan", false, 0},
         {"12%", false, 0},
-        {"\t12", false, 0},       // only blanks are removed
+        {"\t12", false, 0},         // only blanks are removed
         {"\u0661\u0662", false, 0}, // only 0-9 are digits
         {"12.50 USD", false, 0},
     };
@@ -211,27 +211,27 @@ TEST(RegionalDates, ReadsAsDateTable)
         // refused
         {"", {}},
         {"   ", {}},
-        {"45296", {}},             // a serial number is not a date text
-        {"1/5", {}},               // no year
+        {"45296", {}}, // a serial number is not a date text
+        {"1/5", {}},   // no year
         {"1/5/2024/1", {}},
-        {"13/5/2024", {}},         // month 13 (the US order is month first)
+        {"13/5/2024", {}}, // month 13 (the US order is month first)
         {"2/30/2024", {}},
         {"2/29/2023", {}},
         {"0/5/2024", {}},
         {"1/0/2024", {}},
-        {"1/5/224", {}},           // three-digit year
-        {"1/5/0024", {}},          // before year 100
-        {"1/5-2024", {}},          // two different separators
+        {"1/5/224", {}},  // three-digit year
+        {"1/5/0024", {}}, // before year 100
+        {"1/5-2024", {}}, // two different separators
         {"1.5.2024", {}},
         {"1 5 2024", {}},
         {"001/5/2024", {}},
-        {"24-01-05", {}},          // a two-digit year does not lead
+        {"24-01-05", {}}, // a two-digit year does not lead
         {"2024-13-01", {}},
         {"Jan 2024", {}},
         {"Janu 5, 2024", {}},
         {"Friday, January 5, 2024", {}},
         {"5 Jan", {}},
-        {"2:30 PM", {}},           // a bare time
+        {"2:30 PM", {}}, // a bare time
         {"14:30", {}},
         {"1/5/2024 25:00", {}},
         {"1/5/2024 13:00 PM", {}},

@@ -134,7 +134,8 @@ TEST(IniSettingsStore, KeepsOneFilePerApplicationInTheConfigFolderAndWritesAtOnc
     EXPECT_TRUE(store.remove(kApp, kPrefsSection, QStringLiteral("never written")));
 
     QString value;
-    EXPECT_EQ(store.read(kSharedSettingsAppName, kPrefsSection, QStringLiteral("exportCount"), value), SettingRead::Found);
+    EXPECT_EQ(store.read(kSharedSettingsAppName, kPrefsSection, QStringLiteral("exportCount"), value),
+              SettingRead::Found);
     EXPECT_EQ(value, QStringLiteral("9"));
 }
 

@@ -37,8 +37,7 @@ TEST(UrlDownload, SavesAStatus200BodyUpToTheLimitAndAsksForAFreshCopy)
     // A body of exactly the limit is accepted, also without a length header.
     const QByteArray full(64, 'x');
     server.respond(200, full, false);
-    EXPECT_EQ(downloadToFile(server.baseAddress() + QStringLiteral("/f"), target, {10000, 64}),
-              DownloadOutcome::Saved);
+    EXPECT_EQ(downloadToFile(server.baseAddress() + QStringLiteral("/f"), target, {10000, 64}), DownloadOutcome::Saved);
     EXPECT_EQ(readFileBytes(target), full);
 }
 
@@ -100,7 +99,6 @@ TEST(UrlDownload, AnUnwritableTargetIsASaveFailure)
     LoopbackHttpServer server;
     server.respond(200, "list");
     const QString target = testScratchDir() + QStringLiteral("/no such folder/list.txt");
-    EXPECT_EQ(downloadToFile(server.baseAddress() + QStringLiteral("/list"), target),
-              DownloadOutcome::SaveFailed);
+    EXPECT_EQ(downloadToFile(server.baseAddress() + QStringLiteral("/list"), target), DownloadOutcome::SaveFailed);
     EXPECT_FALSE(QFile::exists(target));
 }

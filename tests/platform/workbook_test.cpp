@@ -23,8 +23,8 @@ struct ReadResult {
     QString errorDescription;
     QString sheetName;
     UsedRange range;
-    QList<int> rows;                          // rows streamed, in order
-    QMap<QPair<int, int>, CellValue> cells;   // every cell of the streamed rows
+    QList<int> rows;                        // rows streamed, in order
+    QMap<QPair<int, int>, CellValue> cells; // every cell of the streamed rows
 
     CellValue at(int row, int column) const { return cells.value({row, column}); }
 };
@@ -86,8 +86,7 @@ ReadResult readHandMade(const ArchiveEntries &entries, const QString &name = QSt
 // Days since 30 December 1899, as a Date cell holds them.
 double dateValue(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
-    return double(QDate(1899, 12, 30).daysTo(QDate(year, month, day)))
-        + (hour * 3600 + minute * 60 + second) / 86400.0;
+    return double(QDate(1899, 12, 30).daysTo(QDate(year, month, day))) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
 struct ExpectedCell {
@@ -114,29 +113,19 @@ QList<FixtureSheet> realWorkbookSheets()
     FixtureSheet report{QStringLiteral("Report"), {}};
     report.rows.append(FixtureRow());
     report.rows.append(FixtureRow());
-    report.rows.append({FixtureCell(),
-                        textCell(QStringLiteral("Title")),
-                        numberCell(42),
-                        numberCell(-125.5, QStringLiteral("#,##0.00")),
-                        numberCell(1234.56789, QStringLiteral("$#,##0.00")),
-                        builtInFormatCell(99.99, 7),
-                        dateCell(QDate(2024, 1, 15)),
-                        builtInFormatCell(45306, 14),
-                        dateTimeCell(QDateTime(QDate(2024, 1, 15), QTime(13, 45, 30)),
-                                     QStringLiteral("m/d/yyyy h:mm:ss AM/PM")),
-                        logicalCell(true),
-                        logicalCell(false),
-                        formulaTextCell(QStringLiteral("From formula")),
-                        richTextCell({QStringLiteral("Rich "), QStringLiteral("bold"), QStringLiteral(" text")}),
-                        blankCell(QStringLiteral("0.00"))});
-    report.rows.append({FixtureCell(),
-                        numberCell(45306, QStringLiteral("[$-409]mmm d, yyyy")),
-                        numberCell(3, QStringLiteral("#,##0 \"days\"")),
-                        numberCell(4, QStringLiteral("[Red]0.00")),
+    report.rows.append(
+        {FixtureCell(), textCell(QStringLiteral("Title")), numberCell(42),
+         numberCell(-125.5, QStringLiteral("#,##0.00")), numberCell(1234.56789, QStringLiteral("$#,##0.00")),
+         builtInFormatCell(99.99, 7), dateCell(QDate(2024, 1, 15)), builtInFormatCell(45306, 14),
+         dateTimeCell(QDateTime(QDate(2024, 1, 15), QTime(13, 45, 30)), QStringLiteral("m/d/yyyy h:mm:ss AM/PM")),
+         logicalCell(true), logicalCell(false), formulaTextCell(QStringLiteral("From formula")),
+         richTextCell({QStringLiteral("Rich "), QStringLiteral("bold"), QStringLiteral(" text")}),
+         blankCell(QStringLiteral("0.00"))});
+    report.rows.append({FixtureCell(), numberCell(45306, QStringLiteral("[$-409]mmm d, yyyy")),
+                        numberCell(3, QStringLiteral("#,##0 \"days\"")), numberCell(4, QStringLiteral("[Red]0.00")),
                         numberCell(5, QStringLiteral("0.0\\h")),
                         numberCell(6.25, QStringLiteral("[$\u20ac-2] #,##0.00")),
-                        numberCell(7.5, QStringLiteral("\"$\"#,##0.00")),
-                        numberCell(-3, QStringLiteral("m/d/yyyy"))});
+                        numberCell(7.5, QStringLiteral("\"$\"#,##0.00")), numberCell(-3, QStringLiteral("m/d/yyyy"))});
     report.rows.append(FixtureRow());
     report.rows.append(FixtureRow());
     FixtureRow far;
@@ -207,35 +196,35 @@ TEST(WorkbookReader, readsInlineStrings)
     ASSERT_TRUE(readFileBytes(path).size() > 0);
     const ReadResult result = readWorkbook(path);
     ASSERT_TRUE(result.read) << result.errorDescription.toStdString();
-    expectRow(result, 1, {{1, CellKind::Text, 0, QStringLiteral("Vendor")},
-                          {2, CellKind::Text, 0, QStringLiteral(" Bill  Street ")}});
-    expectRow(result, 2, {{1, CellKind::Text, 0, QStringLiteral("Caf\u00e9 \u00d6l")},
-                          {2, CellKind::Number, 12, {}}});
+    expectRow(
+        result, 1,
+        {{1, CellKind::Text, 0, QStringLiteral("Vendor")}, {2, CellKind::Text, 0, QStringLiteral(" Bill  Street ")}});
+    expectRow(result, 2, {{1, CellKind::Text, 0, QStringLiteral("Caf\u00e9 \u00d6l")}, {2, CellKind::Number, 12, {}}});
 }
 
 TEST(WorkbookReader, readsHandMadeCellsOfEveryStoredForm)
 {
-    const QByteArray sharedStrings =
-        "<si><t>Plain</t></si>"
-        "<si><r><t>Ri</t></r><r><rPr><b/></rPr><t>ch</t></r>"
-        "<rPh sb=\"0\" eb=\"2\"><t>\xe3\x83\xaa\xe3\x83\x83</t></rPh><phoneticPr fontId=\"1\"/></si>"
-        "<si><t>Under_x005F_x0041_score _x0041_ _x00zz_</t></si>";
-    const QByteArray sheetData =
-        "<row r=\"1\">"
-        "<c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
-        "<c r=\"C1\" t=\"inlineStr\"><is><r><t>In</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\">line </t></r>"
-        "<rPh sb=\"0\" eb=\"1\"><t>ph</t></rPh></is></c>"
-        "<c r=\"D1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"E1\" t=\"e\"><v>#N/A</v></c>"
-        "<c r=\"F1\" t=\"str\"><f>A1</f><v>Line_x000D__x000A_two</v></c>"
-        "<c r=\"G1\" t=\"b\"><v>1</v></c><c r=\"H1\" t=\"s\"><v>2</v></c></row>"
-        "<row r=\"2\">"
-        "<c r=\"A2\" s=\"1\"><v>0.5</v></c><c r=\"B2\" s=\"1\"><v>1</v></c><c r=\"C2\" s=\"1\"><v>59</v></c>"
-        "<c r=\"D2\" s=\"1\"><v>61</v></c><c r=\"E2\" s=\"2\"><v>45306.5</v></c>"
-        "<c r=\"F2\" s=\"3\"><v>12.345678</v></c><c r=\"G2\" s=\"4\"><v>1234.5</v></c>"
-        "<c r=\"H2\" t=\"d\" s=\"1\"><v>2024-01-15T00:00:00</v></c><c r=\"I2\" s=\"0\"><v>1E-3</v></c><c r=\"J2\"><v></v></c></row>"
-        // Rows and cells may leave out their references.
-        "<row><c><v>7</v></c><c t=\"s\"><v>0</v></c></row>"
-        "<row r=\"5\"><c r=\"K5\" s=\"1\"><f>TODAY()</f></c></row>";
+    const QByteArray sharedStrings
+        = "<si><t>Plain</t></si>"
+          "<si><r><t>Ri</t></r><r><rPr><b/></rPr><t>ch</t></r>"
+          "<rPh sb=\"0\" eb=\"2\"><t>\xe3\x83\xaa\xe3\x83\x83</t></rPh><phoneticPr fontId=\"1\"/></si>"
+          "<si><t>Under_x005F_x0041_score _x0041_ _x00zz_</t></si>";
+    const QByteArray sheetData
+        = "<row r=\"1\">"
+          "<c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+          "<c r=\"C1\" t=\"inlineStr\"><is><r><t>In</t></r><r><rPr><b/></rPr><t xml:space=\"preserve\">line </t></r>"
+          "<rPh sb=\"0\" eb=\"1\"><t>ph</t></rPh></is></c>"
+          "<c r=\"D1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c><c r=\"E1\" t=\"e\"><v>#N/A</v></c>"
+          "<c r=\"F1\" t=\"str\"><f>A1</f><v>Line_x000D__x000A_two</v></c>"
+          "<c r=\"G1\" t=\"b\"><v>1</v></c><c r=\"H1\" t=\"s\"><v>2</v></c></row>"
+          "<row r=\"2\">"
+          "<c r=\"A2\" s=\"1\"><v>0.5</v></c><c r=\"B2\" s=\"1\"><v>1</v></c><c r=\"C2\" s=\"1\"><v>59</v></c>"
+          "<c r=\"D2\" s=\"1\"><v>61</v></c><c r=\"E2\" s=\"2\"><v>45306.5</v></c>"
+          "<c r=\"F2\" s=\"3\"><v>12.345678</v></c><c r=\"G2\" s=\"4\"><v>1234.5</v></c>"
+          "<c r=\"H2\" t=\"d\" s=\"1\"><v>2024-01-15T00:00:00</v></c><c r=\"I2\" s=\"0\"><v>1E-3</v></c><c r=\"J2\"><v></v></c></row>"
+          // Rows and cells may leave out their references.
+          "<row><c><v>7</v></c><c t=\"s\"><v>0</v></c></row>"
+          "<row r=\"5\"><c r=\"K5\" s=\"1\"><f>TODAY()</f></c></row>";
     const ReadResult result = readHandMade(handMadeWorkbook(sheetData, sharedStrings));
     ASSERT_TRUE(result.read) << result.errorDescription.toStdString();
 
@@ -269,14 +258,15 @@ TEST(WorkbookReader, readsHandMadeCellsOfEveryStoredForm)
 
 TEST(WorkbookReader, readsDatesOfThe1904DateSystem)
 {
-    const ReadResult result = readHandMade(handMadeWorkbook(
-        "<row r=\"1\"><c r=\"A1\" s=\"1\"><v>0</v></c><c r=\"B1\" s=\"1\"><v>43844</v></c>"
-        "<c r=\"C1\" s=\"2\"><v>43844.25</v></c></row>",
-        QByteArray(), true));
+    const ReadResult result = readHandMade(
+        handMadeWorkbook("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>0</v></c><c r=\"B1\" s=\"1\"><v>43844</v></c>"
+                         "<c r=\"C1\" s=\"2\"><v>43844.25</v></c></row>",
+                         QByteArray(), true));
     ASSERT_TRUE(result.read) << result.errorDescription.toStdString();
-    expectRow(result, 1, {{1, CellKind::Date, dateValue(1904, 1, 1), {}},
-                          {2, CellKind::Date, dateValue(2024, 1, 15), {}},
-                          {3, CellKind::Date, dateValue(2024, 1, 15, 6), {}}});
+    expectRow(result, 1,
+              {{1, CellKind::Date, dateValue(1904, 1, 1), {}},
+               {2, CellKind::Date, dateValue(2024, 1, 15), {}},
+               {3, CellKind::Date, dateValue(2024, 1, 15, 6), {}}});
 }
 
 TEST(WorkbookReader, aChartSheetReadsAsASheetWithoutRows)
@@ -295,9 +285,10 @@ TEST(WorkbookReader, aChartSheetReadsAsASheetWithoutRows)
 TEST(WorkbookReader, stopsWhenTheRowHandlerSaysSo)
 {
     const QString path = scratchFile(QStringLiteral("stop.xlsx"));
-    ASSERT_TRUE(writeZipArchive(path, handMadeWorkbook("<row r=\"1\"><c><v>1</v></c></row>"
-                                                       "<row r=\"2\"><c><v>2</v></c></row>"
-                                                       "<row r=\"3\"><c><v>3</v></c></row>")));
+    ASSERT_TRUE(writeZipArchive(path,
+                                handMadeWorkbook("<row r=\"1\"><c><v>1</v></c></row>"
+                                                 "<row r=\"2\"><c><v>2</v></c></row>"
+                                                 "<row r=\"3\"><c><v>3</v></c></row>")));
     Workbook book;
     ASSERT_TRUE(book.open(path));
     QList<int> seen;
@@ -348,8 +339,7 @@ TEST(WorkbookReader, classifiesNumberFormats)
         {14, "0.00", NumberFormatClass::Plain}, // a workbook's own code for a built-in id wins
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(numberFormatClass(c.id, QString::fromUtf8(c.code)), c.expected)
-            << c.id << " " << c.code;
+        EXPECT_EQ(numberFormatClass(c.id, QString::fromUtf8(c.code)), c.expected) << c.id << " " << c.code;
     }
 }
 
@@ -360,10 +350,10 @@ TEST(WorkbookReader, mapsSerialNumbersOfBothDateSystems)
         bool date1904;
         double expected;
     } cases[] = {
-        {0.25, false, 0.25},                        // a time of day alone
+        {0.25, false, 0.25}, // a time of day alone
         {1, false, dateValue(1900, 1, 1)},
         {59, false, dateValue(1900, 2, 28)},
-        {60, false, dateValue(1900, 2, 28)},        // the phantom 29 February 1900
+        {60, false, dateValue(1900, 2, 28)}, // the phantom 29 February 1900
         {61, false, dateValue(1900, 3, 1)},
         {45306.75, false, dateValue(2024, 1, 15, 18)},
         {0, true, dateValue(1904, 1, 1)},
@@ -406,8 +396,8 @@ zip_int64_t zeroSourceCallback(void *state, void *data, zip_uint64_t length, zip
     case ZIP_SOURCE_FREE:
         return 0;
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_FREE, -1);
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_FREE, -1);
     default:
         return -1;
     }
@@ -443,12 +433,11 @@ TEST(WorkbookReader, refusesDamagedAndHostileFilesWithAMessage)
     ASSERT_TRUE(writeXlsxWorkbook(realPath, realWorkbookSheets(), 1));
     const QByteArray whole = readFileBytes(realPath);
 
-    const QByteArray laughs =
-        "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [<!ENTITY lol \"lol\">"
-        "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">]>"
-        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&lol2;</t></is></c></row>"
-        "</sheetData></worksheet>";
+    const QByteArray laughs = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [<!ENTITY lol \"lol\">"
+                              "<!ENTITY lol2 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">]>"
+                              "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                              "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&lol2;</t></is></c></row>"
+                              "</sheetData></worksheet>";
     ArchiveEntries withDtd = handMadeWorkbook(QByteArray());
     setEntry(withDtd, handMadeSheetPart(), laughs);
     ArchiveEntries dtdInWorkbookPart = handMadeWorkbook(QByteArray());
@@ -461,8 +450,8 @@ TEST(WorkbookReader, refusesDamagedAndHostileFilesWithAMessage)
 
     const struct {
         const char *name;
-        QByteArray bytes;      // the file as it is, or
-        ArchiveEntries parts;  // the archive to make
+        QByteArray bytes;     // the file as it is, or
+        ArchiveEntries parts; // the archive to make
         int number;
         const char *description;
     } cases[] = {
@@ -470,30 +459,48 @@ TEST(WorkbookReader, refusesDamagedAndHostileFilesWithAMessage)
         {"truncated archive", whole.left(whole.size() / 2), {}, 1004, "not an Excel workbook"},
         {"archive of another kind", {}, notAWorkbook, 1004, "not an Excel workbook"},
         {"document type declaration in the sheet", {}, withDtd, 1004, "document type declaration"},
-        {"document type declaration in the workbook part", {}, dtdInWorkbookPart, 1004,
-         "document type declaration"},
-        {"malformed sheet XML", {},
+        {"document type declaration in the workbook part", {}, dtdInWorkbookPart, 1004, "document type declaration"},
+        {"malformed sheet XML",
+         {},
          handMadeWorkbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></row>"),
-         1004, "damaged"},
-        {"rows out of order", {},
+         1004,
+         "damaged"},
+        {"rows out of order",
+         {},
          handMadeWorkbook("<row r=\"3\"><c r=\"A3\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"),
-         1004, "row 2 out of order"},
-        {"cell outside its row", {}, handMadeWorkbook("<row r=\"3\"><c r=\"A4\"><v>1</v></c></row>"), 1004,
+         1004,
+         "row 2 out of order"},
+        {"cell outside its row",
+         {},
+         handMadeWorkbook("<row r=\"3\"><c r=\"A4\"><v>1</v></c></row>"),
+         1004,
          "bad cell reference"},
-        {"shared string that does not exist", {},
-         handMadeWorkbook("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>", "<si><t>only</t></si>"), 1004,
+        {"shared string that does not exist",
+         {},
+         handMadeWorkbook("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>5</v></c></row>", "<si><t>only</t></si>"),
+         1004,
          "row 1, column 1"},
-        {"number that is no number", {}, handMadeWorkbook("<row r=\"1\"><c r=\"B1\"><v>12abc</v></c></row>"), 1004,
+        {"number that is no number",
+         {},
+         handMadeWorkbook("<row r=\"1\"><c r=\"B1\"><v>12abc</v></c></row>"),
+         1004,
          "row 1, column 2"},
-        {"used range over 50 million cells", {},
+        {"used range over 50 million cells",
+         {},
          handMadeWorkbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
                           "<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>"),
-         1004, "50 million cells"},
-        {"cell beyond the last column", {}, handMadeWorkbook("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"),
-         1004, "bad cell reference"},
-        {"cell text of megabytes", {},
+         1004,
+         "50 million cells"},
+        {"cell beyond the last column",
+         {},
+         handMadeWorkbook("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"),
+         1004,
+         "bad cell reference"},
+        {"cell text of megabytes",
+         {},
          handMadeWorkbook("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + longText + "</t></is></c></row>"),
-         1004, "too long"},
+         1004,
+         "too long"},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -542,7 +549,8 @@ TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetCanUse)
     QByteArray usedCells;
     QByteArray usedStrings;
     for (int i = 0; i < 6000; ++i) {
-        usedCells += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"s\"><v>%2</v></c></row>").arg(i + 1).arg(i).toUtf8();
+        usedCells
+            += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"s\"><v>%2</v></c></row>").arg(i + 1).arg(i).toUtf8();
         usedStrings += "<si><t>payee " + QByteArray::number(i) + "</t></si>";
     }
     ArchiveEntries manyFormats = handMadeWorkbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>");
@@ -551,8 +559,8 @@ TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetCanUse)
 
     const struct {
         const char *name;
-        QString seed;          // a kept fuzz seed, or
-        ArchiveEntries parts;  // the archive to make
+        QString seed;         // a kept fuzz seed, or
+        ArchiveEntries parts; // the archive to make
         bool read;
     } cases[] = {
         {"49 million shared texts in a 2 MB file", QStringLiteral("workbook/many-shared-strings.xlsx"), {}, false},

@@ -120,9 +120,8 @@ TEST_F(Halvory, SkipsEmptyAndMalformedItems)
 TEST_F(Halvory, SkipsItemsLongerThan511Characters)
 {
     // NAME=HALVORY_X with the NAME making the item `length` characters long.
-    const auto itemOfLength = [](std::size_t length) {
-        return std::string(length - std::strlen("=HALVORY_X"), 'N') + "=HALVORY_X";
-    };
+    const auto itemOfLength
+        = [](std::size_t length) { return std::string(length - std::strlen("=HALVORY_X"), 'N') + "=HALVORY_X"; };
     const std::string fits = itemOfLength(511);
     const std::string name511 = fits.substr(0, fits.find('='));
 
@@ -130,7 +129,7 @@ TEST_F(Halvory, SkipsItemsLongerThan511Characters)
     EXPECT_EQ(run(itemOfLength(512)), Calls{});
     EXPECT_EQ(run(itemOfLength(100000)), Calls{});
     EXPECT_EQ(run(itemOfLength(512) + "|" + fits + "|" + itemOfLength(5000) + "|B=HALVORY_Y|" + itemOfLength(512)),
-        (Calls{{name511, "x value"}, {"B", "y|value=marks kept"}}));
+              (Calls{{name511, "x value"}, {"B", "y|value=marks kept"}}));
     // An item without "=" that is longer than the buffer is skipped as well.
     EXPECT_EQ(run(std::string(2000, 'N') + "|A=HALVORY_X"), (Calls{{"A", "x value"}}));
 }
@@ -143,7 +142,7 @@ TEST_F(Halvory, PassesValuesUpTo4095CharactersAndLongerOnesAsEmpty)
     setenv("HALVORY_HUGE", std::string(100000, 'h').c_str(), 1);
 
     EXPECT_EQ(run("A=HALVORY_FITS|B=HALVORY_TOO_LONG|C=HALVORY_HUGE|D=HALVORY_X"),
-        (Calls{{"A", fits}, {"B", ""}, {"C", ""}, {"D", "x value"}}));
+              (Calls{{"A", fits}, {"B", ""}, {"C", ""}, {"D", "x value"}}));
 }
 
 TEST_F(Halvory, ReadsTheContextRecordOnly)

@@ -77,7 +77,8 @@ TEST_F(RunTest, ACustomFormatThatCannotBeWrittenKeepsNoBooks)
         EXPECT_FALSE(createPositivePayFile(window));
 
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(c.message))) << messages.last().text.toStdString();
+        EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(c.message)))
+            << messages.last().text.toStdString();
         EXPECT_FALSE(QFile::exists(target));
         EXPECT_FALSE(QFile::exists(scratchPath(QStringLiteral("out/PositivePay Summary Review.csv"))));
         EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")), "(none)");

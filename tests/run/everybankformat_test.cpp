@@ -134,9 +134,9 @@ protected:
             if (placement.field == FormatField::BankID && !prefilledBankNumberOf(name).isEmpty())
                 window.texts[field] = prefilledBankNumberOf(name);
         }
-        window.texts[RunField::FileName] =
-            scratchPath(QStringLiteral("out/") + QString::fromStdString(formatTestName(name)) + QLatin1Char('.') +
-                        bankFileExtensionOf(name).toLower());
+        window.texts[RunField::FileName]
+            = scratchPath(QStringLiteral("out/") + QString::fromStdString(formatTestName(name)) + QLatin1Char('.')
+                          + bankFileExtensionOf(name).toLower());
         if (layout.addressAndReportButtons) {
             window.contactsShown = true;
             const QString vendors = scratchPath(QStringLiteral("reports/Vendors.xlsx"));
@@ -198,7 +198,8 @@ TEST_P(EveryBankFormat, ExportsItsIssuedCheck)
     // The checks the books say went to the bank; each is in the file, its
     // number as the format writes it, with or without leading zeros.
     QStringList sent;
-    for (const QString &entry : getPref(QStringLiteral("MainexportedTransactions"), "").toText().split(QLatin1Char(','))) {
+    for (const QString &entry :
+         getPref(QStringLiteral("MainexportedTransactions"), "").toText().split(QLatin1Char(','))) {
         if (!entry.isEmpty())
             sent << entry.section(QLatin1Char('|'), 0, 0);
     }
@@ -207,8 +208,8 @@ TEST_P(EveryBankFormat, ExportsItsIssuedCheck)
     }
     // The issued check goes out, except from a file of voids only, which
     // tells the user why it left the check out.
-    const bool voidsOnly = window.summaries.first().contains(
-        QStringLiteral("Skipped 1 check(s) because the check(s) are not voided."));
+    const bool voidsOnly
+        = window.summaries.first().contains(QStringLiteral("Skipped 1 check(s) because the check(s) are not voided."));
     EXPECT_EQ(sent.contains(kIssuedCheck), !voidsOnly) << sent.join(QLatin1Char(' ')).toStdString();
     if (voidsOnly) {
         EXPECT_EQ(sent, QStringList{kVoidedCheck});

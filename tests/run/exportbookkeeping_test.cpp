@@ -90,8 +90,9 @@ TEST_F(RunTest, ARunThatExportsNothingLeavesTheFileOfThatNameAndSaysSo)
     ASSERT_EQ(window.summaries.size(), 2);
     EXPECT_TRUE(window.summaries.first().startsWith("Created " + bank + " with 2 check records.\r\n\r\n"));
     // The test writer counts only what it exported.
-    EXPECT_TRUE(window.summaries.last().startsWith("No checks were found on the QuickBooks report!\r\nThe existing file " +
-                                                   bank + " was left as it was.\r\n\r\nAdditional Information:"));
+    EXPECT_TRUE(
+        window.summaries.last().startsWith("No checks were found on the QuickBooks report!\r\nThe existing file " + bank
+                                           + " was left as it was.\r\n\r\nAdditional Information:"));
     EXPECT_TRUE(window.summaries.last().contains(QLatin1String("- To see details use the review file")));
 
     // Where no file of that name exists (a stamped name), it is made and
@@ -125,15 +126,15 @@ TEST_F(RunTest, TheSummaryIsShownAfterThePointerIsBack)
     ASSERT_EQ(window.summaries.size(), 1);
     // The counters, the check boxes and the alphanumeric option of this run.
     EXPECT_EQ(window.summaries.first(),
-              "Created " + scratchPath(QStringLiteral("out/bank.txt")) +
-                  " with 2 check records.\r\n\r\nAdditional Information:\r\n"
-                  " - Found 3 checks on the QuickBooks report.\r\n"
-                  " - Skipped 1 check because the check number doesn't contain any numeric characters.\r\n\r\n"
-                  "Notes:\r\n- Do not open the PositivePay file in Excel for review because Excel will reformat it. "
-                  "Instead, use a text editor like Notepad to review the file's contents.\r\n\r\n"
-                  "- To see details, select the option to create a review file, which can be opened in Excel, and "
-                  "then re-create the positive-pay file. The review file will list all checks found and whether they "
-                  "were included or excluded.");
+              "Created " + scratchPath(QStringLiteral("out/bank.txt"))
+                  + " with 2 check records.\r\n\r\nAdditional Information:\r\n"
+                    " - Found 3 checks on the QuickBooks report.\r\n"
+                    " - Skipped 1 check because the check number doesn't contain any numeric characters.\r\n\r\n"
+                    "Notes:\r\n- Do not open the PositivePay file in Excel for review because Excel will reformat it. "
+                    "Instead, use a text editor like Notepad to review the file's contents.\r\n\r\n"
+                    "- To see details, select the option to create a review file, which can be opened in Excel, and "
+                    "then re-create the positive-pay file. The review file will list all checks found and whether they "
+                    "were included or excluded.");
 }
 
 TEST_F(RunTest, ReviewFileByTheWritersReviewRowsAndTheAccountsStamp)
@@ -170,8 +171,9 @@ TEST_F(RunTest, ReviewFileByTheWritersReviewRowsAndTheAccountsStamp)
             EXPECT_EQ(reviewLines(c.path).value(1), QLatin1String(c.head));
         }
         ASSERT_FALSE(window.summaries.isEmpty());
-        EXPECT_TRUE(window.summaries.last().contains(c.asked ? QLatin1String("- To see details use the review file")
-                                                             : QLatin1String("select the option to create a review file")));
+        EXPECT_TRUE(window.summaries.last().contains(c.asked
+                                                         ? QLatin1String("- To see details use the review file")
+                                                         : QLatin1String("select the option to create a review file")));
     }
 }
 

@@ -47,8 +47,8 @@ TEST_F(RunTest, InputChecksGiveTheirMessagesInOrder)
     account("customerContactReportFileName", missing)();
     account("employeeContactReportFileName", missing)();
     window.texts.clear();
-    window.shown = {RunField::RemoteID, RunField::BatchID, RunField::BankID, RunField::AccountID, RunField::BankCode,
-                    RunField::AccountNumber};
+    window.shown = {RunField::RemoteID,  RunField::BatchID,  RunField::BankID,
+                    RunField::AccountID, RunField::BankCode, RunField::AccountNumber};
     window.texts[RunField::BankCode] = QStringLiteral("<pick a centre>");
     window.captions[RunField::BankCode] = QStringLiteral("Currency");
     // An account entry with an empty name is the only way to an empty account box.
@@ -85,7 +85,8 @@ TEST_F(RunTest, InputChecksGiveTheirMessagesInOrder)
          text(RunField::ReportFileName, reportPath)},
         {QStringLiteral("Please enter a valid output file name. Then try again."),
          text(RunField::FileName, scratchPath(QStringLiteral("out/bank.txt")))},
-        {QStringLiteral("Please enter a bank code/service center. Then try again."), text(RunField::BankCode, QString())},
+        {QStringLiteral("Please enter a bank code/service center. Then try again."),
+         text(RunField::BankCode, QString())},
         {kBlankFields, text(RunField::RemoteID, QStringLiteral("R1"))},
         {kBlankFields, text(RunField::BatchID, QStringLiteral("12345"))},
         {kBlankFields, text(RunField::BankID, QStringLiteral("B1"))},
@@ -171,7 +172,8 @@ TEST_F(RunTest, AccountIsResolvedBeforeTheChecks)
     EXPECT_EQ(window.selected, 2);
     EXPECT_EQ(getPref(QStringLiteral("myAccount"), "").toText(), "Main");
     EXPECT_TRUE(window.calls.contains(QStringLiteral("getUserSettings Main")));
-    EXPECT_LT(window.calls.indexOf(QStringLiteral("getUserSettings Main")), window.calls.indexOf(QStringLiteral("disable")));
+    EXPECT_LT(window.calls.indexOf(QStringLiteral("getUserSettings Main")),
+              window.calls.indexOf(QStringLiteral("disable")));
     EXPECT_EQ(messages.count(), 0);
     // The account's options and name are those of the entry.
     EXPECT_EQ(writer.seen.accountName, "Main");
@@ -180,8 +182,8 @@ TEST_F(RunTest, AccountIsResolvedBeforeTheChecks)
 
 TEST_F(RunTest, AnAccountNotOnTheListIsAddedOnlyWhenTheUserSaysYes)
 {
-    const QString question =
-        QStringLiteral("The Account specified is not on the list of accounts. Add it in order to continue?");
+    const QString question
+        = QStringLiteral("The Account specified is not on the list of accounts. Add it in order to continue?");
     window.account = QStringLiteral("New Books");
     window.selected = -1;
 
@@ -223,8 +225,9 @@ TEST_F(RunTest, AnEmptyAccountEndsTheRunAtOnce)
     window.selected = -1;
     EXPECT_FALSE(run());
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "An Account is required. Select an account and try again!\r\n\r\nIf you need to add "
-                                    "an account, pick <Add New> from the Account list.");
+    EXPECT_EQ(messages.last().text,
+              "An Account is required. Select an account and try again!\r\n\r\nIf you need to add "
+              "an account, pick <Add New> from the Account list.");
     EXPECT_EQ(messages.last().title, "Calderin");
     EXPECT_EQ(window.calls, QStringList());
     EXPECT_EQ(window.account, "");
@@ -461,12 +464,9 @@ TEST_F(RunTest, CustomFormatsGoToTheirWriterByTheirSetting)
         const char *stored; // "OptionCSV" of "My Layout"; nullptr: never stored
         bool commaSeparated;
     } cases[] = {
-        {"Custom Format: My Layout", nullptr, true},
-        {"Custom Format:   My Layout  ", "True", true},
-        {"Custom Format: My Layout", "False", false},
-        {"Custom Format: My Layout", "1", true},
-        {"Custom Format: My Layout", "0", false},
-        {"Custom Format: My Layout", "fixed", false},
+        {"Custom Format: My Layout", nullptr, true},  {"Custom Format:   My Layout  ", "True", true},
+        {"Custom Format: My Layout", "False", false}, {"Custom Format: My Layout", "1", true},
+        {"Custom Format: My Layout", "0", false},     {"Custom Format: My Layout", "fixed", false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.entry + std::string(" ") + (c.stored ? c.stored : "(none)"));
@@ -558,8 +558,8 @@ TEST(FileControlNumber, FollowingNumber)
     const struct {
         const char *used;
         const char *next; // nullptr: no number
-    } cases[] = {{"1", "2"}, {"0041", "42"}, {"0999", "1000"}, {"9998", "9999"}, {"9999", "1"}, {"0000", "1"},
-                 {"", nullptr}, {"12345", nullptr}, {"1a", nullptr}, {"+1", nullptr}, {" 1", nullptr}};
+    } cases[] = {{"1", "2"},    {"0041", "42"},     {"0999", "1000"}, {"9998", "9999"}, {"9999", "1"},  {"0000", "1"},
+                 {"", nullptr}, {"12345", nullptr}, {"1a", nullptr},  {"+1", nullptr},  {" 1", nullptr}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.used);
         const std::optional<QString> next = followingFileControlNumber(QLatin1String(c.used));

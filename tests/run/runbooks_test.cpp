@@ -215,8 +215,10 @@ TEST_F(RunBooksTest, ADiskThatFillsWhileWritingSaysDiskFull)
     limit.reset();
     EXPECT_FALSE(created);
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text.toStdString(), ("Error replacing existing output file: " + bank +
-                                        "\r\n\r\nError: 61: Disk full\r\n\r\nA positive pay file will not be created.").toStdString());
+    EXPECT_EQ(messages.last().text.toStdString(),
+              ("Error replacing existing output file: " + bank
+               + "\r\n\r\nError: 61: Disk full\r\n\r\nA positive pay file will not be created.")
+                  .toStdString());
     EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
     expectBooksAsBefore();
 }
@@ -249,8 +251,8 @@ TEST_F(RunBooksTest, AReviewFileThatFailsSaysSoAndNothingElse)
         EXPECT_TRUE(run());
         EXPECT_EQ(readFileBytes(c.output), "1001\r\n1003\r\n");
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_TRUE(messages.last().text.startsWith("Unable to create the compantion CSV file " + review +
-                                                    ".\r\n\r\n" + QLatin1String(c.error)))
+        EXPECT_TRUE(messages.last().text.startsWith("Unable to create the compantion CSV file " + review + ".\r\n\r\n"
+                                                    + QLatin1String(c.error)))
             << messages.last().text.toStdString();
         EXPECT_FALSE(messages.last().text.contains(QLatin1String("positive pay file")));
         ASSERT_FALSE(window.summaries.isEmpty());

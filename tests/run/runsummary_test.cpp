@@ -17,13 +17,13 @@ const QString kNoReviewAsked = QStringLiteral(
     "the positive-pay file. The review file will list all checks found and whether they were included or excluded.");
 
 // Every counter of a check left out.
-int ExportResult::*const kExclusionCounters[] = {
-    &ExportResult::blankNumberCount, &ExportResult::nonNumericNumberCount, &ExportResult::clearedCount,
-    &ExportResult::voidedCount,      &ExportResult::zeroAmountCount,       &ExportResult::notVoidedCount,
-    &ExportResult::priorExportCount, &ExportResult::noPayeeCount,          &ExportResult::noStreetCount,
-    &ExportResult::noCityCount,      &ExportResult::noStateCount,          &ExportResult::noZipCount,
-    &ExportResult::noCountryCount,   &ExportResult::invalidZipCount,       &ExportResult::disallowedCountryCount,
-    &ExportResult::otherReasonCount};
+int ExportResult::*const kExclusionCounters[]
+    = {&ExportResult::blankNumberCount, &ExportResult::nonNumericNumberCount, &ExportResult::clearedCount,
+       &ExportResult::voidedCount,      &ExportResult::zeroAmountCount,       &ExportResult::notVoidedCount,
+       &ExportResult::priorExportCount, &ExportResult::noPayeeCount,          &ExportResult::noStreetCount,
+       &ExportResult::noCityCount,      &ExportResult::noStateCount,          &ExportResult::noZipCount,
+       &ExportResult::noCountryCount,   &ExportResult::invalidZipCount,       &ExportResult::disallowedCountryCount,
+       &ExportResult::otherReasonCount};
 
 } // namespace
 
@@ -37,20 +37,21 @@ TEST(RunSummary, CountersGiveTheirLinesInOrder)
     } cases[] = {
         {"everything exported", [](RunSummaryInputs &in) { in.result.exportedCount = 3; },
          "Created /out/bank.txt with 3 check records.\r\n\r\nAdditional Information:\r\n"
-         " - Found 3 checks on the QuickBooks report.\r\n\r\n" + kNotes + kNoReviewAsked},
+         " - Found 3 checks on the QuickBooks report.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
         {"one exported", [](RunSummaryInputs &in) { in.result.exportedCount = 1; },
          "Created /out/bank.txt with 1 check record.\r\n\r\nAdditional Information:\r\n"
-         " - Found 1 check on the QuickBooks report.\r\n\r\n" + kNotes + kNoReviewAsked},
+         " - Found 1 check on the QuickBooks report.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
         {"an empty report", [](RunSummaryInputs &) {},
          "No checks were found on the QuickBooks report!\r\n\r\nAdditional Information:\r\n"
-         " - Found 0 checks on the QuickBooks report.\r\n\r\n" + kNotes + kNoReviewAsked},
-        {"one check, excluded",
-         [](RunSummaryInputs &in) {
-             in.result.blankNumberCount = 1;
-         },
+         " - Found 0 checks on the QuickBooks report.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
+        {"one check, excluded", [](RunSummaryInputs &in) { in.result.blankNumberCount = 1; },
          "Found 1 check on the QuickBooks report.\r\nHowever, it was excluded from the PositivePay file!\r\n\r\n"
          "Additional Information:\r\n - Found 1 check on the QuickBooks report.\r\n"
-         " - Skipped 1 check because the check number is blank.\r\n\r\n" + kNotes + kNoReviewAsked},
+         " - Skipped 1 check because the check number is blank.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
         {"every counter once",
          [](RunSummaryInputs &in) {
              ExportResult &r = in.result;
@@ -76,7 +77,8 @@ TEST(RunSummary, CountersGiveTheirLinesInOrder)
          " - Skipped 1 check because no country was found in the address.\r\n"
          " - Skipped 1 check because the ZIP/Postal code in the address is not valid.\r\n"
          " - Skipped 1 check because the country in the address is neither the United States nor Canada.\r\n"
-         " - Skipped 1 check for other reasons.\r\n\r\n" + kNotes + kNoReviewAsked},
+         " - Skipped 1 check for other reasons.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
         {"every counter twice, nothing exported",
          [](RunSummaryInputs &in) {
              ExportResult &r = in.result;
@@ -103,7 +105,8 @@ TEST(RunSummary, CountersGiveTheirLinesInOrder)
          " - Skipped 2 checks because no country was found in the address.\r\n"
          " - Skipped 2 checks because the ZIP/Postal code in the address is not valid.\r\n"
          " - Skipped 2 checks because the country in the address is neither the United States nor Canada.\r\n"
-         " - Skipped 2 checks for other reasons.\r\n\r\n" + kNotes + kNoReviewAsked},
+         " - Skipped 2 checks for other reasons.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
         {"alphanumeric numbers allowed, one without digits",
          [](RunSummaryInputs &in) {
              in.result.exportedCount = 4;
@@ -112,8 +115,8 @@ TEST(RunSummary, CountersGiveTheirLinesInOrder)
          },
          "Created /out/bank.txt with 4 check records.\r\n\r\nAdditional Information:\r\n"
          " - Found 5 checks on the QuickBooks report.\r\n"
-         " - Skipped 1 check because the check number doesn't contain any numeric characters.\r\n\r\n" + kNotes +
-             kNoReviewAsked},
+         " - Skipped 1 check because the check number doesn't contain any numeric characters.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
         // Previously sent checks are counted but named only while they are skipped.
         {"prior exports without skipping",
          [](RunSummaryInputs &in) {
@@ -121,14 +124,14 @@ TEST(RunSummary, CountersGiveTheirLinesInOrder)
              in.result.priorExportCount = 3;
          },
          "Created /out/bank.txt with 1 check record.\r\n\r\nAdditional Information:\r\n"
-         " - Found 4 checks on the QuickBooks report.\r\n\r\n" + kNotes + kNoReviewAsked},
+         " - Found 4 checks on the QuickBooks report.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
         // The check-print writer's own reasons count in the totals.
-        {"only invalid ZIP codes",
-         [](RunSummaryInputs &in) { in.result.invalidZipCount = 2; },
+        {"only invalid ZIP codes", [](RunSummaryInputs &in) { in.result.invalidZipCount = 2; },
          "Found 2 checks on the QuickBooks report.\r\nHowever, they were all excluded from the PositivePay "
          "file!\r\n\r\nAdditional Information:\r\n - Found 2 checks on the QuickBooks report.\r\n"
-         " - Skipped 2 checks because the ZIP/Postal code in the address is not valid.\r\n\r\n" + kNotes +
-             kNoReviewAsked},
+         " - Skipped 2 checks because the ZIP/Postal code in the address is not valid.\r\n\r\n"
+             + kNotes + kNoReviewAsked},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,9 +146,9 @@ TEST(RunSummary, NotesFollowTheReviewFileAndTheWritersDescription)
 {
     const QString made = QStringLiteral("- To see details use the review file, which can be opened in Excel. It lists "
                                         "all checks found and whether they were included or excluded.");
-    const QString failed =
-        QStringLiteral("- You requested a review file, but there was an error creating the file.");
-    const QString bankSpecific = QStringLiteral("\r\n\r\n- The review file includes PositivePay file formatting details.");
+    const QString failed = QStringLiteral("- You requested a review file, but there was an error creating the file.");
+    const QString bankSpecific
+        = QStringLiteral("\r\n\r\n- The review file includes PositivePay file formatting details.");
     const QString ownLayout = QStringLiteral(
         "\r\n\r\n- The PositivePay file contains all of the fields your bank requires. However, your bank does not "
         "offer a specific file format, and instead you'll configure your account to match the file. The review file "
@@ -174,6 +177,7 @@ TEST(RunSummary, NotesFollowTheReviewFileAndTheWritersDescription)
         inputs.result.formatDescription.bankSpecificFormat = c.bankSpecific;
         EXPECT_EQ(runSummaryText(inputs),
                   "Created C:/out/bank.txt with 2 check records.\r\n\r\nAdditional Information:\r\n"
-                  " - Found 2 checks on the QuickBooks report.\r\n\r\n" + kNotes + c.ending);
+                  " - Found 2 checks on the QuickBooks report.\r\n\r\n"
+                      + kNotes + c.ending);
     }
 }

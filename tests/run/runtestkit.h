@@ -161,9 +161,8 @@ struct TestWriter {
     {
         ++calls;
         ExportResult result = this->result;
-        const QString path = mode == Mode::FailCreate
-            ? testScratchDir() + QStringLiteral("/no such folder/bank.txt")
-            : context.outputFileName;
+        const QString path = mode == Mode::FailCreate ? testScratchDir() + QStringLiteral("/no such folder/bank.txt")
+                                                      : context.outputFileName;
         if (mode != Mode::OpenNothing) {
             const int file = createOutputFile(path);
             if (file > 0) {
@@ -185,8 +184,8 @@ struct TestWriter {
                         writeOutputLine(file, report.cell(row, number));
                     }
                     if (fillReviewRows)
-                        context.reviewRows[row] = {row, included, included ? QStringLiteral("OK")
-                                                                           : QStringLiteral("Test Reason"), QString()};
+                        context.reviewRows[row] = {
+                            row, included, included ? QStringLiteral("OK") : QStringLiteral("Test Reason"), QString()};
                 }
                 if (whileWriting)
                     whileWriting();

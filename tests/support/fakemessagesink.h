@@ -25,7 +25,11 @@ public:
     int count() const { return int(m_shown.size()); }
     const MessageRequest &last() const { return m_shown.last(); }
     QStringList texts() const;
-    void clear() { m_shown.clear(); m_answers.clear(); }
+    void clear()
+    {
+        m_shown.clear();
+        m_answers.clear();
+    }
 
 private:
     QList<MessageRequest> m_shown;

@@ -78,7 +78,8 @@ int runTestProgram(int &argc, char **argv, const std::function<std::unique_ptr<Q
     QDir(scratch.path()).mkpath(QStringLiteral("home/Documents"));
     QDir(scratch.path()).mkpath(QStringLiteral("tmp"));
     QDir(scratch.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", root + "/runtime");
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("HOME", root + "/home");

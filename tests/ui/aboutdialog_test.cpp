@@ -14,8 +14,9 @@ TEST(AboutBox, CaptionTextsAndButtons)
     FakeDesktop desktop;
     AboutDialog about;
     EXPECT_EQ(about.objectName(), QStringLiteral("myAbout"));
-    EXPECT_EQ(about.windowTitle(), QStringLiteral("About & Purchase - QVN Vorlith - QB Online - build ") +
-                                       makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
+    EXPECT_EQ(about.windowTitle(),
+              QStringLiteral("About & Purchase - QVN Vorlith - QB Online - build ")
+                  + makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
     EXPECT_EQ(about.Label2->text(), QStringLiteral("Use the Vorlith to create files you can upload to various banks."));
     EXPECT_EQ(about.createSupportRequest->text(), QStringLiteral("Support"));
     EXPECT_EQ(about.okSave->text(), QStringLiteral("Accept / Continue"));

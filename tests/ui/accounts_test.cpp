@@ -82,10 +82,8 @@ TEST(AccountList, AddsANewNameAtItsAlphabeticalPlace)
         QString name;
         QStringList entries; // after the call; the list is saved only when it changed
     } cases[] = {
-        {"beta", {"<Add New>", "Alpha", "beta", "Gamma"}},
-        {"Zulu", {"<Add New>", "Alpha", "Gamma", "Zulu"}},
-        {"a", {"<Add New>", "a", "Alpha", "Gamma"}},
-        {"ALPHA", {"<Add New>", "Alpha", "Gamma"}},
+        {"beta", {"<Add New>", "Alpha", "beta", "Gamma"}}, {"Zulu", {"<Add New>", "Alpha", "Gamma", "Zulu"}},
+        {"a", {"<Add New>", "a", "Alpha", "Gamma"}},       {"ALPHA", {"<Add New>", "Alpha", "Gamma"}},
         {"gamma", {"<Add New>", "Alpha", "Gamma"}},
     };
     for (const auto &c : cases) {

@@ -37,9 +37,9 @@ TEST(ManageBankList, PutsCustomFormatsFirstInTheStoresOrder)
 {
     savePref("Custom Format: Payroll", "Payroll");
     savePref("Custom Format: Vendors", "Vendors");
-    savePref("custom format: Lower", "Lower");   // prefix in other case: no entry
-    savePref("Custom Format:", "Short");         // shorter than the prefix: no entry
-    savePref("PayrollCustomField1", "Date");     // a format's own key: no entry
+    savePref("custom format: Lower", "Lower"); // prefix in other case: no entry
+    savePref("Custom Format:", "Short");       // shorter than the prefix: no entry
+    savePref("PayrollCustomField1", "Date");   // a format's own key: no entry
     ExportWindow window;
     window.manageBankList();
     ASSERT_EQ(window.bankList->listCount(), 182);
@@ -204,8 +204,7 @@ TEST(MigrateBankName, KeepsTheAccountsBankCode)
         QString storedCode, text;
         int index;
     } cases[] = {
-        {"Toronto", "Toronto", 3},
-        {"Ottawa", "Ottawa", -1}, // not on the list: kept, not chosen
+        {"Toronto", "Toronto", 3}, {"Ottawa", "Ottawa", -1}, // not on the list: kept, not chosen
     };
     for (const auto &c : cases) {
         ExportWindow window;

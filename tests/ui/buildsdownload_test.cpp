@@ -84,7 +84,8 @@ TEST_F(BuildsDownload, DownloadsOnceADayAndWhenTheCopyIsGone)
     EXPECT_EQ(storedDay(), QStringLiteral("45291"));
 
     // A stored day that is not a number counts as due.
-    settingsStore().write(kSharedSettingsAppName, kPrefsSection, Setting::LastBuildFileDLDateSerial.key(), QStringLiteral("x"));
+    settingsStore().write(kSharedSettingsAppName, kPrefsSection, Setting::LastBuildFileDLDateSerial.key(),
+                          QStringLiteral("x"));
     EXPECT_TRUE(downloadCurrentBuildsFile());
     EXPECT_EQ(storedDay(), QStringLiteral("45291"));
 }

@@ -63,9 +63,9 @@ TEST(CompanyInfoDialog, FormControlsAndCaptions)
     QStringList captions;
     for (const QLabel *label : dialog.findChildren<QLabel *>())
         captions << label->text();
-    for (const char *caption : {"Enter your company name and address as it should appear on checks:", "Payer Name *",
-                                "Payer Name 2", "Street *", "Street 2", "City, ST ZIP *", "Country *",
-                                "* Required fields"})
+    for (const char *caption :
+         {"Enter your company name and address as it should appear on checks:", "Payer Name *", "Payer Name 2",
+          "Street *", "Street 2", "City, ST ZIP *", "Country *", "* Required fields"})
         EXPECT_TRUE(captions.contains(QString::fromUtf8(caption))) << caption;
 }
 
@@ -85,22 +85,24 @@ TEST(CompanyInfoDialog, SaveStoresExactlyTheEightTrimmedValuesAndCloses)
 {
     FakeMessageSink messages;
     OpenDialog open;
-    enter(open.dialog, {" Acme Tools ", "", " 12 Main St ", "  ", " Albany ", " ny ", "122076789", "  United  States "});
+    enter(open.dialog,
+          {" Acme Tools ", "", " 12 Main St ", "  ", " Albany ", " ny ", "122076789", "  United  States "});
     open.dialog.okSave->click();
 
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(open.dialog.isVisible());
-    EXPECT_EQ(storedSettings(), (QStringList{
-                                    "Operatingpayer1=Acme Tools",
-                                    "Operatingpayer2=",
-                                    "OperatingpayerCity=Albany",
-                                    "OperatingpayerCountry=United  States",
-                                    "OperatingpayerState=NY",
-                                    "OperatingpayerStreet1=12 Main St",
-                                    "OperatingpayerStreet2=",
-                                    "OperatingpayerZIP=12207-6789",
-                                }));
+    EXPECT_EQ(storedSettings(),
+              (QStringList{
+                  "Operatingpayer1=Acme Tools",
+                  "Operatingpayer2=",
+                  "OperatingpayerCity=Albany",
+                  "OperatingpayerCountry=United  States",
+                  "OperatingpayerState=NY",
+                  "OperatingpayerStreet1=12 Main St",
+                  "OperatingpayerStreet2=",
+                  "OperatingpayerZIP=12207-6789",
+              }));
 }
 
 TEST(CompanyInfoDialog, AFailedCheckShowsItsMessageStoresNothingAndKeepsTheEntries)

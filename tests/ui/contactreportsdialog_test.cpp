@@ -173,11 +173,12 @@ TEST(ContactReportsDialog, SaveStoresTheThreePathsTrimmedAndCloses)
         EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
         const QStringList trimmed{c.vendor.trimmed(), c.customer.trimmed(), c.employee.trimmed()};
         EXPECT_EQ(open.boxes(), trimmed);
-        EXPECT_EQ(storedSettings(), QStringList({
-                                        "OperatingcustomerContactReportFileName=" + trimmed[1],
-                                        "OperatingemployeeContactReportFileName=" + trimmed[2],
-                                        "OperatingvendorContactReportFileName=" + trimmed[0],
-                                    }));
+        EXPECT_EQ(storedSettings(),
+                  QStringList({
+                      "OperatingcustomerContactReportFileName=" + trimmed[1],
+                      "OperatingemployeeContactReportFileName=" + trimmed[2],
+                      "OperatingvendorContactReportFileName=" + trimmed[0],
+                  }));
     }
 }
 

@@ -89,8 +89,9 @@ TEST(CustomFormatDialog, FormControlsPlacesAndStateWhenCreated)
         const char *caption;
         TwipsRect place;
     } controls[] = {
-        {dialog.Label1, "Create a Custom file format: Select CSV or TXT, the fields you want to include in your custom "
-                        "output file, choose the date format, name the Custom Format and then click Save.",
+        {dialog.Label1,
+         "Create a Custom file format: Select CSV or TXT, the fields you want to include in your custom "
+         "output file, choose the date format, name the Custom Format and then click Save.",
          {300, 180, 7140, 495}},
         {dialog.OptionCSV, "Comma Separated Values  (*.CSV)", {600, 840, 3075, 375}},
         {dialog.OptionFixed, "Fixed Length Fields (*.TXT)", {600, 1320, 3135, 375}},
@@ -134,8 +135,9 @@ TEST(CustomFormatDialog, FormControlsPlacesAndStateWhenCreated)
     // Lists: the nine field names in every slot, the fifteen patterns.
     for (const FormComboBox *slot : dialog.CustomField)
         EXPECT_EQ(slot->items(), customFieldNames());
-    EXPECT_EQ(customFieldNames(), QStringList({"Date", "Check Number", "Payee", "Amount", "Record Type", "Type",
-                                               "Memo", "Account Number", "ABA/Routing Number"}));
+    EXPECT_EQ(customFieldNames(),
+              QStringList({"Date", "Check Number", "Payee", "Amount", "Record Type", "Type", "Memo", "Account Number",
+                           "ABA/Routing Number"}));
     EXPECT_EQ(dialog.dateFormat->items(), customDatePatterns());
 
     // Nothing read yet: no option, empty boxes, the length column shown.
@@ -171,7 +173,7 @@ TEST(CustomFormatDialog, FirstActivationProposesANameAndLoadsItsDefinition)
 {
     const struct {
         const char *what;
-        QStringList stored; // names of stored formats
+        QStringList stored;  // names of stored formats
         const char *boxText; // what the main window put in the name box
         const char *shownName;
     } cases[] = {
@@ -183,8 +185,8 @@ TEST(CustomFormatDialog, FirstActivationProposesANameAndLoadsItsDefinition)
         for (const QString &name : listCustomFormatNames().value_or(QStringList()))
             deleteCustomFormatDefinition(name);
         for (const QString &name : c.stored)
-            saveCustomFormatDefinition(name, name == QLatin1String("Payroll") ? CustomFormatDefinition()
-                                                                              : storedFixedFormat());
+            saveCustomFormatDefinition(
+                name, name == QLatin1String("Payroll") ? CustomFormatDefinition() : storedFixedFormat());
         OpenEditor editor(QString::fromUtf8(c.boxText));
         CustomFormatDialog &d = editor.dialog;
         EXPECT_EQ(d.saveAsName->text(), QString::fromUtf8(c.shownName)) << c.what;
@@ -253,8 +255,8 @@ TEST(CustomFormatDialog, RulesRunWhenTheFocusLeavesAControl)
     const struct {
         const char *what;
         std::function<void()> act;
-        int slot;            // the length box looked at
-        const char *length;  // its text afterwards
+        int slot;           // the length box looked at
+        const char *length; // its text afterwards
     } steps[] = {
         {"a Date slot takes the pattern's length",
          [&] {
@@ -284,10 +286,31 @@ TEST(CustomFormatDialog, RulesRunWhenTheFocusLeavesAControl)
              leave(d.dateFormat, d.saveAsName);
          },
          2, "3"},
-        {"a length with blanks", [&] { d.OptionFixed->click(); d.FieldLength[4]->setText(QStringLiteral(" 12 ")); leave(d.FieldLength[4], d.FieldLength[5]); }, 5, "12"},
-        {"a negative length", [&] { d.FieldLength[5]->setText(QStringLiteral("-7.5")); leave(d.FieldLength[5], d.deleteFormat); }, 6, "8"},
-        {"a zero length", [&] { d.FieldLength[6]->setText(QStringLiteral("0")); leave(d.FieldLength[6], d.OptionCSV); }, 7, ""},
-        {"no rule while the focus stays", [&] { d.FieldLength[7]->setText(QStringLiteral("abc")); d.FieldLength[7]->setFocus(); }, 8, "abc"},
+        {"a length with blanks",
+         [&] {
+             d.OptionFixed->click();
+             d.FieldLength[4]->setText(QStringLiteral(" 12 "));
+             leave(d.FieldLength[4], d.FieldLength[5]);
+         },
+         5, "12"},
+        {"a negative length",
+         [&] {
+             d.FieldLength[5]->setText(QStringLiteral("-7.5"));
+             leave(d.FieldLength[5], d.deleteFormat);
+         },
+         6, "8"},
+        {"a zero length",
+         [&] {
+             d.FieldLength[6]->setText(QStringLiteral("0"));
+             leave(d.FieldLength[6], d.OptionCSV);
+         },
+         7, ""},
+        {"no rule while the focus stays",
+         [&] {
+             d.FieldLength[7]->setText(QStringLiteral("abc"));
+             d.FieldLength[7]->setFocus();
+         },
+         8, "abc"},
         {"text that is no number", [&] { leave(d.FieldLength[7], d.saveSettings); }, 8, ""},
     };
     for (const auto &s : steps) {
@@ -304,8 +327,7 @@ TEST(CustomFormatDialog, SaveRefusesWithoutFieldsOrLengthsAndKeepsTheDialogOpen)
         const char *slot2;
         const char *message;
     } cases[] = {
-        {"no field", false, "",
-         "To save a custom format, specify at least one field."},
+        {"no field", false, "", "To save a custom format, specify at least one field."},
         {"no field, fixed width", true, "", "To save a custom format, specify at least one field."},
         {"fixed width without a length", true, "Payee",
          "To save a fixed length field custom format, specify the field length as a number for each field selected."},

@@ -17,8 +17,8 @@ namespace {
 
 QString describe(const QWidget *w, const QString &text, const QString &problem)
 {
-    return w->window()->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" \"") + text +
-           QStringLiteral("\": ") + problem;
+    return w->window()->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" \"") + text
+        + QStringLiteral("\": ") + problem;
 }
 
 int widestLine(const QFontMetrics &fm, const QString &text)
@@ -70,9 +70,13 @@ void checkLabel(const QLabel *label, QStringList &cut)
     for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
         if (fm.horizontalAdvance(word) > room.width())
             cut << describe(label, text,
-                            QStringLiteral("word \"%1\" %2 wide in %3").arg(word).arg(fm.horizontalAdvance(word)).arg(room.width()));
+                            QStringLiteral("word \"%1\" %2 wide in %3")
+                                .arg(word)
+                                .arg(fm.horizontalAdvance(word))
+                                .arg(room.width()));
     }
-    const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | int(label->alignment()), text);
+    const QRect needed
+        = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | int(label->alignment()), text);
     if (needed.height() > room.height())
         cut << describe(label, text, QStringLiteral("wrapped %1 high in %2").arg(needed.height()).arg(room.height()));
 }
@@ -84,8 +88,8 @@ void checkButton(const QAbstractButton *button, QStringList &cut)
         return;
     const bool radio = qobject_cast<const QRadioButton *>(button) != nullptr;
     const QStyle *style = button->style();
-    const int indicator = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                             nullptr, button);
+    const int indicator
+        = style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr, button);
     const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
                                            nullptr, button);
     const int width = indicator + spacing + button->fontMetrics().horizontalAdvance(text);

@@ -26,8 +26,7 @@ void expectDialogFrame(const QDialog &dialog, const char *formName, const char *
 void leaveWithoutSaving(QDialog &dialog, QPushButton *cancel, bool byFrame);
 
 // Acts on the next modal dialog once it is shown; it must be of kind Dialog.
-template <typename Dialog>
-void whenShown(std::function<void(Dialog &)> act)
+template <typename Dialog> void whenShown(std::function<void(Dialog &)> act)
 {
     whenModalShown([act](QWidget *modal) {
         auto *dialog = qobject_cast<Dialog *>(modal);

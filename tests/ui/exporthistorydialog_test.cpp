@@ -219,7 +219,8 @@ TEST(ExportHistoryDialog, AVoidEntryShowsItsMarkerAndKeepsItThroughDeleteAndSave
 TEST(ExportHistoryDialog, ListAndHeadingUseAFixedPitchFont)
 {
     OpenDialog open("," + kEntryA.toUtf8() + ",1002|004|01/06/2024|Ward Wide,");
-    for (const QWidget *w : {static_cast<QWidget *>(open.dialog.priorList), static_cast<QWidget *>(open.dialog.title1)}) {
+    for (const QWidget *w :
+         {static_cast<QWidget *>(open.dialog.priorList), static_cast<QWidget *>(open.dialog.title1)}) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(QFontInfo(w->font()).fixedPitch());
         EXPECT_EQ(w->fontMetrics().horizontalAdvance("iiiiiiii"), w->fontMetrics().horizontalAdvance("WWWWWWWW"));

@@ -58,7 +58,8 @@ TEST(CreateButton, ExportsForAnAccountTypedInOtherCaseWithItsOwnValues)
     });
     window.myCreate->click();
     EXPECT_EQ(messages.texts(), QStringList());
-    EXPECT_TRUE(summary.startsWith("Created " + folder + "/regions.txt with 2 check records.\r\n")) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith("Created " + folder + "/regions.txt with 2 check records.\r\n"))
+        << summary.toStdString();
     EXPECT_EQ(getPref("MainbatchNum", "").toText(), "2");
     EXPECT_EQ(getPref("exportCount", "").toText(), "1");
     EXPECT_EQ(window.myAccount->text(), "Main");
@@ -83,8 +84,9 @@ TEST(CreateButton, TheAccountPromptAsksForAnAccountAndAddsNone)
 
     window.myCreate->click();
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "An Account is required. Select an account and try again!\r\n\r\nIf you need "
-                                    "to add an account, pick <Add New> from the Account list.");
+    EXPECT_EQ(messages.last().text,
+              "An Account is required. Select an account and try again!\r\n\r\nIf you need "
+              "to add an account, pick <Add New> from the Account list.");
     EXPECT_EQ(window.myAccount->items(), entries);
     EXPECT_EQ(window.myAccount->text(), "<choose an account>");
     EXPECT_EQ(window.bankList->text(), "Regions Bank");

@@ -57,8 +57,7 @@ TEST(ExportWindowStartUp, RunsItsStepsInOrder)
     EXPECT_TRUE(window.helpAdmonition->isHidden());
     EXPECT_EQ(currentProduct.latestBuild, "99.99");
     EXPECT_EQ(window.statusLine1->text(), "- ALERT! There is a new build available!");
-    EXPECT_EQ(window.statusLine2->text(),
-              "- Pick Updates from the Help & Support menu to get the new build, 99.99.");
+    EXPECT_EQ(window.statusLine2->text(), "- Pick Updates from the Help & Support menu to get the new build, 99.99.");
     EXPECT_EQ(services.calls, QStringList({"downloadCurrentBuildsFile", "getDefaultSettingsFilePath"}));
 
     EXPECT_EQ(window.dlgOpenReport.title, "Pick your QuickBooks Online Report");
@@ -76,8 +75,8 @@ TEST(ExportWindowStartUp, CaptionCarriesTheBuild)
 {
     ExportWindow window;
     window.Form_Load();
-    EXPECT_EQ(window.windowTitle(), "QVN Vorlith - QB Online - build " +
-                                        makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
+    EXPECT_EQ(window.windowTitle(),
+              "QVN Vorlith - QB Online - build " + makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
     EXPECT_EQ(window.bankList->text(), "<choose a bank>"); // a first start loads the defaults
     EXPECT_TRUE(window.myCreate->isEnabled());
 }
@@ -138,10 +137,10 @@ TEST(ExportWindowLayout, HasTheDesignedMenusAndControls)
     EXPECT_EQ(itemsOf(window.Helpx), QStringList({"viewUpdates=Updates", "supportRequest=Support Request"}));
 
     // Per-format fields and the instructions button start hidden.
-    const QList<QWidget *> hidden = {window.remoteID,        window.bankID,          window.batchID,
-                                     window.accountID,       window.accountNumber,   window.bankCode,
-                                     window.providedByLabel, window.loadCoInfoSettings, window.additionalReports,
-                                     window.openDoc};
+    const QList<QWidget *> hidden
+        = {window.remoteID,          window.bankID,   window.batchID,         window.accountID,
+           window.accountNumber,     window.bankCode, window.providedByLabel, window.loadCoInfoSettings,
+           window.additionalReports, window.openDoc};
     for (QWidget *w : hidden)
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_EQ(window.bankCode->text(), "<pick a bank number>");

@@ -83,8 +83,12 @@ TEST(QtFileDialogs, TakesTheAcceptWordAndStartsInTheInitialFolderWhenTheFilesFol
 {
     const QString folder = testScratchDir() + "/start here";
     ASSERT_TRUE(writeFileBytes(folder + "/x.xlsx", "x"));
-    FileDialogSetup setup{"Pick your QuickBooks Online Report", "XLSX Files (*.xlsx)|*.xlsx;", 1, folder + "/",
-                          testScratchDir() + "/gone/April.xlsx", "Open"};
+    FileDialogSetup setup{"Pick your QuickBooks Online Report",
+                          "XLSX Files (*.xlsx)|*.xlsx;",
+                          1,
+                          folder + "/",
+                          testScratchDir() + "/gone/April.xlsx",
+                          "Open"};
     QString seenAccept;
     QFileDialog::AcceptMode seenMode = QFileDialog::AcceptOpen;
     QString seenFolder;

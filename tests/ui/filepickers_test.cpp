@@ -186,7 +186,8 @@ TEST(SettingsBackup, ExportAddsTheEndingAndAsksBeforeReplacing)
             EXPECT_EQ(p.messages.last().icon, MessageIcon::Information);
             EXPECT_EQ(p.messages.last().buttons, MessageButtons::YesNo);
         }
-        EXPECT_EQ(p.services.calls, c.exported.isEmpty() ? QStringList() : QStringList({"exportSettings(" + c.exported + ")"}));
+        EXPECT_EQ(p.services.calls,
+                  c.exported.isEmpty() ? QStringList() : QStringList({"exportSettings(" + c.exported + ")"}));
     }
 }
 

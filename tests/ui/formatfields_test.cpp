@@ -24,10 +24,26 @@ namespace {
 
 // Every control the bank format shows or hides.
 const char *const kPerFormatControls[] = {
-    "remoteID",    "remoteIDLabel",     "remoteIDLabel2",  "bankID",         "bankIDLabel",
-    "bankIDLabel2", "batchID",          "batchIDLabel",    "batchIDLabel2",  "accountID",
-    "accountIDLabel", "accountIDLabel2", "accountNumber",  "accountNumberLabel", "bankCode",
-    "bankCodeLabel", "providedByLabel", "loadCoInfoSettings", "loadCoInfoSettingsLabel", "additionalReports",
+    "remoteID",
+    "remoteIDLabel",
+    "remoteIDLabel2",
+    "bankID",
+    "bankIDLabel",
+    "bankIDLabel2",
+    "batchID",
+    "batchIDLabel",
+    "batchIDLabel2",
+    "accountID",
+    "accountIDLabel",
+    "accountIDLabel2",
+    "accountNumber",
+    "accountNumberLabel",
+    "bankCode",
+    "bankCodeLabel",
+    "providedByLabel",
+    "loadCoInfoSettings",
+    "loadCoInfoSettingsLabel",
+    "additionalReports",
     "additionalReportsLabel",
 };
 
@@ -106,7 +122,10 @@ void expectLayout(const ExportWindow &w, const Layout &e)
         EXPECT_EQ(twipsGeometry(w.providedByLabel), e.notePlace);
     }
     if (e.buttons) {
-        shown << "loadCoInfoSettings" << "loadCoInfoSettingsLabel" << "additionalReports" << "additionalReportsLabel";
+        shown << "loadCoInfoSettings"
+              << "loadCoInfoSettingsLabel"
+              << "additionalReports"
+              << "additionalReportsLabel";
         EXPECT_EQ(twipsGeometry(w.loadCoInfoSettings), (TwipsRect{5040, 4260, 1685, 320}));
         EXPECT_EQ(twipsGeometry(w.loadCoInfoSettingsLabel), (TwipsRect{1380, 4320, 3600, 255}));
         EXPECT_EQ(twipsGeometry(w.additionalReports), (TwipsRect{5040, 4680, 1685, 320}));
@@ -139,7 +158,12 @@ std::string snapshot(const ExportWindow &w)
         TwipsRect r = twipsGeometry(c);
         if (QString(name) == "bankCodeLabel")
             r.height = 0; // the pick list's caption keeps its height on purpose
-        parts << QString("%1 %2,%3,%4,%5 %6").arg(name).arg(r.left).arg(r.top).arg(r.width).arg(r.height)
+        parts << QString("%1 %2,%3,%4,%5 %6")
+                     .arg(name)
+                     .arg(r.left)
+                     .arg(r.top)
+                     .arg(r.width)
+                     .arg(r.height)
                      .arg(textOf(w, name));
     }
     if (!w.bankCode->isHidden())
@@ -247,7 +271,9 @@ TEST(PerFormatFields, EachFormatShowsItsOwnFields)
         {"Truist Bank - Integrated Payables Streamlined - Check Print",
          {{"bankID", "Routing Number", box(2830, 3420), caption(1380, 3480)},
           {"accountID", "Account Number", box(2830, 3840), caption(1380, 3900)}},
-         {}, {1380, 4260, 6250, 315}, true},
+         {},
+         {1380, 4260, 6250, 315},
+         true},
     };
     for (const Layout &layout : layouts) {
         Window window;
@@ -420,22 +446,25 @@ TEST(PerFormatFields, TheExportRunReadsTheShownFieldsInDisplayOrder)
     auto entry = [](FormatField f, const QString &caption, const QString &value) {
         return QString("%1|%2|%3").arg(int(f)).arg(caption, value);
     };
-    EXPECT_EQ(listed(), (QStringList{entry(FormatField::RemoteID, "Dataset Name [7]", "FROSTDS"),
-                                     entry(FormatField::BankID, "Customer ID # [4]", "1234"),
-                                     entry(FormatField::BatchID, "Name Code 1 [7]", ""),
-                                     entry(FormatField::AccountID, "Name Code 2 [12]", "NC2"),
-                                     entry(FormatField::AccountNumber, "Bank Account # [9]", "123456789")}));
+    EXPECT_EQ(listed(),
+              (QStringList{entry(FormatField::RemoteID, "Dataset Name [7]", "FROSTDS"),
+                           entry(FormatField::BankID, "Customer ID # [4]", "1234"),
+                           entry(FormatField::BatchID, "Name Code 1 [7]", ""),
+                           entry(FormatField::AccountID, "Name Code 2 [12]", "NC2"),
+                           entry(FormatField::AccountNumber, "Bank Account # [9]", "123456789")}));
     EXPECT_FALSE(w.additionalReportsShown());
 
     w.bankList->setText("PNC Pinacle - Fixed - No Payee");
-    EXPECT_EQ(listed(), (QStringList{entry(FormatField::AccountID, "Account Number", "NC2"),
-                                     entry(FormatField::BankID, "Legal Name", "1234"),
-                                     entry(FormatField::BatchID, "Bank ID", "")}));
+    EXPECT_EQ(
+        listed(),
+        (QStringList{entry(FormatField::AccountID, "Account Number", "NC2"),
+                     entry(FormatField::BankID, "Legal Name", "1234"), entry(FormatField::BatchID, "Bank ID", "")}));
 
     w.bankList->setText("Wells Fargo - ASCII (old)");
     w.bankCode->setListIndex(2);
-    EXPECT_EQ(listed(), (QStringList{entry(FormatField::AccountID, "Account Number", "NC2"),
-                                     entry(FormatField::BankCode, "Bank Number *", "0003 - FL")}));
+    EXPECT_EQ(listed(),
+              (QStringList{entry(FormatField::AccountID, "Account Number", "NC2"),
+                           entry(FormatField::BankCode, "Bank Number *", "0003 - FL")}));
 
     w.bankList->setText("Truist Bank - Integrated Payables Streamlined - Check Print");
     EXPECT_TRUE(w.additionalReportsShown());
@@ -514,8 +543,9 @@ TEST(PerFormatFields, TabFollowsThePlacesOfTheShownControls)
     w.show();
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    const QList<QWidget *> perFormat = {w.remoteID, w.batchID, w.bankID, w.accountID, w.accountNumber,
-                                        w.bankCode, w.loadCoInfoSettings, w.additionalReports};
+    const QList<QWidget *> perFormat
+        = {w.remoteID,           w.batchID,          w.bankID, w.accountID, w.accountNumber, w.bankCode,
+           w.loadCoInfoSettings, w.additionalReports};
     // The per-format control a focused widget belongs to; nullptr for others.
     auto owner = [&](QWidget *focused) -> QWidget * {
         for (QWidget *c : perFormat) {

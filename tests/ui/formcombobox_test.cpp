@@ -17,12 +17,10 @@ struct TracedCombo {
 
     TracedCombo()
     {
-        QObject::connect(&box, &FormComboBox::changed, [this] {
-            trace << "Change:" + box.text() + ":" + QString::number(box.listIndex());
-        });
-        QObject::connect(&box, &FormComboBox::clicked, [this] {
-            trace << "Click:" + box.text() + ":" + QString::number(box.listIndex());
-        });
+        QObject::connect(&box, &FormComboBox::changed,
+                         [this] { trace << "Change:" + box.text() + ":" + QString::number(box.listIndex()); });
+        QObject::connect(&box, &FormComboBox::clicked,
+                         [this] { trace << "Click:" + box.text() + ":" + QString::number(box.listIndex()); });
         for (const char *item : {"Alpha", "Beta", "Gamma"})
             box.addItem(item);
     }
@@ -68,8 +66,7 @@ TEST(FormComboBox, RaisedHandlersRunNestedAndToTheirEndBeforeTheSetterReturns)
     });
     c.box.setText("Gamma");
     c.trace << "after setText";
-    EXPECT_EQ(c.trace, QStringList({"Change:Gamma:-1", "select", "Click:Gamma:2", "selected",
-                                    "after setText"}));
+    EXPECT_EQ(c.trace, QStringList({"Change:Gamma:-1", "select", "Click:Gamma:2", "selected", "after setText"}));
     // Setting the same text again raises nothing.
     c.trace.clear();
     c.box.setText("Gamma");

@@ -9,8 +9,8 @@
 // program's work from the report export to the settings backup.
 TEST(InstructionsDocument, IsAWellFormedRtfGuide)
 {
-    const QByteArray rtf = readFileBytes(
-        QDir::cleanPath(testDataPath(QStringLiteral("../../resources/")) + QLatin1Char('/') + kInstructionsDocumentName));
+    const QByteArray rtf = readFileBytes(QDir::cleanPath(testDataPath(QStringLiteral("../../resources/"))
+                                                         + QLatin1Char('/') + kInstructionsDocumentName));
     ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi"));
     int depth = 0;
     for (qsizetype i = 0; i < rtf.size(); ++i) {
@@ -29,9 +29,9 @@ TEST(InstructionsDocument, IsAWellFormedRtfGuide)
         }
     }
     EXPECT_EQ(depth, 0);
-    for (const char *topic : {"Transaction Detail By Account", "Export to Excel", "Accounts",
-                              "Choosing the bank format", "Custom formats", "The export history",
-                              "PositivePay Summary Review.csv", "Backup > Export Settings"}) {
+    for (const char *topic :
+         {"Transaction Detail By Account", "Export to Excel", "Accounts", "Choosing the bank format", "Custom formats",
+          "The export history", "PositivePay Summary Review.csv", "Backup > Export Settings"}) {
         EXPECT_TRUE(rtf.contains(topic)) << topic;
     }
 }

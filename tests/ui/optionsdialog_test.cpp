@@ -55,9 +55,13 @@ TEST(OptionsDialog, ShowingTicksTheBoxesOfTheOptionsThatAreOn)
         const char *stored; // nullptr: never stored
         bool ticked;
     } cases[] = {
-        {nullptr, false}, {"0", false}, {"1", true}, {"", false},
+        {nullptr, false},
+        {"0", false},
+        {"1", true},
+        {"", false},
         // Values another program wrote count as the export reads them.
-        {"True", true}, {"False", false},
+        {"True", true},
+        {"False", false},
     };
     for (const auto &bank : cases) {
         for (const auto &review : cases) {
@@ -94,8 +98,8 @@ TEST(OptionsDialog, SaveStoresBothBoxesAsZeroOrOneAndCloses)
         open.dialog.saveSettings->click();
         EXPECT_FALSE(open.dialog.isVisible());
         EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(storedSettings(), QStringList({kBankFileKey + "=" + c.bankStored,
-                                                 kReviewFileKey + "=" + c.reviewStored}));
+        EXPECT_EQ(storedSettings(),
+                  QStringList({kBankFileKey + "=" + c.bankStored, kReviewFileKey + "=" + c.reviewStored}));
     }
 }
 
@@ -122,8 +126,9 @@ TEST(OptionsDialog, ASaveTheStoreRefusesIsReportedAndTheDialogStaysOpen)
     open.dialog.saveSettings->click();
 
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, "The settings could not be saved. Check that the settings folder can be "
-                                    "written to, then save again.");
+    EXPECT_EQ(messages.last().text,
+              "The settings could not be saved. Check that the settings folder can be "
+              "written to, then save again.");
     EXPECT_EQ(messages.last().title, currentProduct.productTitle);
     EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
     EXPECT_TRUE(open.dialog.isVisible());

@@ -25,8 +25,9 @@ TEST(SuccessWindow, CaptionControlsAndTheSummaryLineByLine)
 {
     SuccessMessageForm form;
     EXPECT_EQ(form.objectName(), "successMessageForm");
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("QVN Vorlith - QB Online - ") +
-                                      makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
+    EXPECT_EQ(form.windowTitle(),
+              QStringLiteral("QVN Vorlith - QB Online - ")
+                  + makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
     EXPECT_EQ(successMessageCaption(), form.windowTitle());
     EXPECT_EQ(form.Label1->text(), "PositivePay File Created");
     EXPECT_TRUE(form.Label1->font().bold());
@@ -133,7 +134,8 @@ TEST(SuccessWindow, TheWholeSummaryShowsAndEnterPressesOk)
         QTest::keyClick(form->finalMessage, Qt::Key_Return);
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(form->result(), QDialog::Accepted);
-        EXPECT_EQ(form->finalMessage->toPlainText(), QString(summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(form->finalMessage->toPlainText(),
+                  QString(summary).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     });
     showSuccessMessage(nullptr, summary);
     EXPECT_TRUE(shown);

@@ -48,8 +48,11 @@ struct AccountValues {
     {
         w.reportFileName->setText(reportFileName);
         w.bankList->setText(bankList);
-        for (auto [box, text] : {std::pair{w.remoteID, remoteID}, {w.batchID, batchID}, {w.bankID, bankID},
-                                 {w.accountID, accountID}, {w.accountNumber, accountNumber},
+        for (auto [box, text] : {std::pair{w.remoteID, remoteID},
+                                 {w.batchID, batchID},
+                                 {w.bankID, bankID},
+                                 {w.accountID, accountID},
+                                 {w.accountNumber, accountNumber},
                                  {w.fileName, fileName}})
             box->setText(text);
         w.bankCode->setText(bankCode);
@@ -99,14 +102,42 @@ TEST(UserSettings, EveryValueIsSavedAndRestoredPerAccount)
     const QString folder = testScratchDir();
     // As typed: blanks around most values are dropped on saving, not around
     // the report path.
-    const AccountValues alphaTyped{" /reports/alpha.xlsx ", "Citibank - Standard Positive Pay - CSV",
-                                   " R1 ", " B1 ", " K1 ", " A1 ", " N1 ", "14 - CIL - Illinois",
-                                   " " + folder + "/alpha.csv ", Qt::Checked, Qt::Unchecked, Qt::Checked};
-    const AccountValues alphaShown{" /reports/alpha.xlsx ", "Citibank - Standard Positive Pay - CSV",
-                                   "R1", "B1", "K1", "A1", "N1", "14 - CIL - Illinois", folder + "/alpha.csv",
-                                   Qt::Checked, Qt::Unchecked, Qt::Checked};
-    const AccountValues beta{"/reports/beta.xlsx", "Citibank - CitiDirect NA", "R2", "B2", "K2", "A2", "N2",
-                             "", folder + "/beta.txt", Qt::Unchecked, Qt::Checked, Qt::Unchecked};
+    const AccountValues alphaTyped{" /reports/alpha.xlsx ",
+                                   "Citibank - Standard Positive Pay - CSV",
+                                   " R1 ",
+                                   " B1 ",
+                                   " K1 ",
+                                   " A1 ",
+                                   " N1 ",
+                                   "14 - CIL - Illinois",
+                                   " " + folder + "/alpha.csv ",
+                                   Qt::Checked,
+                                   Qt::Unchecked,
+                                   Qt::Checked};
+    const AccountValues alphaShown{" /reports/alpha.xlsx ",
+                                   "Citibank - Standard Positive Pay - CSV",
+                                   "R1",
+                                   "B1",
+                                   "K1",
+                                   "A1",
+                                   "N1",
+                                   "14 - CIL - Illinois",
+                                   folder + "/alpha.csv",
+                                   Qt::Checked,
+                                   Qt::Unchecked,
+                                   Qt::Checked};
+    const AccountValues beta{"/reports/beta.xlsx",
+                             "Citibank - CitiDirect NA",
+                             "R2",
+                             "B2",
+                             "K2",
+                             "A2",
+                             "N2",
+                             "",
+                             folder + "/beta.txt",
+                             Qt::Unchecked,
+                             Qt::Checked,
+                             Qt::Unchecked};
 
     auto window = startedWindow();
     alphaTyped.enter(*window);
@@ -143,8 +174,9 @@ TEST(UserSettings, ANewAccountLoadsTheDefaults)
     EXPECT_EQ(window->myAccount->text(), "<choose an account>");
     EXPECT_EQ(window->myAccount->listIndex(), -1);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const AccountValues defaults{"", "<choose a bank>", "", "", "", "", "", "", documents + "/PositivePay Export.txt",
-                                 Qt::Unchecked, Qt::Checked, Qt::Unchecked};
+    const AccountValues defaults{
+        "",          "<choose a bank>", "", "", "", "", "", "", documents + "/PositivePay Export.txt", Qt::Unchecked,
+        Qt::Checked, Qt::Unchecked};
     EXPECT_EQ(AccountValues::shownBy(*window), defaults);
 
     // A save stores the values under the name the box shows.
@@ -159,8 +191,8 @@ TEST(UserSettings, StoredCheckBoxStatesOutsideZeroToTwoLeaveTheBoxAsItWas)
     const struct {
         const char *stored;
         Qt::CheckState state;
-    } cases[] = {{"0", Qt::Unchecked}, {"1", Qt::Checked}, {"2", Qt::PartiallyChecked},
-                 {"3", Qt::Checked},   {"-1", Qt::Checked}, {"yes", Qt::Checked}, {"True", Qt::Checked}};
+    } cases[] = {{"0", Qt::Unchecked}, {"1", Qt::Checked},   {"2", Qt::PartiallyChecked}, {"3", Qt::Checked},
+                 {"-1", Qt::Checked},  {"yes", Qt::Checked}, {"True", Qt::Checked}};
     savePref("myAccount", "Main");
     for (const auto &c : cases) {
         savePref("MainskipPriorChecks", c.stored);
@@ -169,9 +201,10 @@ TEST(UserSettings, StoredCheckBoxStatesOutsideZeroToTwoLeaveTheBoxAsItWas)
         window->getUserSettings();
         EXPECT_EQ(window->skipPriorChecks->checkState(), c.state) << c.stored;
         window->saveSettings->click();
-        EXPECT_EQ(stored("MainskipPriorChecks"), c.state == Qt::PartiallyChecked ? "2"
-                                                 : c.state == Qt::Checked        ? "1"
-                                                                                 : "0");
+        EXPECT_EQ(stored("MainskipPriorChecks"),
+                  c.state == Qt::PartiallyChecked ? "2"
+                      : c.state == Qt::Checked    ? "1"
+                                                  : "0");
     }
 }
 
@@ -225,8 +258,8 @@ TEST(FileControlNumber, TheBoxOffersTheNextNumberAndTheStoreKeepsTheLast)
         QString shown;
         QString keptAsLast;
     } cases[] = {
-        {"0099", "100", "0099"}, {"9999", "1", "9999"},  {nullptr, "2", "1"},         {"", "2", "1"},
-        {"abc", "2", "1"},       {"12345", "2346", "2345"}, {" 42 ", "43", "42"},    {"0", "1", "0"},
+        {"0099", "100", "0099"},  {"9999", "1", "9999"},     {nullptr, "2", "1"},  {"", "2", "1"},
+        {"abc", "2", "1"},        {"12345", "2346", "2345"}, {" 42 ", "43", "42"}, {"0", "1", "0"},
         {"1e99", "1e99", "1e99"}, // too large to count on: shown as it is
     };
     savePref("myAccount", "Main");

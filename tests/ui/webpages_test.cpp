@@ -42,9 +42,9 @@ TEST(SupportRequest, AddressCarriesEveryKeyInOrderWithEncodedValues)
 
     // Only the exact "QVN " goes from the title; a company name cannot add a key.
     product.productTitle = QStringLiteral("qvn QVN Vorlith");
-    const QString address =
-        supportRequestAddress(product, QStringLiteral("Windows 10"), QStringLiteral("Windows 10  10.0.19045"),
-                              QStringLiteral("Ann & Bo #2 &os=x"));
+    const QString address
+        = supportRequestAddress(product, QStringLiteral("Windows 10"), QStringLiteral("Windows 10  10.0.19045"),
+                                QStringLiteral("Ann & Bo #2 &os=x"));
     EXPECT_TRUE(address.contains(QStringLiteral("?product=qvn+Vorlith&build=")));
     EXPECT_TRUE(address.endsWith(QStringLiteral("&os=Windows+10&osfullname=Windows+10++10.0.19045"
                                                 "&orgname=Ann+%26+Bo+%232+%26os%3Dx")));
@@ -80,8 +80,7 @@ TEST(ReleaseNotes, OpensTheProductPageAtItsReleaseNotes)
 {
     FakeDesktop desktop;
     viewReleaseNotes();
-    EXPECT_EQ(desktop.openedUrls,
-              QStringList{ProductInfo().productPageURL + QStringLiteral("#release-notes")});
+    EXPECT_EQ(desktop.openedUrls, QStringList{ProductInfo().productPageURL + QStringLiteral("#release-notes")});
 }
 
 TEST(UrlDialog, AFailedOpenShowsTheAddressAndTheErrorAndCopiesTheBoxText)

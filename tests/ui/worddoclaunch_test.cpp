@@ -15,7 +15,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 // A document in the program's folder for the length of one test.
 class ProgramFolderDocument {
 public:
-    explicit ProgramFolderDocument(const QString &name) : m_path(getProgramFolder() + QLatin1Char('/') + name)
+    explicit ProgramFolderDocument(const QString &name)
+        : m_path(getProgramFolder() + QLatin1Char('/') + name)
     {
         writeFileBytes(m_path, "{\\rtf1 test}");
     }
@@ -42,10 +43,10 @@ TEST(Instructions, AnEmptyNameAndAMissingFileAreExplained)
     const QString path = getProgramFolder() + QStringLiteral("/No Such Instructions.doc");
     showWordDoc(QStringLiteral("No Such Instructions.doc"));
     ASSERT_EQ(messages.count(), 2);
-    EXPECT_EQ(messages.last().text, QStringLiteral("Did not find the requested documentation file:") + kCrLf + kCrLf +
-                                        path + kCrLf + kCrLf +
-                                        QStringLiteral("Consider reinstalling the QVN Vorlith - QB Online, "
-                                                       "which should restore the file."));
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("Did not find the requested documentation file:") + kCrLf + kCrLf + path + kCrLf + kCrLf
+                  + QStringLiteral("Consider reinstalling the QVN Vorlith - QB Online, "
+                                   "which should restore the file."));
     EXPECT_EQ(messages.last().title, QStringLiteral("Missing File"));
     EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
     EXPECT_TRUE(desktop.openedDocuments.isEmpty());
@@ -81,9 +82,9 @@ TEST(Instructions, AFailedOpenNamesTheErrorOrSaysItIsUnspecified)
     desktop.answer = DesktopResult::failure(DesktopErrorNoProgram, QStringLiteral("No program could be started."));
     showWordDoc(QStringLiteral("Refused Instructions.doc"));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.last().text, QStringLiteral("There was an error when attempting to open the file:") + kCrLf +
-                                        kCrLf + document.path() + kCrLf + kCrLf +
-                                        QStringLiteral("Error: 31 No program could be started."));
+    EXPECT_EQ(messages.last().text,
+              QStringLiteral("There was an error when attempting to open the file:") + kCrLf + kCrLf + document.path()
+                  + kCrLf + kCrLf + QStringLiteral("Error: 31 No program could be started."));
     EXPECT_EQ(messages.last().title, QStringLiteral("Error Opening File"));
 
     desktop.answer = DesktopResult::failure(DesktopErrorNone, QString());

@@ -13,8 +13,8 @@ QList<ReportLine> sampleReportLines()
          QStringLiteral("Freight"), QStringLiteral("R"), -80},
         {QDate(2024, 1, 12), QStringLiteral("Deposit"), QString(), QString(), QStringLiteral("Customer payments"),
          QString(), 1500},
-        {QDate(2024, 1, 20), QStringLiteral("Bill Payment (Check)"), QStringLiteral("1003"),
-         QStringLiteral("Jane Roe"), QStringLiteral("Refund"), QString(), -40.25},
+        {QDate(2024, 1, 20), QStringLiteral("Bill Payment (Check)"), QStringLiteral("1003"), QStringLiteral("Jane Roe"),
+         QStringLiteral("Refund"), QString(), -40.25},
     };
 }
 
@@ -27,17 +27,19 @@ bool writeTransactionReportWorkbook(const QString &path, const QList<ReportLine>
     double balance = 5000;
     for (const ReportLine &line : lines) {
         balance += line.amount;
-        body.append(rowByTitles(titles, {
-            {QStringLiteral("Date"), dateCell(line.date, QStringLiteral("mm/dd/yyyy"))},
-            {QStringLiteral("Transaction Type"), textCell(line.type)},
-            {QStringLiteral("Num"), line.number.isEmpty() ? FixtureCell() : textCell(line.number)},
-            {QStringLiteral("Name"), line.name.isEmpty() ? FixtureCell() : textCell(line.name)},
-            {QStringLiteral("Memo/Description"), textCell(line.memo)},
-            {QStringLiteral("Split"), textCell(QStringLiteral("Office Expenses"))},
-            {QStringLiteral("Clr"), line.cleared.isEmpty() ? FixtureCell() : textCell(line.cleared)},
-            {QStringLiteral("Amount"), numberCell(line.amount, money)},
-            {QStringLiteral("Balance"), numberCell(balance, money)},
-        }));
+        body.append(
+            rowByTitles(titles,
+                        {
+                            {QStringLiteral("Date"), dateCell(line.date, QStringLiteral("mm/dd/yyyy"))},
+                            {QStringLiteral("Transaction Type"), textCell(line.type)},
+                            {QStringLiteral("Num"), line.number.isEmpty() ? FixtureCell() : textCell(line.number)},
+                            {QStringLiteral("Name"), line.name.isEmpty() ? FixtureCell() : textCell(line.name)},
+                            {QStringLiteral("Memo/Description"), textCell(line.memo)},
+                            {QStringLiteral("Split"), textCell(QStringLiteral("Office Expenses"))},
+                            {QStringLiteral("Clr"), line.cleared.isEmpty() ? FixtureCell() : textCell(line.cleared)},
+                            {QStringLiteral("Amount"), numberCell(line.amount, money)},
+                            {QStringLiteral("Balance"), numberCell(balance, money)},
+                        }));
     }
     FixtureRow total = rowByTitles(titles, {{QStringLiteral("Amount"), numberCell(balance - 5000, money)}});
     total[0] = textCell(QStringLiteral("Total for Checking (1010)"));

@@ -83,7 +83,10 @@ namespace {
 // One libxlsxwriter format per number format (and one bold one for rich text).
 class FormatCache {
 public:
-    explicit FormatCache(lxw_workbook *book) : m_book(book) {}
+    explicit FormatCache(lxw_workbook *book)
+        : m_book(book)
+    {
+    }
 
     lxw_format *numberFormat(const FixtureCell &cell)
     {
@@ -132,15 +135,14 @@ lxw_error writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const
     case FixtureCell::Kind::DateTime: {
         const QDate day = cell.when.date();
         const QTime time = cell.when.time();
-        lxw_datetime when = {day.year(), day.month(), day.day(), time.hour(), time.minute(),
-                             time.second() + time.msec() / 1000.0};
+        lxw_datetime when
+            = {day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
         return worksheet_write_datetime(sheet, row, column, &when, format);
     }
     case FixtureCell::Kind::Logical:
         return worksheet_write_boolean(sheet, row, column, cell.number != 0, format);
     case FixtureCell::Kind::FormulaText:
-        return worksheet_write_formula_str(sheet, row, column, "=\"\"&\"\"", format,
-                                           cell.text.toUtf8().constData());
+        return worksheet_write_formula_str(sheet, row, column, "=\"\"&\"\"", format, cell.text.toUtf8().constData());
     case FixtureCell::Kind::RichText: {
         std::vector<QByteArray> texts;
         std::vector<lxw_rich_string_tuple> fragments;
@@ -162,8 +164,7 @@ lxw_error writeCell(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t column, const
 
 } // namespace
 
-bool writeXlsxWorkbook(const QString &path, const QList<FixtureSheet> &sheets, int activeSheet,
-                       bool inlineStrings)
+bool writeXlsxWorkbook(const QString &path, const QList<FixtureSheet> &sheets, int activeSheet, bool inlineStrings)
 {
     lxw_workbook_options options = {};
     options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
@@ -175,8 +176,8 @@ bool writeXlsxWorkbook(const QString &path, const QList<FixtureSheet> &sheets, i
     bool ok = true;
     for (qsizetype s = 0; s < sheets.size() && ok; ++s) {
         const FixtureSheet &source = sheets.at(s);
-        lxw_worksheet *sheet = workbook_add_worksheet(
-            book, source.name.isEmpty() ? nullptr : source.name.toUtf8().constData());
+        lxw_worksheet *sheet
+            = workbook_add_worksheet(book, source.name.isEmpty() ? nullptr : source.name.toUtf8().constData());
         if (!sheet) {
             ok = false;
             break;
@@ -202,8 +203,7 @@ FixtureRow rowByTitles(const QStringList &titles, const QHash<QString, FixtureCe
     return row;
 }
 
-QList<FixtureRow> qboReportRows(const QString &reportName, const QStringList &titles,
-                                const QList<FixtureRow> &body)
+QList<FixtureRow> qboReportRows(const QString &reportName, const QStringList &titles, const QList<FixtureRow> &body)
 {
     QList<FixtureRow> rows;
     rows.append({textCell(QStringLiteral("Craftwood Supply LLC"))});
@@ -252,10 +252,10 @@ QByteArray zipArchiveBytes(const ArchiveEntries &entries, bool stored)
     bool ok = true;
     for (const auto &entry : entries) {
         // libzip reads the buffers when the archive is closed; entries outlives that.
-        zip_source_t *source = zip_source_buffer(archive, entry.second.constData(),
-                                                 zip_uint64_t(entry.second.size()), 0);
-        const zip_int64_t index =
-            source ? zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        zip_source_t *source
+            = zip_source_buffer(archive, entry.second.constData(), zip_uint64_t(entry.second.size()), 0);
+        const zip_int64_t index
+            = source ? zip_file_add(archive, entry.first.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0 && source)
             zip_source_free(source);
         if (index < 0 || (stored && zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0) < 0)) {
@@ -306,49 +306,65 @@ ArchiveEntries handMadeWorkbook(const QByteArray &sheetData, const QByteArray &s
     const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
     const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     ArchiveEntries entries;
-    entries.append({QStringLiteral("[Content_Types].xml"),
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                    "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-                    "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-                    "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-                    "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
-                    "</Types>"});
+    entries.append(
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+         "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+         "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+         "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+         "<Override PartName=\"/xl/styles.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+         "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>"
+         "</Types>"});
     entries.append({QStringLiteral("_rels/.rels"),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                    "<Relationship Id=\"rId1\" Type=\"" + rel + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
-                    "</Relationships>"});
+                    "<Relationship Id=\"rId1\" Type=\""
+                        + rel
+                        + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                          "</Relationships>"});
     entries.append({QStringLiteral("xl/workbook.xml"),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                    "<workbook xmlns=\"" + main + "\" xmlns:r=\"" + rel + "\">"
-                    + (date1904 ? QByteArray("<workbookPr date1904=\"1\"/>") : QByteArray("<workbookPr/>"))
-                    + "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"});
+                    "<workbook xmlns=\""
+                        + main + "\" xmlns:r=\"" + rel + "\">"
+                        + (date1904 ? QByteArray("<workbookPr date1904=\"1\"/>") : QByteArray("<workbookPr/>"))
+                        + "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"});
     entries.append({QStringLiteral("xl/_rels/workbook.xml.rels"),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                    "<Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                    "<Relationship Id=\"rId2\" Type=\"" + rel + "/styles\" Target=\"styles.xml\"/>"
-                    "<Relationship Id=\"rId3\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                    "</Relationships>"});
+                    "<Relationship Id=\"rId1\" Type=\""
+                        + rel
+                        + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                          "<Relationship Id=\"rId2\" Type=\""
+                        + rel
+                        + "/styles\" Target=\"styles.xml\"/>"
+                          "<Relationship Id=\"rId3\" Type=\""
+                        + rel
+                        + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                          "</Relationships>"});
     entries.append({QStringLiteral("xl/styles.xml"),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                    "<styleSheet xmlns=\"" + main + "\">"
-                    "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"m/d/yyyy h:mm\"/>"
-                    "<numFmt numFmtId=\"165\" formatCode=\"#,##0.00\"/></numFmts>"
-                    "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
-                    "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
-                    "<xf numFmtId=\"7\"/><xf numFmtId=\"165\"/></cellXfs>"
-                    "<dxfs count=\"1\"><dxf><numFmt numFmtId=\"165\" formatCode=\"yyyy\"/></dxf></dxfs>"
-                    "</styleSheet>"});
+                    "<styleSheet xmlns=\""
+                        + main
+                        + "\">"
+                          "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"m/d/yyyy h:mm\"/>"
+                          "<numFmt numFmtId=\"165\" formatCode=\"#,##0.00\"/></numFmts>"
+                          "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
+                          "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
+                          "<xf numFmtId=\"7\"/><xf numFmtId=\"165\"/></cellXfs>"
+                          "<dxfs count=\"1\"><dxf><numFmt numFmtId=\"165\" formatCode=\"yyyy\"/></dxf></dxfs>"
+                          "</styleSheet>"});
     entries.append({QStringLiteral("xl/sharedStrings.xml"),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                    "<sst xmlns=\"" + main + "\">" + sharedStrings + "</sst>"});
+                    "<sst xmlns=\""
+                        + main + "\">" + sharedStrings + "</sst>"});
     entries.append({handMadeSheetPart(),
                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                    "<worksheet xmlns=\"" + main + "\" xmlns:r=\"" + rel + "\">"
-                    "<dimension ref=\"A1\"/><sheetData>" + sheetData + "</sheetData></worksheet>"});
+                    "<worksheet xmlns=\""
+                        + main + "\" xmlns:r=\"" + rel
+                        + "\">"
+                          "<dimension ref=\"A1\"/><sheetData>"
+                        + sheetData + "</sheetData></worksheet>"});
     return entries;
 }

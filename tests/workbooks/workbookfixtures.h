@@ -53,8 +53,7 @@ FixtureRow rowByTitles(const QStringList &titles, const QHash<QString, FixtureCe
 // A report sheet laid out as QuickBooks Online exports one: the company line,
 // the report name, the date range and a blank line above the title row, whose
 // first column is empty; then the body rows as given.
-QList<FixtureRow> qboReportRows(const QString &reportName, const QStringList &titles,
-                                const QList<FixtureRow> &body);
+QList<FixtureRow> qboReportRows(const QString &reportName, const QStringList &titles, const QList<FixtureRow> &body);
 
 // The titles of a "Transaction Detail By Account" export, first column empty.
 QStringList qboTransactionTitles();
@@ -73,8 +72,7 @@ void setEntry(ArchiveEntries &entries, const QString &name, const QByteArray &co
 // the sheet's <sheetData> element, sharedStrings the <si> items of the shared
 // strings. Cell styles: s="0" General, s="1" built-in date format 14,
 // s="2" "m/d/yyyy h:mm", s="3" built-in currency format 7, s="4" "#,##0.00".
-ArchiveEntries handMadeWorkbook(const QByteArray &sheetData,
-                                const QByteArray &sharedStrings = QByteArray(),
+ArchiveEntries handMadeWorkbook(const QByteArray &sheetData, const QByteArray &sharedStrings = QByteArray(),
                                 bool date1904 = false);
 // The part name of the hand-made workbook's sheet.
 inline QString handMadeSheetPart()

@@ -18,12 +18,12 @@ class CustomFormatFiles : public BankWriterTest {};
 ReportTable customReport()
 {
     QVector<CheckLine> lines{
-        {"1001", "", "-125.00", "Rent, July", "7/4/2025", "Acme Supply, Inc."}, // commas in payee and memo
+        {"1001", "", "-125.00", "Rent, July", "7/4/2025", "Acme Supply, Inc."},       // commas in payee and memo
         {"1002", "", "0.00", "VOID: 40.00 wrong payee", "7/5/2025", "Bolt Hardware"}, // a void of 40.00
-        {"1003", "Reconciled", "0.00", "Void", "12/31/2024", "Cory"}, // a cleared void of 0 goes in, no amount
-        {"A-77", "", "-9.99", "", "1/2/2026", "Line\r\nBreak\tCo"},   // digits only; no line break
+        {"1003", "Reconciled", "0.00", "Void", "12/31/2024", "Cory"},          // a cleared void of 0 goes in, no amount
+        {"A-77", "", "-9.99", "", "1/2/2026", "Line\r\nBreak\tCo"},            // digits only; no line break
         {"1010", "", "-12345678.90", "", "1/5/2024", "Caf\u00e9 M\u00fcller"}, // 11 characters, 10 digits of cents
-        {"1011", "", "-123456789.01"},              // too long for either amount field: left out
+        {"1011", "", "-123456789.01"}, // too long for either amount field: left out
     };
     lines += countedRows();
     return makeCheckReport(lines);
@@ -66,8 +66,8 @@ QByteArray oneCheckFile(const CustomFormatDefinition &definition, bool fixedWidt
 {
     saveCustomFormatDefinition(QStringLiteral("Edge"), definition);
     const QString path = bankFilePath(QStringLiteral("edge.txt"));
-    WriterContext context = customContext(
-        makeCheckReport({{"1001", "", "-125.00", "Rent", "7/4/2025", "Acme"}}), path, QStringLiteral("Edge"));
+    WriterContext context = customContext(makeCheckReport({{"1001", "", "-125.00", "Rent", "7/4/2025", "Acme"}}), path,
+                                          QStringLiteral("Edge"));
     fixedWidth ? writeCustomFormatFixedWidth(context) : writeCustomFormatCsv(context);
     return readFileBytes(path);
 }
@@ -127,7 +127,7 @@ TEST_F(CustomFormatFiles, SlotsWriteTheirFieldsInSlotOrder)
         return d;
     };
     auto fixed = [](std::array<QString, kCustomFieldSlots> fields, std::array<QString, kCustomFieldSlots> lengths,
-                     const QString &datePattern = Setting::dateFormat.defaultValue().toText()) {
+                    const QString &datePattern = Setting::dateFormat.defaultValue().toText()) {
         CustomFormatDefinition d;
         d.fields = fields;
         d.lengths = lengths;
@@ -149,8 +149,7 @@ TEST_F(CustomFormatFiles, SlotsWriteTheirFieldsInSlotOrder)
         {"default record-type values", csv({"Record Type", "Type", "Is Void"}), false, "I,ISSUE,I"},
         {"account and routing number as passed", csv({"Account Number", "ABA/Routing Number"}), false,
          "12-345678,071000013"},
-        {"a slot without a length writes nothing", fixed({"Payee", "Amount", "Memo"}, {"", "6", "0"}), true,
-         "012500"},
+        {"a slot without a length writes nothing", fixed({"Payee", "Amount", "Memo"}, {"", "6", "0"}), true, "012500"},
         {"a long check number keeps its last digits", fixed({"Check Number"}, {"3"}), true, "001"},
         {"a date longer than its pattern is filled", fixed({"Date", "Type"}, {"8", "5"}, "MMDDYY"), true,
          "070425  ISSUE"},
@@ -163,9 +162,9 @@ TEST_F(CustomFormatFiles, SlotsWriteTheirFieldsInSlotOrder)
 
 TEST_F(CustomFormatFiles, DatesFollowTheOfferedPatterns)
 {
-    const QStringList expected = {"07/04/25", "07/04/2025", "04/07/25",   "04/07/2025", "2025/07/04",
-                                  "07-04-25", "07-04-2025", "04-07-25",   "04-07-2025", "2025-07-04",
-                                  "070425",   "07042025",   "040725",     "04072025",   "20250704"};
+    const QStringList expected
+        = {"07/04/25",   "07/04/2025", "04/07/25", "04/07/2025", "2025/07/04", "07-04-25", "07-04-2025", "04-07-25",
+           "04-07-2025", "2025-07-04", "070425",   "07042025",   "040725",     "04072025", "20250704"};
     ASSERT_EQ(customDatePatterns().size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         CustomFormatDefinition d;
@@ -215,12 +214,12 @@ TEST_F(CustomFormatFiles, AFormatThatCannotBeWrittenMakesNoFileAndSaysSo)
         ASSERT_TRUE(writeFileBytes(path, "an older bank file\r\n"));
         WriterContext context = customContext(customReport(), path, QStringLiteral("Gone"));
 
-        const ExportResult result =
-            c.fixedWidth ? writeCustomFormatFixedWidth(context) : writeCustomFormatCsv(context);
+        const ExportResult result = c.fixedWidth ? writeCustomFormatFixedWidth(context) : writeCustomFormatCsv(context);
 
         EXPECT_EQ(outputFileNumber, -1) << c.what; // the run keeps no history, batch number or summary
         ASSERT_EQ(messages.count(), 1) << c.what;
-        EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(c.message))) << messages.last().text.toStdString();
+        EXPECT_TRUE(messages.last().text.startsWith(QString::fromUtf8(c.message)))
+            << messages.last().text.toStdString();
         EXPECT_TRUE(messages.last().text.endsWith(QStringLiteral("\r\n\r\nA positive pay file will not be created.")))
             << c.what;
         EXPECT_EQ(messages.last().icon, MessageIcon::Critical) << c.what;
@@ -264,8 +263,8 @@ TEST_F(CustomFormatFiles, ControlCharactersInCellsBecomeBlanksAndMoveNoField)
     for (const auto &c : cases) {
         saveCustomFormatDefinition(QStringLiteral("Controls"), c.definition);
         const QString path = bankFilePath(QStringLiteral("controls.txt"));
-        WriterContext context = customContext(
-            makeCheckReport({{"1001", "", "-125.00", memo, "7/4/2025", payee}}), path, QStringLiteral("Controls"));
+        WriterContext context = customContext(makeCheckReport({{"1001", "", "-125.00", memo, "7/4/2025", payee}}), path,
+                                              QStringLiteral("Controls"));
         c.fixedWidth ? writeCustomFormatFixedWidth(context) : writeCustomFormatCsv(context);
         EXPECT_EQ(readFileBytes(path), c.bytes) << (c.fixedWidth ? "fixed width" : "comma separated");
     }

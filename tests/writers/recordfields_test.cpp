@@ -141,7 +141,10 @@ TEST(RecordFields, LineBreaksTabsAndOtherControlCharactersInTextBecomeBlanks)
     EXPECT_EQ(fieldSafeText(QStringLiteral("plain, text")), QStringLiteral("plain, text"));
     // Form feed, escape, delete, a C1 control (NEL), the line and paragraph
     // separators and a NUL; the characters around them stay.
-    const QString controls = QStringLiteral("a\fb\x1b" "c\x7f" "d\u0085e\u2028f\u2029g") + QChar(0) + QStringLiteral("h");
+    const QString controls = QStringLiteral("a\fb\x1b"
+                                            "c\x7f"
+                                            "d\u0085e\u2028f\u2029g")
+        + QChar(0) + QStringLiteral("h");
     EXPECT_EQ(fieldSafeText(controls), QStringLiteral("a b c d e f g h"));
     EXPECT_EQ(fieldSafeText(QStringLiteral("\u00a0\u00e9\u2013~ ")), QStringLiteral("\u00a0\u00e9\u2013~ "));
 }
@@ -171,8 +174,10 @@ TEST(RecordFields, RecordsAreWindows1252WithCrLfLineEnds)
     writeOutputLine(n, QStringLiteral("Jos\u00e9 \u20ac5 \u0101") + blankFill(QStringLiteral("\U0001F600"), 3));
     writeOutputLine(n, QStringLiteral("last"));
     ASSERT_TRUE(closeOutputFile(n));
-    EXPECT_EQ(readFileBytes(path), QByteArray("Jos\xe9 \x80" "5 ???"
-                                              " \r\nlast\r\n"));
+    EXPECT_EQ(readFileBytes(path),
+              QByteArray("Jos\xe9 \x80"
+                         "5 ???"
+                         " \r\nlast\r\n"));
 }
 
 TEST(RecordFields, CutAndTrimKeepsTheFirstCharactersWithoutBlanksAround)
@@ -182,13 +187,11 @@ TEST(RecordFields, CutAndTrimKeepsTheFirstCharactersWithoutBlanksAround)
         int n;
         const char *expected;
     } cases[] = {
-        {"ACME SUPPLY CO", 5, "ACME"},       // the cut leaves a blank at the end
-        {"  Acme  ", 30, "Acme"},            // shorter: only trimmed
-        {"AB\tCD", 3, "AB"},                 // a Tab cut at the end is a blank, trimmed
-        {"A\tB", 10, "A B"},                 // a Tab inside stays a blank
-        {"Acme\r\n", 10, "Acme"},
-        {"", 4, ""},
-        {"Acme", 0, ""},
+        {"ACME SUPPLY CO", 5, "ACME"}, // the cut leaves a blank at the end
+        {"  Acme  ", 30, "Acme"},      // shorter: only trimmed
+        {"AB\tCD", 3, "AB"},           // a Tab cut at the end is a blank, trimmed
+        {"A\tB", 10, "A B"},           // a Tab inside stays a blank
+        {"Acme\r\n", 10, "Acme"},      {"", 4, ""}, {"Acme", 0, ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(cutAndTrim(c.n)(QString::fromLatin1(c.value)), QLatin1String(c.expected)) << c.value << " " << c.n;

@@ -19,8 +19,8 @@ protected:
 };
 
 // "check number,amount" for every check written.
-const RecordLayout kPlainDetail =
-    delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Amount)});
+const RecordLayout kPlainDetail
+    = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Amount)});
 
 struct WriterOutcome {
     ExportResult result;
@@ -31,7 +31,7 @@ struct WriterOutcome {
 };
 
 WriterOutcome runPlan(WriterPlan plan, const ReportTable &report, bool skipPriorChecks = false,
-            const QString &storedHistory = QString())
+                      const QString &storedHistory = QString())
 {
     if (plan.detail.isEmpty())
         plan.detail = kPlainDetail;
@@ -55,11 +55,16 @@ QStringList countersSet(const ExportResult &r)
         const char *name;
         int ExportResult::*counter;
     } counters[] = {
-        {"exported", &ExportResult::exportedCount},       {"blankNumber", &ExportResult::blankNumberCount},
-        {"nonNumeric", &ExportResult::nonNumericNumberCount}, {"cleared", &ExportResult::clearedCount},
-        {"voided", &ExportResult::voidedCount},           {"zeroAmount", &ExportResult::zeroAmountCount},
-        {"notVoided", &ExportResult::notVoidedCount},     {"prior", &ExportResult::priorExportCount},
-        {"noPayee", &ExportResult::noPayeeCount},         {"other", &ExportResult::otherReasonCount},
+        {"exported", &ExportResult::exportedCount},
+        {"blankNumber", &ExportResult::blankNumberCount},
+        {"nonNumeric", &ExportResult::nonNumericNumberCount},
+        {"cleared", &ExportResult::clearedCount},
+        {"voided", &ExportResult::voidedCount},
+        {"zeroAmount", &ExportResult::zeroAmountCount},
+        {"notVoided", &ExportResult::notVoidedCount},
+        {"prior", &ExportResult::priorExportCount},
+        {"noPayee", &ExportResult::noPayeeCount},
+        {"other", &ExportResult::otherReasonCount},
     };
     QStringList set;
     for (const auto &c : counters) {
@@ -82,8 +87,8 @@ WriterPlan planFor(Frame frame)
         return countingWriterFrame(true, false);
     case Frame::NotVoidedAndZero: {
         WriterPlan plan = countersOnlyFrame(true, false);
-        plan.countingChain = {CountStep::PriorExport, CountStep::NotVoided, CountStep::ZeroAmount, CountStep::Cleared,
-                              CountStep::BlankNumber, CountStep::NotNumeric};
+        plan.countingChain = {CountStep::PriorExport, CountStep::NotVoided,   CountStep::ZeroAmount,
+                              CountStep::Cleared,     CountStep::BlankNumber, CountStep::NotNumeric};
         return plan;
     }
     case Frame::Micash: {
@@ -96,8 +101,8 @@ WriterPlan planFor(Frame frame)
     }
     case Frame::NumberFirst: {
         WriterPlan plan = bankWriterFrame();
-        plan.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport,
-                              CountStep::BlankLine};
+        plan.countingChain
+            = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport, CountStep::BlankLine};
         return plan;
     }
     }
@@ -121,14 +126,25 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
         {"written", Frame::BankWriter, {"501"}, false, false, "exported=1"},
         {"sent before and cleared, skipped", Frame::BankWriter, {"501", "Cleared"}, false, true, "prior=1"},
         {"sent before and cleared, not skipped", Frame::BankWriter, {"501", "Cleared"}, false, false, "cleared=1"},
-        {"void in a format that takes voids", Frame::BankWriter, {"502", "", "-10.00", "VOID"}, false, false,
+        {"void in a format that takes voids",
+         Frame::BankWriter,
+         {"502", "", "-10.00", "VOID"},
+         false,
+         false,
          "exported=1"},
-        {"void in a format that refuses voids", Frame::RefusesVoids, {"502", "", "-10.00", "VOID"}, false, false,
+        {"void in a format that refuses voids",
+         Frame::RefusesVoids,
+         {"502", "", "-10.00", "VOID"},
+         false,
+         false,
          "voided=1"},
-        {"cleared void, voids refused", Frame::RefusesVoids, {"502", "Cleared", "-10.00", "VOID"}, false, false,
+        {"cleared void, voids refused",
+         Frame::RefusesVoids,
+         {"502", "Cleared", "-10.00", "VOID"},
+         false,
+         false,
          "voided=1"},
-        {"zero amount reads Uncleared: not cleared", Frame::BankWriter, {"502", "Uncleared", "0.00"}, false, false,
-         ""},
+        {"zero amount reads Uncleared: not cleared", Frame::BankWriter, {"502", "Uncleared", "0.00"}, false, false, ""},
         {"zero amount, reconciled", Frame::BankWriter, {"502", "Reconciled", "0.00"}, false, false, "cleared=1"},
         {"zero amount, uncleared", Frame::BankWriter, {"502", "", "0.00"}, false, false, ""},
         {"no number", Frame::BankWriter, {""}, false, false, "blankNumber=1"},
@@ -138,30 +154,53 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
         {"A-101 of 0, alphanumeric test", Frame::Alphanumeric, {"A-101", "", "0.00"}, true, false, ""},
         {"ABC, alphanumeric test", Frame::Alphanumeric, {"ABC"}, true, false, "nonNumeric=1"},
         {"A-101 without the option", Frame::Alphanumeric, {"A-101"}, false, false, "nonNumeric=1"},
-        {"issued check, cleared, memo test", Frame::NotVoidedAndZero, {"502", "Cleared"}, false, false,
-         "notVoided=1"},
-        {"void of 0 not written, zero step", Frame::NotVoidedAndZero, {"", "", "0.00", "VOID"}, false, false,
+        {"issued check, cleared, memo test", Frame::NotVoidedAndZero, {"502", "Cleared"}, false, false, "notVoided=1"},
+        {"void of 0 not written, zero step",
+         Frame::NotVoidedAndZero,
+         {"", "", "0.00", "VOID"},
+         false,
+         false,
          "zeroAmount=1"},
         {"heading line", Frame::BankWriter, {"", "Cleared", "", "", ""}, false, false, ""},
         {"deposit", Frame::BankWriter, {"502", "", "10.00"}, false, false, "other=1"},
         {"date that is no date", Frame::BankWriter, {"502", "", "-10.00", "", "2/30/2024"}, false, false, "other=1"},
         {"cleared deposit", Frame::BankWriter, {"502", "Cleared", "10.00"}, false, false, "cleared=1"},
-        {"heading line, blank line test last", Frame::NumberFirst, {"", "Cleared", "", "", ""}, false, false,
+        {"heading line, blank line test last",
+         Frame::NumberFirst,
+         {"", "Cleared", "", "", ""},
+         false,
+         false,
          "blankNumber=1"},
         {"numbered line without date and amount", Frame::NumberFirst, {"502", "", "", "", ""}, false, false, ""},
         {"deposit, blank line test last", Frame::NumberFirst, {"502", "", "10.00"}, false, false, "other=1"},
         {"empty Cleared, zero amount: cleared", Frame::Micash, {"502", "", "0.00"}, false, false, "cleared=1"},
         {"Uncleared zero amount: nowhere", Frame::Micash, {"502", "Uncleared", "0.00"}, false, false, ""},
-        {"uncleared, no number, no date or amount", Frame::Micash, {"", "Uncleared", "", "", ""}, false, false,
+        {"uncleared, no number, no date or amount",
+         Frame::Micash,
+         {"", "Uncleared", "", "", ""},
+         false,
+         false,
          "blankNumber=1"},
         {"uncleared, sent before, skipped: last step", Frame::Micash, {"501", "Uncleared"}, false, true, "prior=1"},
-        {"A1234 sent before, alphanumeric: not numeric first", Frame::Micash, {"A1234", "Uncleared"}, true, true,
+        {"A1234 sent before, alphanumeric: not numeric first",
+         Frame::Micash,
+         {"A1234", "Uncleared"},
+         true,
+         true,
          "nonNumeric=1"},
         {"uncleared deposit", Frame::Micash, {"502", "Uncleared", "10.00"}, false, false, "other=1"},
-        {"lower-case uncleared counts as cleared", Frame::Micash, {"502", "uncleared", "0.00"}, false, false,
+        {"lower-case uncleared counts as cleared",
+         Frame::Micash,
+         {"502", "uncleared", "0.00"},
+         false,
+         false,
          "cleared=1"},
         {"amount under half a cent", Frame::BankWriter, {"502", "", "-0.004"}, false, false, ""},
-        {"void under half a cent not written, zero step", Frame::NotVoidedAndZero, {"", "", "-0.004", "VOID"}, false, false,
+        {"void under half a cent not written, zero step",
+         Frame::NotVoidedAndZero,
+         {"", "", "-0.004", "VOID"},
+         false,
+         false,
          "zeroAmount=1"},
         {"whole number with a zero fraction", Frame::BankWriter, {"2034.0"}, false, false, "exported=1"},
         {"number with a fraction", Frame::BankWriter, {"2034.5"}, false, false, "nonNumeric=1"},
@@ -180,17 +219,17 @@ TEST_F(WriterFrame, ReviewRowWritersNameEveryRowTheyCount)
 {
     alphaNumericChecksAllowed = true;
     const WriterOutcome run = runPlan(reviewRowFrame(),
-                            makeCheckReport({
-                                {"500"},
-                                {"501", "Cleared"},           // sent before, skipped
-                                {""},                         // no number
-                                {"ABC"},                      // no digits
-                                {"502", "Reconciled"},
-                                {"503", "", "0.00"},          // zero: no entry
-                                {"504", "", "15.00"},         // deposit
-                                {"", "", "", "", "", "Total"}, // heading: no number
-                            }),
-                            true, kSent);
+                                      makeCheckReport({
+                                          {"500"},
+                                          {"501", "Cleared"}, // sent before, skipped
+                                          {""},               // no number
+                                          {"ABC"},            // no digits
+                                          {"502", "Reconciled"},
+                                          {"503", "", "0.00"},           // zero: no entry
+                                          {"504", "", "15.00"},          // deposit
+                                          {"", "", "", "", "", "Total"}, // heading: no number
+                                      }),
+                                      true, kSent);
     ASSERT_EQ(run.reviewRows.size(), 10);
     EXPECT_EQ(run.reviewRows[1].reportRow, 0); // the titles
     const struct {
@@ -229,12 +268,14 @@ TEST_F(WriterFrame, ReasonedWritersUseTheExclusionReasonsAndAlwaysDescribe)
     plan.format.describeFormat = true;
     plan.format.bankSpecificFormat = true;
     plan.format.hasHeaderRecord = true; // the older writers never set it
-    plan.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber).describe(QStringLiteral("Check")),
-                                                        field(Value::Amount).describe(QStringLiteral("Amount"))});
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {field(Value::CheckNumber).describe(QStringLiteral("Check")),
+                                   field(Value::Amount).describe(QStringLiteral("Amount"))});
     const QStringList described{QStringLiteral("Check\t1\t\t-1\t-1\t-1\t"),
                                 QStringLiteral("Amount\t2\t#0.00\t-1\t-1\t-1\tAmount with decimal")};
 
-    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501"}, {"502", "", "-5.00", "VOID: 5.00"}, {"503", "", "0"}}));
+    const WriterOutcome run
+        = runPlan(plan, makeCheckReport({{"501"}, {"502", "", "-5.00", "VOID: 5.00"}, {"503", "", "0"}}));
     EXPECT_EQ(run.bytes, crlfLines({"501,10.00"}));
     EXPECT_EQ(run.reviewRows[3].reason, QStringLiteral("Voided"));
     EXPECT_EQ(run.reviewRows[4].reason, QStringLiteral("Check Amount is 0.00"));
@@ -289,8 +330,7 @@ TEST_F(WriterFrame, ARefusedCheckLeavesNoTraceAndCountsAsTheWriterSays)
     EXPECT_EQ(run.bytes, crlfLines({"05011000", "05049999"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=2", "zeroAmount=1", "other=1"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,504"));
-    EXPECT_EQ(run.history,
-              QStringLiteral("504|007|01/05/2024|Acme Supply,501|007|01/05/2024|Acme Supply,"));
+    EXPECT_EQ(run.history, QStringLiteral("504|007|01/05/2024|Acme Supply,501|007|01/05/2024|Acme Supply,"));
 
     WriterPlan reasoned = counting;
     reasoned.exclusions = ExclusionPolicy::Reasons;
@@ -326,8 +366,9 @@ TEST_F(WriterFrame, TemplatePayeesKeepTheirTwentyNinePunctuationCharacters)
 TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
 {
     WriterPlan plan = writerProcedure(true);
-    plan.header = fixedRecord(16, {constant(QStringLiteral("H")), zeroFilled(3, Value::CheckCount),
-                                   zeroFilled(6, Value::TotalCents), field(todayDate(QStringLiteral("YYMMDD")))});
+    plan.header = fixedRecord(16,
+                              {constant(QStringLiteral("H")), zeroFilled(3, Value::CheckCount),
+                               zeroFilled(6, Value::TotalCents), field(todayDate(QStringLiteral("YYMMDD")))});
     plan.detail = Records{fixedRecord(5, {constant(QStringLiteral("D")), zeroFilled(4, Value::CheckNumber)}),
                           fixedRecord(7, {constant(QStringLiteral("A")), zeroFilled(6, Value::Cents)})};
     plan.trailer = [](const RecordInput &in) -> std::optional<QStringList> {
@@ -337,9 +378,8 @@ TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
     setClock(&clock);
 
     // 9000.00 + 999.99 do not fit the header's 6 digits: the last check goes.
-    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501", "", "-9000.00"},
-                                                   {"502", "", "0", "VOID: 12.00"},
-                                                   {"503", "", "-999.99"}}));
+    const WriterOutcome run = runPlan(
+        plan, makeCheckReport({{"501", "", "-9000.00"}, {"502", "", "0", "VOID: 12.00"}, {"503", "", "-999.99"}}));
     EXPECT_EQ(run.bytes, crlfLines({"H002901200250309", "D0501", "A900000", "D0502", "A001200", "T voids 1"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=2", "other=1"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,502"));
@@ -363,10 +403,11 @@ TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
 
     // A void is written at its memo's amount; the report total takes what its
     // "Amount" cell holds. One whose cell leaves 64 bits of cents is too large.
-    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501", "", "-10.00"},
-                                                             {"502", "", "-3.00", "VOID: 12.00"},
-                                                             {"503", "", "0", "VOID:"},
-                                                             {"504", "", "-1E+20", "VOID: 1.00"}}));
+    const WriterOutcome run = runPlan(plan,
+                                      makeCheckReport({{"501", "", "-10.00"},
+                                                       {"502", "", "-3.00", "VOID: 12.00"},
+                                                       {"503", "", "0", "VOID:"},
+                                                       {"504", "", "-1E+20", "VOID: 1.00"}}));
     EXPECT_EQ(run.bytes, crlfLines({"501,1000", "502,1200", "503,0", "2200,1300"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=3", "other=1"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,502,503"));
@@ -389,10 +430,12 @@ TEST_F(WriterFrame, CellTextNeverBreaksARecordAndCheckNumbersAreWhole)
         Records detail;
         QByteArray bytes;
     } cases[] = {
-        {"delimited", delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents), field(Value::Payee)}),
+        {"delimited",
+         delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents), field(Value::Payee)}),
          crlfLines({"2034,100,A B  C    D", "2037,1,Bo"})},
         {"fixed width",
-         fixedRecord(20, {zeroFilled(6, Value::CheckNumber), zeroFilled(4, Value::Cents), blankFilled(10, Value::Payee)}),
+         fixedRecord(20,
+                     {zeroFilled(6, Value::CheckNumber), zeroFilled(4, Value::Cents), blankFilled(10, Value::Payee)}),
          crlfLines({"0020340100A B  C    ", "0020370001Bo        "})},
     };
     for (const auto &c : cases) {
@@ -411,22 +454,25 @@ TEST_F(WriterFrame, GroupRecordsCloseEveryRunOfChecksWrittenWithOneKey)
     WriterPlan plan = bankWriterFrame();
     plan.detail = fixedRecord(4, {zeroFilled(4, Value::CheckNumber)});
     plan.groupKey = [](const RecordInput &in) { return in.cell(QStringLiteral("Date")); };
-    plan.groupTrailer = fixedRecord(14, {constant(QStringLiteral("G")), field(issueDate(QStringLiteral("MMDD"))),
-                                         zeroFilled(2, Value::CheckCount), zeroFilled(7, Value::TotalCents)});
+    plan.groupTrailer = fixedRecord(14,
+                                    {constant(QStringLiteral("G")), field(issueDate(QStringLiteral("MMDD"))),
+                                     zeroFilled(2, Value::CheckCount), zeroFilled(7, Value::TotalCents)});
     plan.trailer = fixedRecord(7, {constant(QStringLiteral("T")), zeroFilled(6, Value::TotalCents)});
 
-    const WriterOutcome run = runPlan(plan, makeCheckReport({
-                                                {"501", "", "-1.00", "", "1/5/2024"},
-                                                {"502", "Cleared", "-1.00", "", "1/6/2024"}, // not written
-                                                {"503", "", "-2.00", "", "1/5/2024"},
-                                                {"504", "", "-99,999.99", "", "1/5/2024"}, // over the group's 7 digits
-                                                {"505", "", "-3.00", "", "1/7/2024"},
-                                                {"506", "", "-4.00", "", "1/5/2024"},
-                                                {"507", "", "-9,999.00", "", "1/5/2024"},  // over the trailer's 6
-                                                {"508", "", "0.00", "", "1/5/2024"},      // not written
-                                            }));
-    EXPECT_EQ(run.bytes, crlfLines({"0501", "0503", "G0105020000300", "0505", "G0107010000300", "0506",
-                                    "G0105010000400", "T001000"}));
+    const WriterOutcome run = runPlan(plan,
+                                      makeCheckReport({
+                                          {"501", "", "-1.00", "", "1/5/2024"},
+                                          {"502", "Cleared", "-1.00", "", "1/6/2024"}, // not written
+                                          {"503", "", "-2.00", "", "1/5/2024"},
+                                          {"504", "", "-99,999.99", "", "1/5/2024"}, // over the group's 7 digits
+                                          {"505", "", "-3.00", "", "1/7/2024"},
+                                          {"506", "", "-4.00", "", "1/5/2024"},
+                                          {"507", "", "-9,999.00", "", "1/5/2024"}, // over the trailer's 6
+                                          {"508", "", "0.00", "", "1/5/2024"},      // not written
+                                      }));
+    EXPECT_EQ(
+        run.bytes,
+        crlfLines({"0501", "0503", "G0105020000300", "0505", "G0107010000300", "0506", "G0105010000400", "T001000"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=4", "cleared=1", "other=2"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,503,505,506"));
 }
@@ -452,8 +498,8 @@ TEST_F(WriterFrame, EndsWithoutColumnsAndTheFileWrittenCall)
     EXPECT_EQ(calls, 2);
 
     // A file that could not be made or completed.
-    WriterContext noFolder =
-        makeWriterContext(makeCheckReport({{"501"}}), testScratchDir() + QStringLiteral("/no/such/folder/f.txt"));
+    WriterContext noFolder
+        = makeWriterContext(makeCheckReport({{"501"}}), testScratchDir() + QStringLiteral("/no/such/folder/f.txt"));
     runWriter(noFolder, plan);
     WriterContext full = makeWriterContext(makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("501")))),
                                            bankFilePath(QStringLiteral("frame-full.txt")));
@@ -469,8 +515,10 @@ TEST_F(WriterFrame, AWriterThatExportsClearedChecksNeverGivesTheReasonCheckClear
 {
     WriterPlan plan = reasonedFrame(true);
     plan.includeAll = true;
-    const WriterOutcome run = runPlan(plan, makeCheckReport({{"501", "Cleared"}, {"502", "Cleared", "0.00"},
-                                                             {"", "Reconciled"}, {"503", "Cleared", "10.00"}}));
+    const WriterOutcome run = runPlan(
+        plan,
+        makeCheckReport(
+            {{"501", "Cleared"}, {"502", "Cleared", "0.00"}, {"", "Reconciled"}, {"503", "Cleared", "10.00"}}));
     EXPECT_EQ(run.bytes, crlfLines({"501,10.00"}));
     EXPECT_EQ(run.reviewRows[3].reason, QStringLiteral("Check Amount is 0.00"));
     EXPECT_EQ(run.reviewRows[4].reason, QStringLiteral("No Check Number"));
@@ -490,12 +538,12 @@ TEST_F(WriterFrame, DescriptionsTakeTheLengthsAFormatGivesOverTheLayouts)
     plan.format.fileLayout = 2;
     plan.format.delimiter = QStringLiteral("\t");
     plan.format.describeFormat = true;
-    plan.detail = delimitedRecord(QStringLiteral("\t"),
-                                  {cutTo(10, Value::CheckNumber).describe(QStringLiteral("Check")).withStartPosition(0).withLength(10),
-                                   field(Value::Amount).describe(QStringLiteral("Amount")).withMaxLength(12),
-                                   cutTo(40, Value::Payee).describe(QStringLiteral("Payee"), QStringLiteral("Text"))
-                                       .withMaxLength(-1),
-                                   filler(2)});
+    plan.detail = delimitedRecord(
+        QStringLiteral("\t"),
+        {cutTo(10, Value::CheckNumber).describe(QStringLiteral("Check")).withStartPosition(0).withLength(10),
+         field(Value::Amount).describe(QStringLiteral("Amount")).withMaxLength(12),
+         cutTo(40, Value::Payee).describe(QStringLiteral("Payee"), QStringLiteral("Text")).withMaxLength(-1),
+         filler(2)});
     const WriterOutcome run = runPlan(plan, makeCheckReport({{"501"}}));
     QStringList expected{QStringLiteral("Check\t1\t\t10\t0\t10\t"),
                          QStringLiteral("Amount\t2\t#0.00\t12\t-1\t-1\tAmount with decimal"),
@@ -513,7 +561,6 @@ TEST_F(WriterFrameDeathTest, AFixedLayoutThatDoesNotAddUpStopsTheProgramInEveryB
     EXPECT_DEATH(fixedRecord(12, {zeroFilled(10, Value::CheckNumber), filler(1)}), "add up to 11, the record is 12");
     EXPECT_DEATH(fixedRecord(10, {zeroFilled(10, Value::CheckNumber), field(Value::Payee)}),
                  "field at position 11 has no width");
-    EXPECT_EQ(fixedRecord(16, {zeroFilled(10, Value::CheckNumber), field(issueDate(QStringLiteral("MMDDYY")))})
-                  .width(),
+    EXPECT_EQ(fixedRecord(16, {zeroFilled(10, Value::CheckNumber), field(issueDate(QStringLiteral("MMDDYY")))}).width(),
               16);
 }

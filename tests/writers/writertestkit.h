@@ -211,14 +211,22 @@ inline std::string formatTestName(const QString &bankFormatName)
 inline QString nonZeroCounters(const ExportResult &r)
 {
     const std::pair<const char *, int> counters[] = {
-        {"exported", r.exportedCount},       {"prior", r.priorExportCount},
-        {"voided", r.voidedCount},           {"notVoided", r.notVoidedCount},
-        {"cleared", r.clearedCount},         {"zeroAmount", r.zeroAmountCount},
-        {"blankNumber", r.blankNumberCount}, {"nonNumeric", r.nonNumericNumberCount},
-        {"noPayee", r.noPayeeCount},         {"noStreet", r.noStreetCount},
-        {"noCity", r.noCityCount},           {"noState", r.noStateCount},
-        {"noZip", r.noZipCount},             {"noCountry", r.noCountryCount},
-        {"invalidZip", r.invalidZipCount},   {"disallowedCountry", r.disallowedCountryCount},
+        {"exported", r.exportedCount},
+        {"prior", r.priorExportCount},
+        {"voided", r.voidedCount},
+        {"notVoided", r.notVoidedCount},
+        {"cleared", r.clearedCount},
+        {"zeroAmount", r.zeroAmountCount},
+        {"blankNumber", r.blankNumberCount},
+        {"nonNumeric", r.nonNumericNumberCount},
+        {"noPayee", r.noPayeeCount},
+        {"noStreet", r.noStreetCount},
+        {"noCity", r.noCityCount},
+        {"noState", r.noStateCount},
+        {"noZip", r.noZipCount},
+        {"noCountry", r.noCountryCount},
+        {"invalidZip", r.invalidZipCount},
+        {"disallowedCountry", r.disallowedCountryCount},
         {"other", r.otherReasonCount},
     };
     QStringList parts;

@@ -27,7 +27,9 @@ protected:
 
 } // namespace
 
-FormComboBox::FormComboBox(QWidget *parent) : QWidget(parent), m_combo(new QComboBox(this))
+FormComboBox::FormComboBox(QWidget *parent)
+    : QWidget(parent)
+    , m_combo(new QComboBox(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

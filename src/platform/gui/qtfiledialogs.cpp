@@ -14,9 +14,9 @@ QStringList qtNameFilters(const QString &filter)
         QString description = parts.at(i);
         description.remove(shownPatterns);
         const QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        filters.append(description.trimmed() + QStringLiteral(" (") +
-                       (patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' '))) +
-                       QLatin1Char(')'));
+        filters.append(description.trimmed() + QStringLiteral(" (")
+                       + (patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' ')))
+                       + QLatin1Char(')'));
     }
     return filters;
 }

@@ -46,10 +46,10 @@ int neededWidth(QWidget *control)
             return 0;
         const QStyle *style = button->style();
         return style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr,
-                                  button) +
-               style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
-                                  nullptr, button) +
-               button->fontMetrics().horizontalAdvance(button->text());
+                                  button)
+            + style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+                                 button)
+            + button->fontMetrics().horizontalAdvance(button->text());
     }
     if (auto *pickList = qobject_cast<FormComboBox *>(control)) {
         QComboBox *combo = pickList->control();
@@ -58,8 +58,8 @@ int neededWidth(QWidget *control)
         option.editable = true;
         option.frame = combo->hasFrame();
         option.rect = QRect(0, 0, pickList->width(), pickList->height());
-        const QRect field =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect field
+            = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         // The text part draws 2 pixels in from each side, less the font's overhangs.
         const QFontMetrics fm = combo->lineEdit()->fontMetrics();
         const int inside = 4 + std::max(0, -fm.minLeftBearing()) + std::max(0, -fm.minRightBearing());

@@ -7,13 +7,14 @@
 ExportResult writeAmegyBankOfTexas(WriterContext &context)
 {
     WriterPlan plan = reviewRowFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID),
-        field(Value::CheckNumber),
-        field(recordCode(QString(), QStringLiteral("V"))),
-        field(issueDate(QStringLiteral("YYYYMMDD"))),
-        field(Value::Amount),
-        field(Value::Payee),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(Value::AccountID),
+                                      field(Value::CheckNumber),
+                                      field(recordCode(QString(), QStringLiteral("V"))),
+                                      field(issueDate(QStringLiteral("YYYYMMDD"))),
+                                      field(Value::Amount),
+                                      field(Value::Payee),
+                                  });
     return runWriter(context, plan);
 }

@@ -8,15 +8,16 @@
 ExportResult writeAmerantBank(WriterContext &context)
 {
     WriterPlan plan = reviewRowFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("MCB")),
-        cutToLast(10, Value::BankID),
-        cutToLast(34, Value::AccountID),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        field(Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        cutToLast(10, Value::CheckNumber),
-        cutTo(80, cleanedPayeeWithoutCommas(QString())),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      constant(QStringLiteral("MCB")),
+                                      cutToLast(10, Value::BankID),
+                                      cutToLast(34, Value::AccountID),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      field(Value::Cents),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      cutToLast(10, Value::CheckNumber),
+                                      cutTo(80, cleanedPayeeWithoutCommas(QString())),
+                                  });
     return runWriter(context, plan);
 }

@@ -9,16 +9,17 @@
 ExportResult writeAmericanNationalBankOmaha(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.header = titleRecord(QStringLiteral(","), {QStringLiteral("Acount Number"), QStringLiteral("Date"),
-                                                    QStringLiteral("Check Number"), QStringLiteral("Amount"),
-                                                    QStringLiteral("Type"), QStringLiteral("Payee")});
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(20, Value::AccountID),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(15, Value::CheckNumber),
-        cutTo(15, Value::Amount),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        payeeQuotedWhenComma(50, true),
-    });
+    plan.header = titleRecord(QStringLiteral(","),
+                              {QStringLiteral("Acount Number"), QStringLiteral("Date"), QStringLiteral("Check Number"),
+                               QStringLiteral("Amount"), QStringLiteral("Type"), QStringLiteral("Payee")});
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(20, Value::AccountID),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      cutTo(15, Value::CheckNumber),
+                                      cutTo(15, Value::Amount),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      payeeQuotedWhenComma(50, true),
+                                  });
     return runWriter(context, plan);
 }

@@ -8,12 +8,13 @@
 ExportResult writeAnchorBankOfMinnesotaCsv(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        cutTo(10, Value::CheckNumber),
-        field(Value::Cents),
-        field(payeeWithoutCommas().then(cutAndTrim(45))),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(Value::Cents),
+                                      field(payeeWithoutCommas().then(cutAndTrim(45))),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  });
     return runWriter(context, plan);
 }

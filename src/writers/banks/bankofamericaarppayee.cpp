@@ -31,33 +31,38 @@ ExportResult writeBankOfAmericaArpPayee(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(true);
     plan.format = {.fileLayout = 1, .delimiter = QString(), .bankSpecificFormat = true, .describeFormat = true};
-    plan.header = fixedRecord(316, {
-        accountPrefix(),
-        constant(QStringLiteral("H")),
-        filler(22),
-        field(todayDate(QStringLiteral("MMDDYYYY"))),
-        filler(273),
-    });
-    plan.detail = fixedRecord(316, {
-        accountPrefix().describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        field(recordCode(QStringLiteral("O"), QStringLiteral("V")))
-            .describe(QStringLiteral("Record Type"), QStringLiteral("O/V"), QStringLiteral("O for Issue - V for void")),
-        zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        zeroFilled(12, Value::Cents)
-            .describe(QStringLiteral("Amount"), QStringLiteral("#0"), QStringLiteral("Amount - no decimal")),
-        field(issueDateByCode(4)).describe(QStringLiteral("Issue Date")),
-        filler(1).describe(QStringLiteral("Filler"), QStringLiteral(" ")),
-        blankFilled(256, cleanedPayee(kArpPayeePunctuation))
-            .describe(QStringLiteral("Payee Name"), QStringLiteral("USAlphaNumeric+"),
-                      QStringLiteral("Also various formatting characters")),
-        filler(16).describe(QStringLiteral("Filler"), QStringLiteral(" ")),
-    });
-    plan.trailer = fixedRecord(316, {
-        accountPrefix(),
-        constant(QStringLiteral("T")),
-        zeroFilled(10, Value::CheckCount),
-        zeroFilled(12, Value::TotalCents),
-        filler(281),
-    });
+    plan.header = fixedRecord(316,
+                              {
+                                  accountPrefix(),
+                                  constant(QStringLiteral("H")),
+                                  filler(22),
+                                  field(todayDate(QStringLiteral("MMDDYYYY"))),
+                                  filler(273),
+                              });
+    plan.detail = fixedRecord(
+        316,
+        {
+            accountPrefix().describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            field(recordCode(QStringLiteral("O"), QStringLiteral("V")))
+                .describe(QStringLiteral("Record Type"), QStringLiteral("O/V"),
+                          QStringLiteral("O for Issue - V for void")),
+            zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            zeroFilled(12, Value::Cents)
+                .describe(QStringLiteral("Amount"), QStringLiteral("#0"), QStringLiteral("Amount - no decimal")),
+            field(issueDateByCode(4)).describe(QStringLiteral("Issue Date")),
+            filler(1).describe(QStringLiteral("Filler"), QStringLiteral(" ")),
+            blankFilled(256, cleanedPayee(kArpPayeePunctuation))
+                .describe(QStringLiteral("Payee Name"), QStringLiteral("USAlphaNumeric+"),
+                          QStringLiteral("Also various formatting characters")),
+            filler(16).describe(QStringLiteral("Filler"), QStringLiteral(" ")),
+        });
+    plan.trailer = fixedRecord(316,
+                               {
+                                   accountPrefix(),
+                                   constant(QStringLiteral("T")),
+                                   zeroFilled(10, Value::CheckCount),
+                                   zeroFilled(12, Value::TotalCents),
+                                   filler(281),
+                               });
     return runWriter(context, plan);
 }

@@ -12,15 +12,17 @@ const QString kCashProPunctuation = QStringLiteral("&'*@\\/{}:;,$=!<>-()#%.+?_|^
 ExportResult writeBankOfAmericaCashProCsv(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(true);
-    RecordLayout record = delimitedRecord(QStringLiteral(","), {
-        cutTo(12, Value::AccountID),
-        cutTo(9, Value::BankID),
-        cutTo(10, Value::CheckNumber),
-        field(Value::Amount),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("C"))),
-        field(cleanedPayee(kCashProPunctuation)).quotedWhenContains(QStringLiteral(",")),
-    });
+    RecordLayout record
+        = delimitedRecord(QStringLiteral(","),
+                          {
+                              cutTo(12, Value::AccountID),
+                              cutTo(9, Value::BankID),
+                              cutTo(10, Value::CheckNumber),
+                              field(Value::Amount),
+                              field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                              field(recordCode(QStringLiteral("I"), QStringLiteral("C"))),
+                              field(cleanedPayee(kCashProPunctuation)).quotedWhenContains(QStringLiteral(",")),
+                          });
     if (context.formatVariant != 1)
         record.fields.removeAt(1);
     plan.detail = record;

@@ -7,13 +7,14 @@
 ExportResult writeBankOfAmericaCashProOnlineCsv(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(false);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(Value::CheckNumber),
-        field(Value::Amount),
-        constant(QStringLiteral("I")),
-        cutTo(9, Value::BankID),
-        cutTo(12, Value::AccountID),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(Value::CheckNumber),
+                                      field(Value::Amount),
+                                      constant(QStringLiteral("I")),
+                                      cutTo(9, Value::BankID),
+                                      cutTo(12, Value::AccountID),
+                                  });
     return runWriter(context, plan);
 }

@@ -48,32 +48,35 @@ private:
 ExportResult writeBankOfAmericaDrsPlatform(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.header = fixedRecord(80, {
-        constant(QStringLiteral("DRX")),
-        zeroFilled(3, Value::BatchID), // the bank number
-        constant(QStringLiteral("00")),
-        zeroFilled(10, Value::AccountID),
-        field(todayDate(QStringLiteral("YYYYMMDD"))),
-        filler(9),
-        constant(QStringLiteral("N")),
-        filler(44),
-    });
-    plan.detail = fixedRecord(80, {
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        zeroFilled(10, Value::AccountID),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        field(recordCode(QStringLiteral(" "), QStringLiteral("-"))),
-        blankFilled(43, Value::Payee),
-    });
-    plan.trailer = fixedRecord(80, {
-        constant(QStringLiteral("1EOF")),
-        filler(1),
-        zeroFilled(5, Value::CheckCount),
-        filler(20),
-        zeroFilled(10, CheckNumberTotal()),
-        zeroFilled(10, Value::TotalCents),
-        filler(30),
-    });
+    plan.header = fixedRecord(80,
+                              {
+                                  constant(QStringLiteral("DRX")),
+                                  zeroFilled(3, Value::BatchID), // the bank number
+                                  constant(QStringLiteral("00")),
+                                  zeroFilled(10, Value::AccountID),
+                                  field(todayDate(QStringLiteral("YYYYMMDD"))),
+                                  filler(9),
+                                  constant(QStringLiteral("N")),
+                                  filler(44),
+                              });
+    plan.detail = fixedRecord(80,
+                              {
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  zeroFilled(10, Value::AccountID),
+                                  field(issueDate(QStringLiteral("MMDDYY"))),
+                                  field(recordCode(QStringLiteral(" "), QStringLiteral("-"))),
+                                  blankFilled(43, Value::Payee),
+                              });
+    plan.trailer = fixedRecord(80,
+                               {
+                                   constant(QStringLiteral("1EOF")),
+                                   filler(1),
+                                   zeroFilled(5, Value::CheckCount),
+                                   filler(20),
+                                   zeroFilled(10, CheckNumberTotal()),
+                                   zeroFilled(10, Value::TotalCents),
+                                   filler(30),
+                               });
     return runWriter(context, plan);
 }

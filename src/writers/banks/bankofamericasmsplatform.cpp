@@ -7,22 +7,24 @@
 ExportResult writeBankOfAmericaSmsPlatform(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.header = fixedRecord(110, {
-        zeroFilled(12, Value::AccountID),
-        constant(QStringLiteral("H")),
-        filler(22),
-        field(todayDate(QStringLiteral("MMDDYYYY"))),
-        filler(67),
-    });
-    plan.detail = fixedRecord(110, {
-        zeroFilled(12, Value::AccountID),
-        field(recordCode(QStringLiteral("O"), QStringLiteral("V"))),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(12, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        filler(1),
-        blankFilled(50, Value::Payee),
-        filler(16),
-    });
+    plan.header = fixedRecord(110,
+                              {
+                                  zeroFilled(12, Value::AccountID),
+                                  constant(QStringLiteral("H")),
+                                  filler(22),
+                                  field(todayDate(QStringLiteral("MMDDYYYY"))),
+                                  filler(67),
+                              });
+    plan.detail = fixedRecord(110,
+                              {
+                                  zeroFilled(12, Value::AccountID),
+                                  field(recordCode(QStringLiteral("O"), QStringLiteral("V"))),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(12, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  filler(1),
+                                  blankFilled(50, Value::Payee),
+                                  filler(16),
+                              });
     return runWriter(context, plan);
 }

@@ -8,13 +8,14 @@
 ExportResult writeBbvaBankCsv(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        zeroFilled(10, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        field(Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        cutTo(30, payeeWithoutCommas()),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      zeroFilled(10, Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(Value::Cents),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      cutTo(30, payeeWithoutCommas()),
+                                  });
     return runWriter(context, plan);
 }

@@ -10,16 +10,18 @@
 ExportResult writeBmoHarrisBank(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(10, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(14, Value::Amount),
-        cutTo(3, TextSource(Value::BankID).then(trimBlanks)),
-        cutTo(10, Value::AccountID),
-        field(recordCode(QStringLiteral("IA"), QStringLiteral("VA"))),
-        field(payeeWithoutCommas()
-                  .then([](const QString &payee) { return cleanText(payee, QStringLiteral(".&-"), QString()); })
-                  .then(cutAndTrim(128))),
-    });
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            cutTo(10, Value::CheckNumber),
+            field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+            cutTo(14, Value::Amount),
+            cutTo(3, TextSource(Value::BankID).then(trimBlanks)),
+            cutTo(10, Value::AccountID),
+            field(recordCode(QStringLiteral("IA"), QStringLiteral("VA"))),
+            field(payeeWithoutCommas()
+                      .then([](const QString &payee) { return cleanText(payee, QStringLiteral(".&-"), QString()); })
+                      .then(cutAndTrim(128))),
+        });
     return runWriter(context, plan);
 }

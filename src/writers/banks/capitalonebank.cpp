@@ -27,12 +27,13 @@ ExportResult writeCapitalOneBank(WriterContext &context)
     WriterPlan plan = bankWriterFrame();
     plan.includeAll = true;
     plan.countingChain = {CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport, CountStep::BlankLine};
-    plan.detail = fixedRecord(37, {
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        blankFilled(1, statusCode),
-    });
+    plan.detail = fixedRecord(37,
+                              {
+                                  zeroFilled(10, Value::AccountID),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYY"))),
+                                  blankFilled(1, statusCode),
+                              });
     return runWriter(context, plan);
 }

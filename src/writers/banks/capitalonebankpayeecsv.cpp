@@ -7,13 +7,14 @@
 ExportResult writeCapitalOneBankPayeeCsv(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        field(Value::Cents),
-        field(issueDateByCode(1)),
-        field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
-        cutTo(80, cleanedPayee(QString()).then(upperCase)),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(Value::Cents),
+                                      field(issueDateByCode(1)),
+                                      field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
+                                      cutTo(80, cleanedPayee(QString()).then(upperCase)),
+                                  });
     return runWriter(context, plan);
 }

@@ -65,31 +65,45 @@ ExportResult writeCitiDirect(WriterContext &context, const CitiDirectFormat &for
         return format.voidCode;
     };
     const TextSource planNumber = format.planNumberOnIssues ? onlyIn({Issue}, Value::BatchID) : Value::BatchID;
-    const TextSource monthEndDate =
-        format.monthEndOnVoids ? onlyIn({Issue, Void}, monthEnd) : onlyIn({Issue}, monthEnd);
-    const TextSource slot20 = [format](const RecordInput &in) { return format.slot20(in, citiDirectRecordType(in.check())); };
+    const TextSource monthEndDate
+        = format.monthEndOnVoids ? onlyIn({Issue, Void}, monthEnd) : onlyIn({Issue}, monthEnd);
+    const TextSource slot20
+        = [format](const RecordInput &in) { return format.slot20(in, citiDirectRecordType(in.check())); };
 
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral("#"), {
-        empty(), // the opening "#"
-        constant(format.formatCode),                                            // 1
-        field(type),                                                            // 2
-        cutToLast(10, Value::AccountID),                                        // 3
-        constant(format.entryKind),                                             // 4
-        empty(), empty(),                                                       // 5-6
-        field(issueDate(QStringLiteral("YYYYMMDD"))),                           // 7
-        cutTo(12, dollarsOf([](const RecordInput &in) { return in.check().cents; })), // 8, never cut
-        cutToLast(format.checkNumberWidth, Value::CheckNumber),                 // 9
-        cutToLast(10, planNumber),                                              // 10
-        empty(),                                                                // 11
-        cutTo(60, onlyIn({Issue}, Value::Payee)),                               // 12
-        empty(), empty(),                                                       // 13-14
-        field(monthEndDate),                                                    // 15
-        empty(), empty(), empty(), empty(),                                     // 16-19
-        field(slot20),                                                          // 20
-        empty(), empty(), empty(), empty(), empty(), empty(), empty(),          // 21-27
-        empty(), // the closing "#" of slot 27
-    });
+    plan.detail = delimitedRecord(
+        QStringLiteral("#"),
+        {
+            empty(),                         // the opening "#"
+            constant(format.formatCode),     // 1
+            field(type),                     // 2
+            cutToLast(10, Value::AccountID), // 3
+            constant(format.entryKind),      // 4
+            empty(),
+            empty(),                                                                      // 5-6
+            field(issueDate(QStringLiteral("YYYYMMDD"))),                                 // 7
+            cutTo(12, dollarsOf([](const RecordInput &in) { return in.check().cents; })), // 8, never cut
+            cutToLast(format.checkNumberWidth, Value::CheckNumber),                       // 9
+            cutToLast(10, planNumber),                                                    // 10
+            empty(),                                                                      // 11
+            cutTo(60, onlyIn({Issue}, Value::Payee)),                                     // 12
+            empty(),
+            empty(),             // 13-14
+            field(monthEndDate), // 15
+            empty(),
+            empty(),
+            empty(),
+            empty(),       // 16-19
+            field(slot20), // 20
+            empty(),
+            empty(),
+            empty(),
+            empty(),
+            empty(),
+            empty(),
+            empty(), // 21-27
+            empty(), // the closing "#" of slot 27
+        });
     return runWriter(context, plan);
 }
 
@@ -97,37 +111,43 @@ ExportResult writeCitiDirect(WriterContext &context, const CitiDirectFormat &for
 
 ExportResult writeCitibankCitiDirectSdr(WriterContext &context)
 {
-    return writeCitiDirect(context, {
-        .formatCode = QStringLiteral("SDR"),
-        .issueCode = QStringLiteral("IS"),
-        .stopCode = QStringLiteral("ST"),
-        .voidCode = QStringLiteral("VO"),
-        .entryKind = QStringLiteral("S"),
-        .checkNumberWidth = 10,
-        .planNumberOnIssues = false,
-        .monthEndOnVoids = true,
-        // today's date in void records
-        .slot20 = [](const RecordInput &in, CitiDirectRecord type) {
-            return type == CitiDirectRecord::Void ? formatDateParts(in.now().date(), QStringLiteral("YYYYMMDD"))
-                                                  : QString();
-        },
-    });
+    return writeCitiDirect(context,
+                           {
+                               .formatCode = QStringLiteral("SDR"),
+                               .issueCode = QStringLiteral("IS"),
+                               .stopCode = QStringLiteral("ST"),
+                               .voidCode = QStringLiteral("VO"),
+                               .entryKind = QStringLiteral("S"),
+                               .checkNumberWidth = 10,
+                               .planNumberOnIssues = false,
+                               .monthEndOnVoids = true,
+                               // today's date in void records
+                               .slot20 =
+                                   [](const RecordInput &in, CitiDirectRecord type) {
+                                       return type == CitiDirectRecord::Void
+                                           ? formatDateParts(in.now().date(), QStringLiteral("YYYYMMDD"))
+                                           : QString();
+                                   },
+                           });
 }
 
 ExportResult writeCitibankCitiDirectNa(WriterContext &context)
 {
-    return writeCitiDirect(context, {
-        .formatCode = QStringLiteral("NAD"),
-        .issueCode = QStringLiteral("ISSUE"),
-        .stopCode = QStringLiteral("STOP"),
-        .voidCode = QStringLiteral("VOID"),
-        .entryKind = QStringLiteral("SINGLE"),
-        .checkNumberWidth = 12,
-        .planNumberOnIssues = true,
-        .monthEndOnVoids = false,
-        // the void flag
-        .slot20 = [](const RecordInput &, CitiDirectRecord type) {
-            return type == CitiDirectRecord::Void ? QStringLiteral("Y") : QStringLiteral("N");
-        },
-    });
+    return writeCitiDirect(context,
+                           {
+                               .formatCode = QStringLiteral("NAD"),
+                               .issueCode = QStringLiteral("ISSUE"),
+                               .stopCode = QStringLiteral("STOP"),
+                               .voidCode = QStringLiteral("VOID"),
+                               .entryKind = QStringLiteral("SINGLE"),
+                               .checkNumberWidth = 12,
+                               .planNumberOnIssues = true,
+                               .monthEndOnVoids = false,
+                               // the void flag
+                               .slot20 =
+                                   [](const RecordInput &, CitiDirectRecord type) {
+                                       return type == CitiDirectRecord::Void ? QStringLiteral("Y")
+                                                                             : QStringLiteral("N");
+                                   },
+                           });
 }

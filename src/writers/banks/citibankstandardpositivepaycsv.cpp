@@ -21,33 +21,38 @@ QString citibankCode(const QString &entry)
 ExportResult writeCitibankStandardPositivePayCsv(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.header = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("H")),
-        cutTo(30, Value::RemoteID),
-        field(todayDate(QStringLiteral("YYYYMMDD"))),
-    });
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("D")),
-        field(TextSource(Value::BankCode).then(citibankCode)),
-        cutTo(10, Value::AccountID),
-        field(recordCode(QString(), QStringLiteral("V"))),
-        cutTo(10, Value::CheckNumber),
-        // A void goes without its amount.
-        cutTo(11, TextSource(
-                      [](const RecordInput &in) {
-                          return in.check().isVoid ? QString() : amountText(in.check().cents);
-                      },
-                      ValueKind::Amount)),
-        field(issueDate(QStringLiteral("YYYYMMDD"))),
-        constant(QString()),
-        cutTo(80, payeeWithoutCommas()),
-    });
-    plan.trailer = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("T")),
-        field(TextSource(Value::BankCode).then(citibankCode)),
-        cutTo(10, Value::AccountID),
-        field(countOf([](const RecordInput &in) { return in.totals().issues; })),
-        cutTo(11, amountOf([](const RecordInput &in) { return in.totals().reportCents; })),
-    });
+    plan.header = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      constant(QStringLiteral("H")),
+                                      cutTo(30, Value::RemoteID),
+                                      field(todayDate(QStringLiteral("YYYYMMDD"))),
+                                  });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      constant(QStringLiteral("D")),
+                                      field(TextSource(Value::BankCode).then(citibankCode)),
+                                      cutTo(10, Value::AccountID),
+                                      field(recordCode(QString(), QStringLiteral("V"))),
+                                      cutTo(10, Value::CheckNumber),
+                                      // A void goes without its amount.
+                                      cutTo(11,
+                                            TextSource(
+                                                [](const RecordInput &in) {
+                                                    return in.check().isVoid ? QString() : amountText(in.check().cents);
+                                                },
+                                                ValueKind::Amount)),
+                                      field(issueDate(QStringLiteral("YYYYMMDD"))),
+                                      constant(QString()),
+                                      cutTo(80, payeeWithoutCommas()),
+                                  });
+    plan.trailer
+        = delimitedRecord(QStringLiteral(","),
+                          {
+                              constant(QStringLiteral("T")),
+                              field(TextSource(Value::BankCode).then(citibankCode)),
+                              cutTo(10, Value::AccountID),
+                              field(countOf([](const RecordInput &in) { return in.totals().issues; })),
+                              cutTo(11, amountOf([](const RecordInput &in) { return in.totals().reportCents; })),
+                          });
     return runWriter(context, plan);
 }

@@ -6,16 +6,17 @@
 ExportResult writeCitizensBankMiOhWi(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        cutTo(10, Value::CheckNumber),
-        constant(QStringLiteral("072400528")),
-        cutTo(10, Value::AccountID),
-        cutTo(14, Value::Amount),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        cutTo(30, payeeWithoutCommas().then(upperCase)),
-        constant(QStringLiteral("A")),
-        constant(QStringLiteral("C")),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      cutTo(10, Value::CheckNumber),
+                                      constant(QStringLiteral("072400528")),
+                                      cutTo(10, Value::AccountID),
+                                      cutTo(14, Value::Amount),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      cutTo(30, payeeWithoutCommas().then(upperCase)),
+                                      constant(QStringLiteral("A")),
+                                      constant(QStringLiteral("C")),
+                                  });
     return runWriter(context, plan);
 }

@@ -7,20 +7,23 @@
 
 RecordLayout citizensStandardRecord()
 {
-    return fixedRecord(180, {
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        blankFilled(6, [](const RecordInput &in) {
-            const QDate date = in.check().isVoid ? in.now().date() : in.check().issueDate;
-            return formatDateParts(date, QStringLiteral("MMDDYY"));
-        }),
-        field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
-        filler(15),
-        blankFilled(60, Value::Payee),
-        filler(60),
-        filler(8),
-    });
+    return fixedRecord(180,
+                       {
+                           zeroFilled(10, Value::AccountID),
+                           zeroFilled(10, Value::CheckNumber),
+                           zeroFilled(10, Value::Cents),
+                           blankFilled(6,
+                                       [](const RecordInput &in) {
+                                           const QDate date
+                                               = in.check().isVoid ? in.now().date() : in.check().issueDate;
+                                           return formatDateParts(date, QStringLiteral("MMDDYY"));
+                                       }),
+                           field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
+                           filler(15),
+                           blankFilled(60, Value::Payee),
+                           filler(60),
+                           filler(8),
+                       });
 }
 
 ExportResult writeCitizensBankStandardInputPayeeFixedWidth(WriterContext &context)

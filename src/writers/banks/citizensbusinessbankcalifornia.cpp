@@ -8,20 +8,23 @@
 ExportResult writeCitizensBusinessBankCalifornia(WriterContext &context)
 {
     WriterPlan plan = newerTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false,
-                   .describeFormat = true};
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
-        field(Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        field(Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        field(issueDateByCode(6)).describe(QStringLiteral("Date")),
-        field(Value::Amount).describe(QStringLiteral("Amount")),
-        field(cleanedPayee(kTemplatePunctuation + QLatin1Char(',')))
-            .quotedWhenContains(QStringLiteral(","))
-            .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"),
-                      QStringLiteral("AlphaNumeric with select punctuation. Commas included using double-quote text "
-                                     "qualifier.")),
-    });
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false, .describeFormat = true};
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
+            field(Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            field(Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            field(issueDateByCode(6)).describe(QStringLiteral("Date")),
+            field(Value::Amount).describe(QStringLiteral("Amount")),
+            field(cleanedPayee(kTemplatePunctuation + QLatin1Char(',')))
+                .quotedWhenContains(QStringLiteral(","))
+                .describe(
+                    QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"),
+                    QStringLiteral("AlphaNumeric with select punctuation. Commas included using double-quote text "
+                                   "qualifier.")),
+        });
     return runWriter(context, plan);
 }
 

@@ -7,13 +7,14 @@
 ExportResult writeCityNationalBankPayee140Csv(WriterContext &context)
 {
     WriterPlan plan = reviewRowFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID),
-        field(Value::Amount),
-        field(Value::CheckNumber),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        field(cleanedPayeeWithoutCommas(QStringLiteral("&"))),
-        field(recordCode(QStringLiteral("RA"), QStringLiteral("VA"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(Value::AccountID),
+                                      field(Value::Amount),
+                                      field(Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      field(cleanedPayeeWithoutCommas(QStringLiteral("&"))),
+                                      field(recordCode(QStringLiteral("RA"), QStringLiteral("VA"))),
+                                  });
     return runWriter(context, plan);
 }

@@ -7,13 +7,14 @@
 ExportResult writeCnlBank(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(14, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        cutTo(11, Value::Amount),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        field(payeeWithoutCommas().then(cutAndTrim(25))),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(14, Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      cutTo(11, Value::Amount),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      field(payeeWithoutCommas().then(cutAndTrim(25))),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  });
     return runWriter(context, plan);
 }

@@ -63,8 +63,8 @@ ExportResult writeCoBank(WriterContext &context)
 ExportResult writeMicashFamily(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, false);
-    plan.countingChain = {CountStep::ClearedUnlessUncleared, CountStep::BlankNumber, CountStep::NotNumeric,
-                          CountStep::PriorExport};
+    plan.countingChain
+        = {CountStep::ClearedUnlessUncleared, CountStep::BlankNumber, CountStep::NotNumeric, CountStep::PriorExport};
     plan.leadingBlankLineTest = false;
     const int payeeWidth = micashPayeeWidth(context.bankFormatName);
     plan.detail = cobankRecord(46 + payeeWidth, zeroFilled(3, Value::BankID), {blankFilled(payeeWidth, Value::Payee)});

@@ -11,20 +11,21 @@ ExportResult writeColoradoBusinessBank(WriterContext &context)
     };
 
     WriterPlan plan = bankWriterFrame();
-    plan.detail = fixedRecord(89, {
-        zeroFilled(10, Value::AccountID),
-        filler(1),
-        zeroFilled(10, Value::CheckNumber),
-        filler(1),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        filler(1),
-        zeroFilled(11, Value::Cents),
-        filler(1),
-        field(recordCode(QStringLiteral("O"), QStringLiteral("V"))),
-        filler(1),
-        blankFilled(8, voidDate),
-        filler(1),
-        blankFilled(35, TextSource(Value::Payee).then(upperCase)),
-    });
+    plan.detail = fixedRecord(89,
+                              {
+                                  zeroFilled(10, Value::AccountID),
+                                  filler(1),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  filler(1),
+                                  field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  filler(1),
+                                  zeroFilled(11, Value::Cents),
+                                  filler(1),
+                                  field(recordCode(QStringLiteral("O"), QStringLiteral("V"))),
+                                  filler(1),
+                                  blankFilled(8, voidDate),
+                                  filler(1),
+                                  blankFilled(35, TextSource(Value::Payee).then(upperCase)),
+                              });
     return runWriter(context, plan);
 }

@@ -6,11 +6,12 @@
 ExportResult writeColumbiaStateBankCsv(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(false);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(10, Value::CheckNumber),
-        field(issueDateByCode(6)),
-        field(Value::Amount),
-        cutTo(22, cleanedPayee(QString())),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(10, Value::CheckNumber),
+                                      field(issueDateByCode(6)),
+                                      field(Value::Amount),
+                                      cutTo(22, cleanedPayee(QString())),
+                                  });
     return runWriter(context, plan);
 }

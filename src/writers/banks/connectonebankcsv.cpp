@@ -11,21 +11,26 @@ const QString kConnectOnePunctuation = QStringLiteral(",.:;/&#@()'-+");
 ExportResult writeConnectOneBankCsv(WriterContext &context)
 {
     WriterPlan plan = newerTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false,
-                   .describeFormat = true};
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::BankID).describe(QStringLiteral("Routing Number"), QStringLiteral("Numeric")),
-        cutToLast(17, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        cutToLast(15, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        field(Value::Amount).describe(QStringLiteral("Amount")),
-        field(issueDateByCode(3)).describe(QStringLiteral("Date")),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")).withMaxLength(1),
-        field(cleanedPayee(kConnectOnePunctuation))
-            .quotedWhenContains(QStringLiteral(","))
-            .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"),
-                      QStringLiteral("AlphaNumeric with select punctuation. Commas included using double-quote text "
-                                     "qualifier."))
-            .withMaxLength(128),
-    });
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false, .describeFormat = true};
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(Value::BankID).describe(QStringLiteral("Routing Number"), QStringLiteral("Numeric")),
+            cutToLast(17, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            cutToLast(15, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            field(Value::Amount).describe(QStringLiteral("Amount")),
+            field(issueDateByCode(3)).describe(QStringLiteral("Date")),
+            field(recordCode(QStringLiteral("I"), QStringLiteral("V")))
+                .describe(QStringLiteral("Record Type"))
+                .withMaxLength(1),
+            field(cleanedPayee(kConnectOnePunctuation))
+                .quotedWhenContains(QStringLiteral(","))
+                .describe(
+                    QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"),
+                    QStringLiteral("AlphaNumeric with select punctuation. Commas included using double-quote text "
+                                   "qualifier."))
+                .withMaxLength(128),
+        });
     return runWriter(context, plan);
 }

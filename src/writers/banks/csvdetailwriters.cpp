@@ -11,19 +11,21 @@
 ExportResult writePncPinacleDelimitedPayee(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(10, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        cutTo(11, Value::Amount),
-        field([](const RecordInput &in) {
-            return formatDateParts(in.check().isVoid ? in.now().date() : in.check().issueDate,
-                                   QStringLiteral("MM/DD/YYYY"));
-        }),
-        constant(QString()),
-        field(payeeWithoutCommas().then(cutAndTrim(50))),
-        constant(QString()),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail
+        = delimitedRecord(QStringLiteral(","),
+                          {
+                              cutTo(10, Value::AccountID),
+                              cutTo(10, Value::CheckNumber),
+                              cutTo(11, Value::Amount),
+                              field([](const RecordInput &in) {
+                                  return formatDateParts(in.check().isVoid ? in.now().date() : in.check().issueDate,
+                                                         QStringLiteral("MM/DD/YYYY"));
+                              }),
+                              constant(QString()),
+                              field(payeeWithoutCommas().then(cutAndTrim(50))),
+                              constant(QString()),
+                              field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                          });
     return runWriter(context, plan);
 }
 
@@ -31,12 +33,13 @@ ExportResult writePncPinacleDelimitedPayee(WriterContext &context)
 ExportResult writeSuncrestBank(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(10, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(11, amountOf([](const RecordInput &in) { return in.check().reportCents; })),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(10, Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      cutTo(11, amountOf([](const RecordInput &in) { return in.check().reportCents; })),
+                                  });
     return runWriter(context, plan);
 }
 
@@ -44,13 +47,14 @@ ExportResult writeSuncrestBank(WriterContext &context)
 ExportResult writeSignatureBankPayeeCsv(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("C"))),
-        field(Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        cutTo(11, Value::Amount),
-        field(payeeWithoutCommas()),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("C"))),
+                                      field(Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MMDDYY"))),
+                                      cutTo(11, Value::Amount),
+                                      field(payeeWithoutCommas()),
+                                  });
     return runWriter(context, plan);
 }

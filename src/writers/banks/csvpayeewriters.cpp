@@ -54,90 +54,97 @@ ExportResult writeCsvLines(WriterContext &context, WriterPlan plan, std::initial
 
 ExportResult writeBankOfAmericaCashProCsvImpacs(WriterContext &context)
 {
-    return writeCsvLines(context, writerProcedure(false), {
-        zeroFilled(12, Value::AccountID),
-        zeroFilled(9, Value::BankID), // the routing number
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(14, Value::Amount),
-        field(issueDate(kSlashDate)),
-        constant(QStringLiteral("I")),
-        field(impacsPayee()),
-    });
+    return writeCsvLines(context, writerProcedure(false),
+                         {
+                             zeroFilled(12, Value::AccountID),
+                             zeroFilled(9, Value::BankID), // the routing number
+                             zeroFilled(10, Value::CheckNumber),
+                             zeroFilled(14, Value::Amount),
+                             field(issueDate(kSlashDate)),
+                             constant(QStringLiteral("I")),
+                             field(impacsPayee()),
+                         });
 }
 
 ExportResult writeHeritageBankNorthwestCsv(WriterContext &context)
 {
-    return writeCsvLines(context, countersOnlyFrame(true, true), {
-        cutToLast(34, Value::AccountID),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        cutTo(9, Value::CheckNumber),
-        field(Value::Cents),
-        cutTo(40, plainCleanedPayee()),
-        cutTo(20, Value::BankID), // the bank's user data value
-        field(recordCode(QStringLiteral("R"), QStringLiteral("V"))),
-        constant(QStringLiteral("A")),
-    });
+    return writeCsvLines(context, countersOnlyFrame(true, true),
+                         {
+                             cutToLast(34, Value::AccountID),
+                             field(issueDate(QStringLiteral("MMDDYYYY"))),
+                             cutTo(9, Value::CheckNumber),
+                             field(Value::Cents),
+                             cutTo(40, plainCleanedPayee()),
+                             cutTo(20, Value::BankID), // the bank's user data value
+                             field(recordCode(QStringLiteral("R"), QStringLiteral("V"))),
+                             constant(QStringLiteral("A")),
+                         });
 }
 
 // The line ends with the comma of an empty last field.
 ExportResult writeMtBankCsvLegacy(WriterContext &context)
 {
-    return writeCsvLines(context, countersOnlyFrame(true, true), {
-        constant(QStringLiteral("M&T Bank")),
-        cutToLast(15, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        cutTo(100, plainCleanedPayee().then(upperCase)),
-        field(issueDate(kSlashDate)),
-        zeroFilled(13, Value::Amount),
-        field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))),
-        constant(QString()),
-    });
+    return writeCsvLines(context, countersOnlyFrame(true, true),
+                         {
+                             constant(QStringLiteral("M&T Bank")),
+                             cutToLast(15, Value::AccountID),
+                             cutTo(10, Value::CheckNumber),
+                             cutTo(100, plainCleanedPayee().then(upperCase)),
+                             field(issueDate(kSlashDate)),
+                             zeroFilled(13, Value::Amount),
+                             field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))),
+                             constant(QString()),
+                         });
 }
 
 ExportResult writeMbFinancialWebExpressCsv(WriterContext &context)
 {
-    return writeCsvLines(context, countersOnlyFrame(true, true), {
-        cutToLast(10, Value::AccountID),
-        field(recordCode(QStringLiteral("10"), QStringLiteral("26"))),
-        field(issueDate(kSlashDate)),
-        cutTo(10, Value::CheckNumber),
-        cutTo(10, Value::Cents),
-        cutTo(40, payeeWithoutCommas()),
-    });
+    return writeCsvLines(context, countersOnlyFrame(true, true),
+                         {
+                             cutToLast(10, Value::AccountID),
+                             field(recordCode(QStringLiteral("10"), QStringLiteral("26"))),
+                             field(issueDate(kSlashDate)),
+                             cutTo(10, Value::CheckNumber),
+                             cutTo(10, Value::Cents),
+                             cutTo(40, payeeWithoutCommas()),
+                         });
 }
 
 // No record code: voids are refused.
 ExportResult writeBankOfTheWest(WriterContext &context)
 {
-    return writeCsvLines(context, writerProcedure(false), {
-        cutTo(10, Value::CheckNumber),
-        cutTo(15, payeeWithoutCommas()),
-        field(Value::AccountID),
-        field(Value::Amount),
-        field(issueDate(kSlashDate)),
-    });
+    return writeCsvLines(context, writerProcedure(false),
+                         {
+                             cutTo(10, Value::CheckNumber),
+                             cutTo(15, payeeWithoutCommas()),
+                             field(Value::AccountID),
+                             field(Value::Amount),
+                             field(issueDate(kSlashDate)),
+                         });
 }
 
 ExportResult writeBankUnitedCsv(WriterContext &context)
 {
-    return writeCsvLines(context, countersOnlyFrame(true, true), {
-        cutToLast(34, Value::AccountID),
-        cutTo(11, Value::CheckNumber),
-        cutTo(11, Value::Amount),
-        field(issueDate(kSlashDate)),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        cutTo(80, payeeWithoutCommas()),
-    });
+    return writeCsvLines(context, countersOnlyFrame(true, true),
+                         {
+                             cutToLast(34, Value::AccountID),
+                             cutTo(11, Value::CheckNumber),
+                             cutTo(11, Value::Amount),
+                             field(issueDate(kSlashDate)),
+                             field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                             cutTo(80, payeeWithoutCommas()),
+                         });
 }
 
 ExportResult writeCityNationalBankPayee50Csv(WriterContext &context)
 {
-    return writeCsvLines(context, countersOnlyFrame(true, true), {
-        cutToLast(9, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        cutTo(10, Value::Amount),
-        field(issueDate(QStringLiteral("MM/DD/YY"))),
-        cutTo(50, plainCleanedPayee()),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    return writeCsvLines(context, countersOnlyFrame(true, true),
+                         {
+                             cutToLast(9, Value::AccountID),
+                             cutTo(10, Value::CheckNumber),
+                             cutTo(10, Value::Amount),
+                             field(issueDate(QStringLiteral("MM/DD/YY"))),
+                             cutTo(50, plainCleanedPayee()),
+                             field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                         });
 }

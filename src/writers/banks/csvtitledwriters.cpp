@@ -21,8 +21,7 @@ ExportResult writeTitledCsv(WriterContext &context, WriterPlan plan, const QStri
 // at the end is a blank, trimmed with the others).
 Field trimmedPayee()
 {
-    return field(payeeWithoutCommas().then(
-        cutAndTrim(50)));
+    return field(payeeWithoutCommas().then(cutAndTrim(50)));
 }
 
 } // namespace
@@ -39,8 +38,8 @@ ExportResult writeZionsBankCsv(WriterContext &context)
                               cutTo(12, Value::Amount),
                               field(issueDate(QStringLiteral("MM/DD/YYYY"))),
                               cutTo(50, TextSource(Value::Payee).then([](const QString &payee) {
-                                        return cleanText(payee, QString(), QString());
-                                    })),
+                                  return cleanText(payee, QString(), QString());
+                              })),
                               cutTo(20, Value::AccountID),
                               field(recordCode(QStringLiteral("N"), QStringLiteral("V"))),
                           });

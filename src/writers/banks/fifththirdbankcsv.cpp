@@ -10,23 +10,25 @@
 ExportResult writeFifthThirdBankCsv(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        zeroFilled(9, Value::BankID),
-        cutTo(10, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(12, Value::Amount),
-        payeeQuotedWhenComma(80, false),
-        constant(QString()),
-    });
-    plan.trailer = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("T")),
-        constant(QString()),
-        field(Value::CheckCount),
-        constant(QString()),
-        field(todayDate(QStringLiteral("MM/DD/YYYY"))),
-        field(dollarsOf([](const RecordInput &in) { return in.totals().cents; })),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      zeroFilled(9, Value::BankID),
+                                      cutTo(10, Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      cutTo(12, Value::Amount),
+                                      payeeQuotedWhenComma(80, false),
+                                      constant(QString()),
+                                  });
+    plan.trailer = delimitedRecord(QStringLiteral(","),
+                                   {
+                                       constant(QStringLiteral("T")),
+                                       constant(QString()),
+                                       field(Value::CheckCount),
+                                       constant(QString()),
+                                       field(todayDate(QStringLiteral("MM/DD/YYYY"))),
+                                       field(dollarsOf([](const RecordInput &in) { return in.totals().cents; })),
+                                   });
     return runWriter(context, plan);
 }

@@ -7,18 +7,22 @@
 ExportResult writeFirstCitizensBankCsv2(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true,
-                   .describeFormat = true};
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(recordCode(QStringLiteral("0"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")).withMaxLength(1),
-        cutTo(12, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        cutTo(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        field(Value::Amount)
-            .describe(QStringLiteral("Amount"), QStringLiteral("#0.00"),
-                      QStringLiteral("Amount with decimal (Length limit not enforced)"))
-            .withMaxLength(10),
-        field(issueDateByCode(4)).describe(QStringLiteral("Date")).withMaxLength(8),
-        cutTo(15, cleanedPayee(QString())).describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric")),
-    });
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true, .describeFormat = true};
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(recordCode(QStringLiteral("0"), QStringLiteral("V")))
+                .describe(QStringLiteral("Record Type"))
+                .withMaxLength(1),
+            cutTo(12, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            cutTo(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            field(Value::Amount)
+                .describe(QStringLiteral("Amount"), QStringLiteral("#0.00"),
+                          QStringLiteral("Amount with decimal (Length limit not enforced)"))
+                .withMaxLength(10),
+            field(issueDateByCode(4)).describe(QStringLiteral("Date")).withMaxLength(8),
+            cutTo(15, cleanedPayee(QString())).describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric")),
+        });
     return runWriter(context, plan);
 }

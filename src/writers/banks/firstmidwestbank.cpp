@@ -8,16 +8,17 @@
 ExportResult writeFirstMidwestBankPayee(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = fixedRecord(100, {
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        zeroFilled(12, Value::CheckNumber),
-        zeroFilled(15, Value::AccountID),
-        constant(QStringLiteral("0000000000")),
-        blankFilled(40, Value::Payee),
-        field(recordCode(QStringLiteral("0"), QStringLiteral("3"))),
-        filler(4),
-    });
+    plan.detail = fixedRecord(100,
+                              {
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  zeroFilled(12, Value::CheckNumber),
+                                  zeroFilled(15, Value::AccountID),
+                                  constant(QStringLiteral("0000000000")),
+                                  blankFilled(40, Value::Payee),
+                                  field(recordCode(QStringLiteral("0"), QStringLiteral("3"))),
+                                  filler(4),
+                              });
     return runWriter(context, plan);
 }
 

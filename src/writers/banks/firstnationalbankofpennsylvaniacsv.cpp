@@ -7,16 +7,18 @@
 ExportResult writeFirstNationalBankOfPennsylvaniaCsv(WriterContext &context)
 {
     WriterPlan plan = newerTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false,
-                   .describeFormat = true};
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        field(Value::Amount).describe(QStringLiteral("Amount")),
-        field(cleanedPayee(kTemplatePunctuation))
-            .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"),
-                      QStringLiteral("AlphaNumeric with select punctuation. No commas.")),
-        field(issueDateByCode(6)).describe(QStringLiteral("Date")),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
-    });
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false, .describeFormat = true};
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            field(Value::Amount).describe(QStringLiteral("Amount")),
+            field(cleanedPayee(kTemplatePunctuation))
+                .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"),
+                          QStringLiteral("AlphaNumeric with select punctuation. No commas.")),
+            field(issueDateByCode(6)).describe(QStringLiteral("Date")),
+            field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
+        });
     return runWriter(context, plan);
 }

@@ -7,12 +7,14 @@
 ExportResult writeFirstNorthernBank(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(false);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        zeroFilled(10, Value::CheckNumber),
-        field(issueDateByCode(1)),
-        zeroFilled(11, Value::Cents),
-        field(payeeWithoutCommas().then(
-            [](const QString &payee) { return cleanTextWithoutAccents(payee, QString(), QString()); })),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      zeroFilled(10, Value::CheckNumber),
+                                      field(issueDateByCode(1)),
+                                      zeroFilled(11, Value::Cents),
+                                      field(payeeWithoutCommas().then([](const QString &payee) {
+                                          return cleanTextWithoutAccents(payee, QString(), QString());
+                                      })),
+                                  });
     return runWriter(context, plan);
 }

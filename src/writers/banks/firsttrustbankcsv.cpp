@@ -9,22 +9,24 @@ ExportResult writeFirstTrustBankCsv(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, true);
     plan.includeAll = true;
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field([](const RecordInput &in) {
-            const CheckValues &check = in.check();
-            if (check.isVoid)
-                return QStringLiteral("V");
-            const bool cleared = !check.clearedStatus.isEmpty() && check.clearedStatus != QLatin1String("Uncleared");
-            return cleared ? QStringLiteral("C") : QStringLiteral("0");
-        }),
-        cutTo(10, Value::CheckNumber),
-        cutToLast(9, Value::BankID),
-        cutToLast(16, Value::AccountID),
-        field(Value::Amount),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(200, TextSource(Value::Payee).then([](const QString &payee) {
-            return cleanText(payee, QString(), QString());
-        })),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field([](const RecordInput &in) {
+                                          const CheckValues &check = in.check();
+                                          if (check.isVoid)
+                                              return QStringLiteral("V");
+                                          const bool cleared = !check.clearedStatus.isEmpty()
+                                              && check.clearedStatus != QLatin1String("Uncleared");
+                                          return cleared ? QStringLiteral("C") : QStringLiteral("0");
+                                      }),
+                                      cutTo(10, Value::CheckNumber),
+                                      cutToLast(9, Value::BankID),
+                                      cutToLast(16, Value::AccountID),
+                                      field(Value::Amount),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      cutTo(200, TextSource(Value::Payee).then([](const QString &payee) {
+                                          return cleanText(payee, QString(), QString());
+                                      })),
+                                  });
     return runWriter(context, plan);
 }

@@ -21,30 +21,35 @@ ExportResult writeRbsCitizensBank(WriterContext &context)
 ExportResult writeFirstAmericanBankIllinoisFixedWidth(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, false);
-    plan.detail = fixedRecord(79, {
-        zeroFilled(11, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        zeroFilled(10, Value::Cents),
-        blankFilled(30, Value::Payee),
-        field(recordCode(QStringLiteral("D"), QStringLiteral(" V"))),
-        blankFilled(8, [](const RecordInput &in) {
-            return in.check().isVoid ? formatDateParts(in.now().date(), QStringLiteral("MMDDYYYY")) : QString();
-        }),
-    });
+    plan.detail = fixedRecord(79,
+                              {
+                                  zeroFilled(11, Value::AccountID),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  zeroFilled(10, Value::Cents),
+                                  blankFilled(30, Value::Payee),
+                                  field(recordCode(QStringLiteral("D"), QStringLiteral(" V"))),
+                                  blankFilled(8,
+                                              [](const RecordInput &in) {
+                                                  return in.check().isVoid
+                                                      ? formatDateParts(in.now().date(), QStringLiteral("MMDDYYYY"))
+                                                      : QString();
+                                              }),
+                              });
     return runWriter(context, plan);
 }
 
 ExportResult writeCapitalOneBankPayee(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, false);
-    plan.detail = fixedRecord(117, {
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
-        blankFilled(80, Value::Payee),
-    });
+    plan.detail = fixedRecord(117,
+                              {
+                                  zeroFilled(10, Value::AccountID),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYY"))),
+                                  field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
+                                  blankFilled(80, Value::Payee),
+                              });
     return runWriter(context, plan);
 }

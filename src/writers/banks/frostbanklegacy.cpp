@@ -24,45 +24,50 @@ ExportResult writeFrostBankLegacy(WriterContext &context)
 
     WriterPlan plan = bankWriterFrame();
     plan.header = Records{
-        fixedRecord(76, {
-            constant(QStringLiteral("$$ADD ")),
-            constant(QStringLiteral("ID=ENTK")),
-            blankFilled(4, Value::BankID),
-            constant(QStringLiteral(" BID='IA   ")),
-            blankFilled(7, Value::BatchID),
-            blankFilled(12, Value::AccountID),
-            constant(QStringLiteral("'")),
-            constant(QStringLiteral(" PASSWORD='")),
-            blankFilled(16, [password](const RecordInput &) { return password; }),
-            constant(QStringLiteral("'")),
-        }),
-        fixedRecord(30, {
-            constant(QStringLiteral("%AU ")),
-            blankFilled(7, Value::RemoteID),
-            filler(19),
-        }),
+        fixedRecord(76,
+                    {
+                        constant(QStringLiteral("$$ADD ")),
+                        constant(QStringLiteral("ID=ENTK")),
+                        blankFilled(4, Value::BankID),
+                        constant(QStringLiteral(" BID='IA   ")),
+                        blankFilled(7, Value::BatchID),
+                        blankFilled(12, Value::AccountID),
+                        constant(QStringLiteral("'")),
+                        constant(QStringLiteral(" PASSWORD='")),
+                        blankFilled(16, [password](const RecordInput &) { return password; }),
+                        constant(QStringLiteral("'")),
+                    }),
+        fixedRecord(30,
+                    {
+                        constant(QStringLiteral("%AU ")),
+                        blankFilled(7, Value::RemoteID),
+                        filler(19),
+                    }),
     };
-    plan.detail = fixedRecord(80, {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        zeroFilled(9, Value::AccountNumber),
-        filler(1),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("YYMMDD"))),
-        filler(43),
-    });
-    plan.trailer = fixedRecord(80, {
-        constant(QStringLiteral("T")),
-        zeroFilled(9, Value::AccountNumber),
-        filler(1),
-        zeroFilled(6, countOf([](const RecordInput &in) { return in.totals().issues; })),
-        filler(1),
-        zeroFilled(10, centsOf([](const RecordInput &in) { return in.totals().issueCents; })),
-        filler(1),
-        zeroFilled(6, countOf([](const RecordInput &in) { return in.totals().voids; })),
-        filler(1),
-        zeroFilled(10, centsOf([](const RecordInput &in) { return in.totals().voidCents; })),
-        filler(34),
-    });
+    plan.detail = fixedRecord(80,
+                              {
+                                  field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  zeroFilled(9, Value::AccountNumber),
+                                  filler(1),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("YYMMDD"))),
+                                  filler(43),
+                              });
+    plan.trailer
+        = fixedRecord(80,
+                      {
+                          constant(QStringLiteral("T")),
+                          zeroFilled(9, Value::AccountNumber),
+                          filler(1),
+                          zeroFilled(6, countOf([](const RecordInput &in) { return in.totals().issues; })),
+                          filler(1),
+                          zeroFilled(10, centsOf([](const RecordInput &in) { return in.totals().issueCents; })),
+                          filler(1),
+                          zeroFilled(6, countOf([](const RecordInput &in) { return in.totals().voids; })),
+                          filler(1),
+                          zeroFilled(10, centsOf([](const RecordInput &in) { return in.totals().voidCents; })),
+                          filler(34),
+                      });
     return runWriter(context, plan);
 }

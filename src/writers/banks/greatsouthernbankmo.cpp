@@ -7,11 +7,12 @@
 ExportResult writeGreatSouthernBankMo(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(false);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(12, Value::AccountID),
-        field(Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        field(Value::CheckNumber),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(12, Value::AccountID),
+                                      field(Value::Cents),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      field(Value::CheckNumber),
+                                  });
     return runWriter(context, plan);
 }

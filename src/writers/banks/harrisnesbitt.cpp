@@ -14,25 +14,27 @@ namespace {
 ExportResult writeHarrisNesbitt(WriterContext &context, WriterPlan plan, const QString &detailCode,
                                 const QString &trailerCode, const Field &payee)
 {
-    plan.detail = fixedRecord(240, {
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        constant(detailCode),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        constant(QStringLiteral("00")),
-        payee,
-        filler(150),
-    });
-    plan.trailer = fixedRecord(240, {
-        zeroFilled(10, Value::AccountID),
-        constant(QStringLiteral("9999999999")),
-        constant(trailerCode),
-        zeroFilled(10, Value::TotalCents),
-        zeroFilled(6, Value::CheckCount),
-        constant(QStringLiteral("00")),
-        filler(200),
-    });
+    plan.detail = fixedRecord(240,
+                              {
+                                  zeroFilled(10, Value::AccountID),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  constant(detailCode),
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYY"))),
+                                  constant(QStringLiteral("00")),
+                                  payee,
+                                  filler(150),
+                              });
+    plan.trailer = fixedRecord(240,
+                               {
+                                   zeroFilled(10, Value::AccountID),
+                                   constant(QStringLiteral("9999999999")),
+                                   constant(trailerCode),
+                                   zeroFilled(10, Value::TotalCents),
+                                   zeroFilled(6, Value::CheckCount),
+                                   constant(QStringLiteral("00")),
+                                   filler(200),
+                               });
     return runWriter(context, plan);
 }
 

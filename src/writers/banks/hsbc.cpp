@@ -10,16 +10,17 @@ namespace {
 // tells the void trailer.
 RecordLayout hsbcTrailer(TextSource count, TextSource total, const QString &marker)
 {
-    return fixedRecord(300, {
-        constant(QStringLiteral("T")),
-        blankFilled(13, Value::AccountID),
-        filler(5),
-        zeroFilled(10, std::move(count)),
-        filler(5),
-        zeroFilled(12, std::move(total)),
-        constant(marker),
-        filler(254 - int(marker.size())),
-    });
+    return fixedRecord(300,
+                       {
+                           constant(QStringLiteral("T")),
+                           blankFilled(13, Value::AccountID),
+                           filler(5),
+                           zeroFilled(10, std::move(count)),
+                           filler(5),
+                           zeroFilled(12, std::move(total)),
+                           constant(marker),
+                           filler(254 - int(marker.size())),
+                       });
 }
 
 } // namespace
@@ -27,22 +28,23 @@ RecordLayout hsbcTrailer(TextSource count, TextSource total, const QString &mark
 ExportResult writeHsbc(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = fixedRecord(300, {
-        blankFilled(13, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
-        blankFilled(50, Value::Payee),
-        filler(50),
-        filler(158),
-    });
-    const RecordLayout issueTrailer =
-        hsbcTrailer(countOf([](const RecordInput &in) { return in.totals().issues; }),
-                    centsOf([](const RecordInput &in) { return in.totals().issueCents; }), QString());
-    const RecordLayout voidTrailer =
-        hsbcTrailer(countOf([](const RecordInput &in) { return in.totals().voids; }),
-                    centsOf([](const RecordInput &in) { return in.totals().voidCents; }), QStringLiteral("VOIDS"));
+    plan.detail = fixedRecord(300,
+                              {
+                                  blankFilled(13, Value::AccountID),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
+                                  blankFilled(50, Value::Payee),
+                                  filler(50),
+                                  filler(158),
+                              });
+    const RecordLayout issueTrailer
+        = hsbcTrailer(countOf([](const RecordInput &in) { return in.totals().issues; }),
+                      centsOf([](const RecordInput &in) { return in.totals().issueCents; }), QString());
+    const RecordLayout voidTrailer
+        = hsbcTrailer(countOf([](const RecordInput &in) { return in.totals().voids; }),
+                      centsOf([](const RecordInput &in) { return in.totals().voidCents; }), QStringLiteral("VOIDS"));
     plan.trailer = [issueTrailer, voidTrailer](const RecordInput &in) -> std::optional<QStringList> {
         const std::optional<QString> issues = buildRecord(issueTrailer, in);
         if (!issues)

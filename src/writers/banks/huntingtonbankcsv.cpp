@@ -7,12 +7,13 @@
 ExportResult writeHuntingtonBankCsv(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(false);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(12, Value::AccountID),
-        field(Value::Amount),
-        field(Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(payeeWithoutCommas()),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(12, Value::AccountID),
+                                      field(Value::Amount),
+                                      field(Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(payeeWithoutCommas()),
+                                  });
     return runWriter(context, plan);
 }

@@ -6,12 +6,13 @@
 ExportResult writeJonahBankOfWyoming(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(10, Value::CheckNumber),
-        cutTo(14, Value::Amount),
-        cutTo(42, payeeWithoutCommas().then(upperCaseLettersAndSpaces)),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      cutTo(10, Value::CheckNumber),
+                                      cutTo(14, Value::Amount),
+                                      cutTo(42, payeeWithoutCommas().then(upperCaseLettersAndSpaces)),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  });
     return runWriter(context, plan);
 }

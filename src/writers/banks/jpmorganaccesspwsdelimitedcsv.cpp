@@ -7,14 +7,15 @@
 ExportResult writeJpMorganAccessPwsDelimitedCsv(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        cutTo(17, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        cutTo(11, Value::Amount),
-        cutTo(40, payeeWithoutCommas().then(upperCase)),
-        constant(QString()),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      cutTo(17, Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MMDDYY"))),
+                                      cutTo(11, Value::Amount),
+                                      cutTo(40, payeeWithoutCommas().then(upperCase)),
+                                      constant(QString()),
+                                  });
     return runWriter(context, plan);
 }

@@ -8,17 +8,18 @@
 ExportResult writeMercantilBank(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("MCB")),
-        cutToLast(9, Value::BankID),
-        cutToLast(34, Value::AccountID),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        zeroFilled(11, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        zeroFilled(10, Value::CheckNumber),
-        cutTo(80, TextSource(Value::Payee).then([](const QString &payee) {
-            return cleanText(payee, QString(), QString());
-        })),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      constant(QStringLiteral("MCB")),
+                                      cutToLast(9, Value::BankID),
+                                      cutToLast(34, Value::AccountID),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      zeroFilled(11, Value::Cents),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      zeroFilled(10, Value::CheckNumber),
+                                      cutTo(80, TextSource(Value::Payee).then([](const QString &payee) {
+                                          return cleanText(payee, QString(), QString());
+                                      })),
+                                  });
     return runWriter(context, plan);
 }

@@ -11,8 +11,8 @@ namespace {
 WriterPlan midPennFrostPlan()
 {
     WriterPlan plan = olderTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true,
-                   .describeFormat = true};
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true, .describeFormat = true};
     return plan;
 }
 
@@ -35,14 +35,16 @@ TextSource foldedPayee()
 ExportResult writeMidPennBank(WriterContext &context)
 {
     WriterPlan plan = midPennFrostPlan();
-    const RecordLayout detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID).describe(QStringLiteral("Account"), QStringLiteral("Numeric")),
-        field(issueDateByCode(6)).describe(QStringLiteral("Issue Date")),
-        field(Value::CheckNumber).describe(QStringLiteral("Check #"), QStringLiteral("Numeric")),
-        field(Value::Amount).describe(QStringLiteral("Amount")),
-        field(recordCode(QStringLiteral("1"), QStringLiteral("2"))).describe(QStringLiteral("Issue/Void")),
-        field(foldedPayee()).describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric")),
-    });
+    const RecordLayout detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(Value::AccountID).describe(QStringLiteral("Account"), QStringLiteral("Numeric")),
+            field(issueDateByCode(6)).describe(QStringLiteral("Issue Date")),
+            field(Value::CheckNumber).describe(QStringLiteral("Check #"), QStringLiteral("Numeric")),
+            field(Value::Amount).describe(QStringLiteral("Amount")),
+            field(recordCode(QStringLiteral("1"), QStringLiteral("2"))).describe(QStringLiteral("Issue/Void")),
+            field(foldedPayee()).describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric")),
+        });
     plan.header = titlesOf(detail);
     plan.detail = detail;
     return runWriter(context, plan);
@@ -51,14 +53,16 @@ ExportResult writeMidPennBank(WriterContext &context)
 ExportResult writeFrostBankPayeeCsv(WriterContext &context)
 {
     WriterPlan plan = midPennFrostPlan();
-    const RecordLayout detail = delimitedRecord(QStringLiteral(","), {
-        field(issueDateByCode(6)).describe(QStringLiteral("ISSUE DATE")),
-        field(Value::CheckNumber).describe(QStringLiteral("CHECK#"), QStringLiteral("Numeric")),
-        field(foldedPayee()).describe(QStringLiteral("DESCRIPTION"), QStringLiteral("USAlphaNumeric")),
-        field(Value::AccountID).describe(QStringLiteral("ACCT #"), QStringLiteral("Numeric")),
-        field(Value::Amount).describe(QStringLiteral("AMOUNT")),
-        field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))).describe(QStringLiteral("TRANSACTION TYPE")),
-    });
+    const RecordLayout detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(issueDateByCode(6)).describe(QStringLiteral("ISSUE DATE")),
+            field(Value::CheckNumber).describe(QStringLiteral("CHECK#"), QStringLiteral("Numeric")),
+            field(foldedPayee()).describe(QStringLiteral("DESCRIPTION"), QStringLiteral("USAlphaNumeric")),
+            field(Value::AccountID).describe(QStringLiteral("ACCT #"), QStringLiteral("Numeric")),
+            field(Value::Amount).describe(QStringLiteral("AMOUNT")),
+            field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))).describe(QStringLiteral("TRANSACTION TYPE")),
+        });
     plan.header = titlesOf(detail);
     plan.detail = detail;
     return runWriter(context, plan);

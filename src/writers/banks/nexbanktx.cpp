@@ -7,12 +7,13 @@
 ExportResult writeNexBankTx(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral("\t"), {
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(Value::CheckNumber),
-        field(Value::Payee),
-        field(Value::Amount),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral("\t"),
+                                  {
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(Value::CheckNumber),
+                                      field(Value::Payee),
+                                      field(Value::Amount),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  });
     return runWriter(context, plan);
 }

@@ -15,4 +15,3 @@
 // to width - 2. A payee whose only comma falls behind the cut is written
 // without quotes.
 Field payeeQuotedWhenComma(int width, bool trimmed);
-

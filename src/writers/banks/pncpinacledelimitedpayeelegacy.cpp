@@ -8,17 +8,19 @@
 ExportResult writePncPinacleDelimitedPayeeLegacy(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(12, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        cutTo(14, Value::Amount),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        constant(QString()),
-        field(payeeWithoutCommas()
-                  .then([](const QString &payee) { return cleanText(payee, QString(), QString()); })
-                  .then(cutAndTrim(45))),
-        constant(QString()),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            cutTo(12, Value::AccountID),
+            cutTo(10, Value::CheckNumber),
+            cutTo(14, Value::Amount),
+            field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+            constant(QString()),
+            field(payeeWithoutCommas()
+                      .then([](const QString &payee) { return cleanText(payee, QString(), QString()); })
+                      .then(cutAndTrim(45))),
+            constant(QString()),
+            field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+        });
     return runWriter(context, plan);
 }

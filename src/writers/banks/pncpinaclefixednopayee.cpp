@@ -19,37 +19,40 @@ QString legalName(const QString &bankID)
 
 RecordLayout pncPinacleTrailer(int width)
 {
-    return fixedRecord(width, {
-        constant(QStringLiteral("T")),
-        zeroFilled(3, Value::BatchID),
-        zeroFilled(10, Value::AccountID),
-        filler(7),
-        zeroFilled(10, Value::CheckCount),
-        zeroFilled(12, Value::TotalCents),
-        filler(width - 43),
-    });
+    return fixedRecord(width,
+                       {
+                           constant(QStringLiteral("T")),
+                           zeroFilled(3, Value::BatchID),
+                           zeroFilled(10, Value::AccountID),
+                           filler(7),
+                           zeroFilled(10, Value::CheckCount),
+                           zeroFilled(12, Value::TotalCents),
+                           filler(width - 43),
+                       });
 }
 
 ExportResult writePncPinacleFixedNoPayee(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.header = fixedRecord(80, {
-        constant(QStringLiteral("H")),
-        zeroFilled(3, Value::BatchID),
-        zeroFilled(10, Value::AccountID),
-        field(todayDate(QStringLiteral("MMDDYYYY"))),
-        blankFilled(58, TextSource(Value::BankID).then(legalName)),
-    });
-    plan.detail = fixedRecord(80, {
-        constant(QStringLiteral("D")),
-        zeroFilled(3, Value::BatchID),
-        zeroFilled(10, Value::AccountID),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(12, Value::Cents),
-        filler(35),
-    });
+    plan.header = fixedRecord(80,
+                              {
+                                  constant(QStringLiteral("H")),
+                                  zeroFilled(3, Value::BatchID),
+                                  zeroFilled(10, Value::AccountID),
+                                  field(todayDate(QStringLiteral("MMDDYYYY"))),
+                                  blankFilled(58, TextSource(Value::BankID).then(legalName)),
+                              });
+    plan.detail = fixedRecord(80,
+                              {
+                                  constant(QStringLiteral("D")),
+                                  zeroFilled(3, Value::BatchID),
+                                  zeroFilled(10, Value::AccountID),
+                                  field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(12, Value::Cents),
+                                  filler(35),
+                              });
     plan.trailer = pncPinacleTrailer(80);
     return runWriter(context, plan);
 }

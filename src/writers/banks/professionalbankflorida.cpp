@@ -6,15 +6,19 @@
 ExportResult writeProfessionalBankFloridaCsv(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true,
-                   .describeFormat = true};
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        cutTo(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")).withMaxLength(1),
-        field(Value::Amount).describe(QStringLiteral("Amount")),
-        field(issueDateByCode(6)).describe(QStringLiteral("Date")),
-        cutTo(80, cleanedPayee(QString())).describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric")),
-    });
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true, .describeFormat = true};
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            cutTo(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            field(recordCode(QStringLiteral("I"), QStringLiteral("V")))
+                .describe(QStringLiteral("Record Type"))
+                .withMaxLength(1),
+            field(Value::Amount).describe(QStringLiteral("Amount")),
+            field(issueDateByCode(6)).describe(QStringLiteral("Date")),
+            cutTo(80, cleanedPayee(QString())).describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric")),
+        });
     return runWriter(context, plan);
 }

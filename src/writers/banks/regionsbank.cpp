@@ -6,13 +6,14 @@
 ExportResult writeRegionsBank(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = fixedRecord(52, {
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        blankFilled(15, Value::Payee),
-        field(recordCode(QStringLiteral("P"), QStringLiteral("V"))),
-    });
+    plan.detail = fixedRecord(52,
+                              {
+                                  zeroFilled(10, Value::AccountID),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYY"))),
+                                  blankFilled(15, Value::Payee),
+                                  field(recordCode(QStringLiteral("P"), QStringLiteral("V"))),
+                              });
     return runWriter(context, plan);
 }

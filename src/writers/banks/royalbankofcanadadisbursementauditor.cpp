@@ -13,9 +13,9 @@ namespace {
 QString centreCode(const QString &bankCode)
 {
     static const QVector<std::pair<QString, QString>> centres{
-        {QStringLiteral("HALIFAX"), QStringLiteral("A")},  {QStringLiteral("MONTREAL"), QStringLiteral("B")},
-        {QStringLiteral("TORONTO"), QStringLiteral("C")},  {QStringLiteral("WINNIPEG"), QStringLiteral("D")},
-        {QStringLiteral("REGINA"), QStringLiteral("E")},   {QStringLiteral("CALGARY"), QStringLiteral("F")},
+        {QStringLiteral("HALIFAX"), QStringLiteral("A")}, {QStringLiteral("MONTREAL"), QStringLiteral("B")},
+        {QStringLiteral("TORONTO"), QStringLiteral("C")}, {QStringLiteral("WINNIPEG"), QStringLiteral("D")},
+        {QStringLiteral("REGINA"), QStringLiteral("E")},  {QStringLiteral("CALGARY"), QStringLiteral("F")},
     };
     const QString name = trimBlanks(bankCode).toUpper();
     for (const auto &[centre, code] : centres) {
@@ -42,39 +42,44 @@ ExportResult writeRoyalBankOfCanadaDisbursementAuditor(WriterContext &context)
 
     WriterPlan plan = bankWriterFrame();
     plan.header = Records{
-        fixedRecord(16, {
-            constant(QStringLiteral("$$2B01RE")),
-            blankFilled(1, [](const RecordInput &in) { return centreCode(in.context().bankCode); }),
-            constant(QStringLiteral("12B01$$")),
-        }),
-        fixedRecord(80, {
-            constant(QStringLiteral("000")),
+        fixedRecord(16,
+                    {
+                        constant(QStringLiteral("$$2B01RE")),
+                        blankFilled(1, [](const RecordInput &in) { return centreCode(in.context().bankCode); }),
+                        constant(QStringLiteral("12B01$$")),
+                    }),
+        fixedRecord(80,
+                    {
+                        constant(QStringLiteral("000")),
+                        zeroFilled(5, Value::BankID),
+                        zeroFilled(7, Value::AccountID),
+                        zeroFilled(4, [fileControlNumber](const RecordInput &) { return fileControlNumber; }),
+                        filler(61),
+                    }),
+    };
+    plan.detail = fixedRecord(
+        80,
+        {
+            field(recordCode(QStringLiteral("300"), QStringLiteral("490"))),
             zeroFilled(5, Value::BankID),
             zeroFilled(7, Value::AccountID),
-            zeroFilled(4, [fileControlNumber](const RecordInput &) { return fileControlNumber; }),
-            filler(61),
-        }),
-    };
-    plan.detail = fixedRecord(80, {
-        field(recordCode(QStringLiteral("300"), QStringLiteral("490"))),
-        zeroFilled(5, Value::BankID),
-        zeroFilled(7, Value::AccountID),
-        zeroFilled(8, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        filler(19),
-        blankFilled(8, voidOnly([](const RecordInput &in) { return zeroFill(in.check().checkNumber, 8); })),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        blankFilled(6, voidOnly(issueDate(QStringLiteral("MMDDYY")))),
-        filler(8),
-    });
+            zeroFilled(8, Value::CheckNumber),
+            zeroFilled(10, Value::Cents),
+            filler(19),
+            blankFilled(8, voidOnly([](const RecordInput &in) { return zeroFill(in.check().checkNumber, 8); })),
+            field(issueDate(QStringLiteral("MMDDYY"))),
+            blankFilled(6, voidOnly(issueDate(QStringLiteral("MMDDYY")))),
+            filler(8),
+        });
     // The record count takes in the header and the trailer, not the routing line.
-    plan.trailer = fixedRecord(80, {
-        constant(QStringLiteral("999")),
-        zeroFilled(5, Value::BankID),
-        zeroFilled(7, Value::AccountID),
-        zeroFilled(8, countOf([](const RecordInput &in) { return in.totals().checks + 2; })),
-        zeroFilled(13, Value::TotalCents),
-        filler(44),
-    });
+    plan.trailer = fixedRecord(80,
+                               {
+                                   constant(QStringLiteral("999")),
+                                   zeroFilled(5, Value::BankID),
+                                   zeroFilled(7, Value::AccountID),
+                                   zeroFilled(8, countOf([](const RecordInput &in) { return in.totals().checks + 2; })),
+                                   zeroFilled(13, Value::TotalCents),
+                                   filler(44),
+                               });
     return runWriter(context, plan);
 }

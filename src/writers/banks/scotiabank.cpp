@@ -20,44 +20,48 @@ TextSource digitsOf(Value value)
 ExportResult writeScotiabank(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.header = fixedRecord(103, {
-        constant(QStringLiteral("A")),
-        zeroFilled(10, digitsOf(Value::BatchID)),
-        zeroFilled(5, digitsOf(Value::BankID)),
-        constant(QStringLiteral("0002")),
-        filler(7),
-        zeroFilled(7, digitsOf(Value::AccountID)),
-        constant(QStringLiteral("CAD")),
-        constant(QStringLiteral("CA")),
-        filler(30),
-        field(todayDate(QStringLiteral("YYYYMMDD"))),
-        constant(blankFill(QStringLiteral("ISSUED"), 8)),
-        filler(8),
-        constant(blankFill(QStringLiteral("BNS"), 10)),
-    });
-    plan.detail = fixedRecord(221, {
-        constant(QStringLiteral("J")),
-        zeroFilled(5, digitsOf(Value::BankID)),
-        constant(QStringLiteral("0002")),
-        filler(7),
-        zeroFilled(7, digitsOf(Value::AccountID)),
-        zeroFilled(14, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        blankFilled(12, recordCode(QStringLiteral("ISSUED"), QStringLiteral("VOID"))),
-        field(issueDate(QStringLiteral("YYYYMMDD"))),
-        filler(90),
-        constant(QStringLiteral("CAD")),
-        blankFilled(60, Value::Payee),
-    });
-    plan.trailer = fixedRecord(89, {
-        constant(QStringLiteral("Z")),
-        filler(22),
-        zeroFilled(8, countOf([](const RecordInput &in) { return in.totals().issues; })),
-        zeroFilled(14, centsOf([](const RecordInput &in) { return in.totals().issueCents; })),
-        zeroFilled(8, countOf([](const RecordInput &in) { return in.totals().voids; })),
-        zeroFilled(14, centsOf([](const RecordInput &in) { return in.totals().voidCents; })),
-        constant(QString(22, QLatin1Char('0'))),
-    });
+    plan.header = fixedRecord(103,
+                              {
+                                  constant(QStringLiteral("A")),
+                                  zeroFilled(10, digitsOf(Value::BatchID)),
+                                  zeroFilled(5, digitsOf(Value::BankID)),
+                                  constant(QStringLiteral("0002")),
+                                  filler(7),
+                                  zeroFilled(7, digitsOf(Value::AccountID)),
+                                  constant(QStringLiteral("CAD")),
+                                  constant(QStringLiteral("CA")),
+                                  filler(30),
+                                  field(todayDate(QStringLiteral("YYYYMMDD"))),
+                                  constant(blankFill(QStringLiteral("ISSUED"), 8)),
+                                  filler(8),
+                                  constant(blankFill(QStringLiteral("BNS"), 10)),
+                              });
+    plan.detail = fixedRecord(221,
+                              {
+                                  constant(QStringLiteral("J")),
+                                  zeroFilled(5, digitsOf(Value::BankID)),
+                                  constant(QStringLiteral("0002")),
+                                  filler(7),
+                                  zeroFilled(7, digitsOf(Value::AccountID)),
+                                  zeroFilled(14, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  blankFilled(12, recordCode(QStringLiteral("ISSUED"), QStringLiteral("VOID"))),
+                                  field(issueDate(QStringLiteral("YYYYMMDD"))),
+                                  filler(90),
+                                  constant(QStringLiteral("CAD")),
+                                  blankFilled(60, Value::Payee),
+                              });
+    plan.trailer
+        = fixedRecord(89,
+                      {
+                          constant(QStringLiteral("Z")),
+                          filler(22),
+                          zeroFilled(8, countOf([](const RecordInput &in) { return in.totals().issues; })),
+                          zeroFilled(14, centsOf([](const RecordInput &in) { return in.totals().issueCents; })),
+                          zeroFilled(8, countOf([](const RecordInput &in) { return in.totals().voids; })),
+                          zeroFilled(14, centsOf([](const RecordInput &in) { return in.totals().voidCents; })),
+                          constant(QString(22, QLatin1Char('0'))),
+                      });
     plan.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
         if (in.check().cents == 0)
             return Refusal{&ExportResult::zeroAmountCount};

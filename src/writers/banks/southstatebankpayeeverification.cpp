@@ -6,13 +6,14 @@
 ExportResult writeSouthStateBankPayeeVerification(WriterContext &context)
 {
     WriterPlan plan = reviewRowFrame();
-    plan.detail = fixedRecord(145, {
-        zeroFilled(12, Value::AccountID),
-        field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
-        zeroFilled(12, Value::CheckNumber),
-        zeroFilled(12, Value::Cents),
-        field(issueDate(QStringLiteral("YYYYMMDD"))),
-        blankFilled(100, Value::Payee),
-    });
+    plan.detail = fixedRecord(145,
+                              {
+                                  zeroFilled(12, Value::AccountID),
+                                  field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
+                                  zeroFilled(12, Value::CheckNumber),
+                                  zeroFilled(12, Value::Cents),
+                                  field(issueDate(QStringLiteral("YYYYMMDD"))),
+                                  blankFilled(100, Value::Payee),
+                              });
     return runWriter(context, plan);
 }

@@ -22,8 +22,8 @@ const QString kNorthrimPunctuation = QStringLiteral(",.:;/&#@()\u2018-+");
 WriterPlan tabPlan(bool bankSpecificFormat)
 {
     WriterPlan plan = newerTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = kTabDelimiter, .bankSpecificFormat = bankSpecificFormat,
-                   .describeFormat = true};
+    plan.format = {
+        .fileLayout = 2, .delimiter = kTabDelimiter, .bankSpecificFormat = bankSpecificFormat, .describeFormat = true};
     return plan;
 }
 
@@ -44,30 +44,39 @@ Field tabRecordType(int maxLength, int length)
 ExportResult writeLowellFiveSavingsBankTab(WriterContext &context)
 {
     WriterPlan plan = tabPlan(true);
-    plan.detail = delimitedRecord(kTabDelimiter, {
-        tabField(cutToLast(22, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric"))),
-        tabField(field(issueDateByCode(6)).describe(QStringLiteral("Issue Date")), 10).withMaxLength(10),
-        tabField(zeroFilled(18, Value::Amount).describe(QStringLiteral("Amount"), QStringLiteral(" 000000000000000.00"))),
-        tabRecordType(1, 1),
-        tabField(cutTo(30, cleanedPayee(kLowellPunctuation))
-                     .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kTabPayeeComment)),
-        tabField(zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric"))),
-    });
+    plan.detail = delimitedRecord(
+        kTabDelimiter,
+        {
+            tabField(
+                cutToLast(22, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric"))),
+            tabField(field(issueDateByCode(6)).describe(QStringLiteral("Issue Date")), 10).withMaxLength(10),
+            tabField(zeroFilled(18, Value::Amount)
+                         .describe(QStringLiteral("Amount"), QStringLiteral(" 000000000000000.00"))),
+            tabRecordType(1, 1),
+            tabField(cutTo(30, cleanedPayee(kLowellPunctuation))
+                         .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kTabPayeeComment)),
+            tabField(
+                zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric"))),
+        });
     return runWriter(context, plan);
 }
 
 ExportResult writeNorthrimBankTab(WriterContext &context)
 {
     WriterPlan plan = tabPlan(false);
-    plan.detail = delimitedRecord(kTabDelimiter, {
-        tabField(field(Value::BankID).describe(QStringLiteral("Routing/ABA Number"), QStringLiteral("Numeric"))),
-        tabField(cutToLast(17, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric"))),
-        tabField(cutToLast(15, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric"))),
-        tabField(field(Value::Amount).describe(QStringLiteral("Amount"), QStringLiteral("0.00"))),
-        tabField(field(issueDateByCode(6)).describe(QStringLiteral("Issue Date"))),
-        tabRecordType(-1, 0),
-        tabField(cutTo(96, cleanedPayee(kNorthrimPunctuation))
-                     .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kTabPayeeComment)),
-    });
+    plan.detail = delimitedRecord(
+        kTabDelimiter,
+        {
+            tabField(field(Value::BankID).describe(QStringLiteral("Routing/ABA Number"), QStringLiteral("Numeric"))),
+            tabField(
+                cutToLast(17, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric"))),
+            tabField(
+                cutToLast(15, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric"))),
+            tabField(field(Value::Amount).describe(QStringLiteral("Amount"), QStringLiteral("0.00"))),
+            tabField(field(issueDateByCode(6)).describe(QStringLiteral("Issue Date"))),
+            tabRecordType(-1, 0),
+            tabField(cutTo(96, cleanedPayee(kNorthrimPunctuation))
+                         .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric+"), kTabPayeeComment)),
+        });
     return runWriter(context, plan);
 }

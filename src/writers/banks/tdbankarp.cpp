@@ -14,17 +14,18 @@ QString bankIdField(const QString &bankID)
 
 RecordLayout arpDetail(const Field &date)
 {
-    return fixedRecord(84, {
-        blankFilled(4, TextSource(Value::BankID).then(bankIdField)),
-        constant(QStringLiteral("02")),
-        zeroFilled(16, Value::AccountID),
-        constant(QStringLiteral("60")),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(11, Value::Cents),
-        blankFilled(30, TextSource(Value::Payee).then(upperCase)),
-        date,
-        field(recordCode(QStringLiteral("10"), QStringLiteral("11"))),
-    });
+    return fixedRecord(84,
+                       {
+                           blankFilled(4, TextSource(Value::BankID).then(bankIdField)),
+                           constant(QStringLiteral("02")),
+                           zeroFilled(16, Value::AccountID),
+                           constant(QStringLiteral("60")),
+                           zeroFilled(10, Value::CheckNumber),
+                           zeroFilled(11, Value::Cents),
+                           blankFilled(30, TextSource(Value::Payee).then(upperCase)),
+                           date,
+                           field(recordCode(QStringLiteral("10"), QStringLiteral("11"))),
+                       });
 }
 
 } // namespace

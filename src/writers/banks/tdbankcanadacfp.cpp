@@ -34,34 +34,37 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
     const QString fileNumberText = QString::number(fileNumber.value_or(0));
 
     WriterPlan plan = bankWriterFrame();
-    plan.header = fixedRecord(80, {
-        constant(QStringLiteral("H")),
-        zeroFilled(5, Value::AccountID),
-        zeroFilled(5, Value::BatchID),
-        zeroFilled(7, Value::BankID),
-        blankFilled(30, Value::RemoteID),
-        field(todayDate(QStringLiteral("YYYYMMDD"))),
-        filler(5),
-        zeroFilled(8, [fileNumberText](const RecordInput &) { return fileNumberText; }),
-        filler(9),
-        constant(QStringLiteral("1N")),
-    });
-    plan.detail = fixedRecord(80, {
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(12, Value::Cents),
-        field(issueDate(QStringLiteral("YYYYMMDD"))),
-        filler(9),
-        blankFilled(40, TextSource(Value::Payee).then([](const QString &payee) {
-            return cleanText(payee, QString(), QString());
-        })),
-    });
-    plan.trailer = fixedRecord(80, {
-        constant(QStringLiteral("T")),
-        zeroFilled(9, Value::CheckCount),
-        zeroFilled(kTotalWidth, Value::ReportTotalCents),
-        filler(57),
-    });
+    plan.header = fixedRecord(80,
+                              {
+                                  constant(QStringLiteral("H")),
+                                  zeroFilled(5, Value::AccountID),
+                                  zeroFilled(5, Value::BatchID),
+                                  zeroFilled(7, Value::BankID),
+                                  blankFilled(30, Value::RemoteID),
+                                  field(todayDate(QStringLiteral("YYYYMMDD"))),
+                                  filler(5),
+                                  zeroFilled(8, [fileNumberText](const RecordInput &) { return fileNumberText; }),
+                                  filler(9),
+                                  constant(QStringLiteral("1N")),
+                              });
+    plan.detail = fixedRecord(80,
+                              {
+                                  field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(12, Value::Cents),
+                                  field(issueDate(QStringLiteral("YYYYMMDD"))),
+                                  filler(9),
+                                  blankFilled(40, TextSource(Value::Payee).then([](const QString &payee) {
+                                      return cleanText(payee, QString(), QString());
+                                  })),
+                              });
+    plan.trailer = fixedRecord(80,
+                               {
+                                   constant(QStringLiteral("T")),
+                                   zeroFilled(9, Value::CheckCount),
+                                   zeroFilled(kTotalWidth, Value::ReportTotalCents),
+                                   filler(57),
+                               });
     // A void whose report amount alone cannot fit the total is left out
     // rather than keeping the checks after it out of the file.
     plan.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
@@ -69,8 +72,7 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
             return amountTooLarge();
         return std::nullopt;
     };
-    plan.fileWritten = [&fileNumber] {
-        saveSetting(Setting::nextTDCanadaBankFileNumber, fileNumber ? *fileNumber + 1 : qint64(1));
-    };
+    plan.fileWritten
+        = [&fileNumber] { saveSetting(Setting::nextTDCanadaBankFileNumber, fileNumber ? *fileNumber + 1 : qint64(1)); };
     return runWriter(context, plan);
 }

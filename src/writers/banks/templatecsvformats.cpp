@@ -13,7 +13,9 @@ const QString kCommaDelimiter = QStringLiteral(",");
 WriterPlan templateCsvPlan(bool bankSpecificFormat)
 {
     WriterPlan plan = olderTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = kCommaDelimiter, .bankSpecificFormat = bankSpecificFormat,
+    plan.format = {.fileLayout = 2,
+                   .delimiter = kCommaDelimiter,
+                   .bankSpecificFormat = bankSpecificFormat,
                    .describeFormat = true};
     return plan;
 }
@@ -58,8 +60,9 @@ const QString kQualifiedPunctuation = QStringLiteral("Punctuation is included. T
 ExportResult writeRegionsBankITreasuryCsv(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(false);
-    plan.detail = delimitedRecord(kCommaDelimiter, {accountText(), checkDate(6), amount(), checkNumber(),
-                                           quotedPayee(QString()), templateRecordType()});
+    plan.detail = delimitedRecord(
+        kCommaDelimiter,
+        {accountText(), checkDate(6), amount(), checkNumber(), quotedPayee(QString()), templateRecordType()});
     return runWriter(context, plan);
 }
 
@@ -67,26 +70,29 @@ ExportResult writeCogentBankCsv(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(false);
     // The described lengths are the bank's; nothing is cut to them.
-    plan.detail = delimitedRecord(kCommaDelimiter, {accountText().withMaxLength(17), checkDate(6), checkNumber().withMaxLength(15),
-                                           amount().withMaxLength(9), quotedPayee(kQualifiedPunctuation).withMaxLength(96),
-                                           templateRecordType()});
+    plan.detail = delimitedRecord(kCommaDelimiter,
+                                  {accountText().withMaxLength(17), checkDate(6), checkNumber().withMaxLength(15),
+                                   amount().withMaxLength(9), quotedPayee(kQualifiedPunctuation).withMaxLength(96),
+                                   templateRecordType()});
     return runWriter(context, plan);
 }
 
 ExportResult writeBankwell(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(false);
-    plan.detail = delimitedRecord(kCommaDelimiter, {templateRecordType(), accountText(), checkNumber(), checkDate(1), amount(),
-                                           field(cleanedPayee(kTemplatePunctuation))
-                                               .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric"),
-                                                         QStringLiteral("Punctuation is included."))});
+    plan.detail = delimitedRecord(kCommaDelimiter,
+                                  {templateRecordType(), accountText(), checkNumber(), checkDate(1), amount(),
+                                   field(cleanedPayee(kTemplatePunctuation))
+                                       .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric"),
+                                                 QStringLiteral("Punctuation is included."))});
     return runWriter(context, plan);
 }
 
 ExportResult writePlainsCapitalBankCsv(WriterContext &context)
 {
     WriterPlan plan = templateCsvPlan(true);
-    plan.detail = delimitedRecord(kCommaDelimiter, {accountText(), checkNumber(), amount(), checkDate(4),
-                                           quotedPayee(kQualifiedPunctuation), templateRecordType()});
+    plan.detail = delimitedRecord(kCommaDelimiter,
+                                  {accountText(), checkNumber(), amount(), checkDate(4),
+                                   quotedPayee(kQualifiedPunctuation), templateRecordType()});
     return runWriter(context, plan);
 }

@@ -8,19 +8,22 @@
 ExportResult writeTfnbYourBankForLifeCsv(WriterContext &context)
 {
     WriterPlan plan = olderTemplateFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false,
-                   .describeFormat = true};
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        field(Value::Amount).describe(QStringLiteral("Amount")),
-        field(Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        field(issueDateByCode(5)).describe(QStringLiteral("Date")),
-        // The 30 characters with the comma, then every comma removed.
-        field(cleanedPayee(kTemplatePunctuation + QLatin1Char(',')).then([](const QString &payee) {
-            return withoutCharacters(payee, QStringLiteral(","));
-        })).describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric"),
-                     QStringLiteral("AlphaNumeric with select punctionation. No commas.")),
-        field(recordCode(QString(), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
-    });
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = false, .describeFormat = true};
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            field(Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            field(Value::Amount).describe(QStringLiteral("Amount")),
+            field(Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            field(issueDateByCode(5)).describe(QStringLiteral("Date")),
+            // The 30 characters with the comma, then every comma removed.
+            field(cleanedPayee(kTemplatePunctuation + QLatin1Char(',')).then([](const QString &payee) {
+                return withoutCharacters(payee, QStringLiteral(","));
+            }))
+                .describe(QStringLiteral("Payee"), QStringLiteral("USAlphaNumeric"),
+                          QStringLiteral("AlphaNumeric with select punctionation. No commas.")),
+            field(recordCode(QString(), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
+        });
     return runWriter(context, plan);
 }

@@ -7,16 +7,17 @@
 ExportResult writeTompkinsTrustCompany(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, false);
-    plan.detail = fixedRecord(84, {
-        constant(QStringLiteral("0264")),
-        constant(QStringLiteral("02")),
-        zeroFilled(16, Value::AccountID),
-        constant(QStringLiteral("60")),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(11, Value::Cents),
-        blankFilled(30, Value::Payee),
-        field(issueDate(QStringLiteral("YYYYDDD"))),
-        field(recordCode(QStringLiteral("10"), QStringLiteral("11"))),
-    });
+    plan.detail = fixedRecord(84,
+                              {
+                                  constant(QStringLiteral("0264")),
+                                  constant(QStringLiteral("02")),
+                                  zeroFilled(16, Value::AccountID),
+                                  constant(QStringLiteral("60")),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(11, Value::Cents),
+                                  blankFilled(30, Value::Payee),
+                                  field(issueDate(QStringLiteral("YYYYDDD"))),
+                                  field(recordCode(QStringLiteral("10"), QStringLiteral("11"))),
+                              });
     return runWriter(context, plan);
 }

@@ -7,14 +7,15 @@
 ExportResult writeTowneBankCsv(WriterContext &context)
 {
     WriterPlan plan = reviewRowFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID),
-        cutTo(15, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(Value::Amount),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        constant(QStringLiteral("A")),
-        field(cleanedPayeeWithoutCommas(QString())),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(Value::AccountID),
+                                      cutTo(15, Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(Value::Amount),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      constant(QStringLiteral("A")),
+                                      field(cleanedPayeeWithoutCommas(QString())),
+                                  });
     return runWriter(context, plan);
 }

@@ -7,11 +7,12 @@
 ExportResult writeTruistBankBbtCashManagerCsv(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(false);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(13, Value::AccountID),
-        cutTo(13, Value::CheckNumber),
-        cutTo(14, Value::Amount),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(13, Value::AccountID),
+                                      cutTo(13, Value::CheckNumber),
+                                      cutTo(14, Value::Amount),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                  });
     return runWriter(context, plan);
 }

@@ -20,28 +20,33 @@ WriterPlan truistFixedWidthPlan()
 ExportResult writeTruistBankDirectTransmissionFixedWidth(WriterContext &context)
 {
     WriterPlan plan = truistFixedWidthPlan();
-    plan.detail = fixedRecord(120, {
-        field(recordCode(QStringLiteral("C"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
-        zeroFilled(13, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        zeroFilled(10, Value::Cents).describe(QStringLiteral("Amount")),
-        field(issueDate(QStringLiteral("MMDDYY"))).describe(QStringLiteral("Issue Date")),
-        blankFilled(80, cleanedPayee(QString()))
-            .describe(QStringLiteral("Description/Payee"), QStringLiteral("USAlphaNumeric")),
-    });
+    plan.detail = fixedRecord(
+        120,
+        {
+            field(recordCode(QStringLiteral("C"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
+            zeroFilled(13, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            zeroFilled(10, Value::Cents).describe(QStringLiteral("Amount")),
+            field(issueDate(QStringLiteral("MMDDYY"))).describe(QStringLiteral("Issue Date")),
+            blankFilled(80, cleanedPayee(QString()))
+                .describe(QStringLiteral("Description/Payee"), QStringLiteral("USAlphaNumeric")),
+        });
     return runWriter(context, plan);
 }
 
 ExportResult writeTruistBankDigitalTreasuryFixedWidth(WriterContext &context)
 {
     WriterPlan plan = truistFixedWidthPlan();
-    plan.detail = fixedRecord(144, {
-        blankFilled(34, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
-        zeroFilled(11, Value::Cents).describe(QStringLiteral("Amount")),
-        field(issueDate(QStringLiteral("MMDDYYYY"))).describe(QStringLiteral("Issue Date")),
-        zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
-        blankFilled(80, cleanedPayee(QString())).describe(QStringLiteral("Payee Name"), QStringLiteral("USAlphaNumeric")),
-    });
+    plan.detail = fixedRecord(
+        144,
+        {
+            blankFilled(34, Value::AccountID).describe(QStringLiteral("Account Number"), QStringLiteral("Numeric")),
+            field(recordCode(QStringLiteral("I"), QStringLiteral("V"))).describe(QStringLiteral("Record Type")),
+            zeroFilled(11, Value::Cents).describe(QStringLiteral("Amount")),
+            field(issueDate(QStringLiteral("MMDDYYYY"))).describe(QStringLiteral("Issue Date")),
+            zeroFilled(10, Value::CheckNumber).describe(QStringLiteral("Check Number"), QStringLiteral("Numeric")),
+            blankFilled(80, cleanedPayee(QString()))
+                .describe(QStringLiteral("Payee Name"), QStringLiteral("USAlphaNumeric")),
+        });
     return runWriter(context, plan);
 }

@@ -52,8 +52,13 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
 
     WriterPlan plan = newerTemplateFrame(false);
     // No delimiter is named in the description; the format is not described.
-    plan.format = {.fileLayout = 2, .delimiter = QString(), .bankSpecificFormat = true, .describeFormat = false,
-                   .hasHeaderRecord = true, .hasTrailerRecord = false, .showRecordTypes = true};
+    plan.format = {.fileLayout = 2,
+                   .delimiter = QString(),
+                   .bankSpecificFormat = true,
+                   .describeFormat = false,
+                   .hasHeaderRecord = true,
+                   .hasTrailerRecord = false,
+                   .showRecordTypes = true};
 
     // A payer record without the company's address would be a file the bank
     // cannot print from.
@@ -66,19 +71,16 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
         return std::nullopt;
     };
 
-    plan.header = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("1")),
-        cutTo(85, payerValue(payer.payer1)),
-        cutTo(85, payerValue(payer.payer2)),
-        cutTo(85, payerValue(payer.payerStreet1)),
-        cutTo(85, payerValue(payer.payerStreet2)),
-        cutTo(35, payerValue(payer.payerCity)),
-        cutTo(2, payerValue(payer.payerState)),
-        cutTo(10, payerValue(payer.payerZIP)),
-        cutTo(2, payerValue(payerCountryCode)),
-        field(Value::BankID),    // commas dropped by the record
-        field(Value::AccountID), // commas dropped by the record
-    });
+    plan.header = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      constant(QStringLiteral("1")), cutTo(85, payerValue(payer.payer1)),
+                                      cutTo(85, payerValue(payer.payer2)), cutTo(85, payerValue(payer.payerStreet1)),
+                                      cutTo(85, payerValue(payer.payerStreet2)), cutTo(35, payerValue(payer.payerCity)),
+                                      cutTo(2, payerValue(payer.payerState)), cutTo(10, payerValue(payer.payerZIP)),
+                                      cutTo(2, payerValue(payerCountryCode)),
+                                      field(Value::BankID),    // commas dropped by the record
+                                      field(Value::AccountID), // commas dropped by the record
+                                  });
 
     // The payee and its address are tested before the inclusion test, so a
     // row left out for them enters neither the history nor the sent list.
@@ -109,26 +111,29 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
         return [&payees, value](const RecordInput &in) { return payees.value(in.check().row).address.*value; };
     };
 
-    const RecordLayout check = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("2")),
-        cutToLast(10, Value::CheckNumber),
-        field(issueDateByCode(12)), // day first, as the bank reads it
-        field(Value::Amount),
-        cutTo(100, TextSource(Value::Memo).then([](const QString &memo) {
-            return cleanTextWithoutAccents(memo, kCheckPrintStreetCharacters, kCheckPrintRemovedCharacters);
-        })),
-    });
-    const RecordLayout payeeAddress = delimitedRecord(QStringLiteral(","), {
-        constant(QStringLiteral("3")),
-        cutTo(85, payeeText(&CheckPrintPayee::name)),
-        constant(QString()), // payee name 2
-        cutTo(85, addressText(&PayeeAddressAssessment::street)),
-        constant(QString()), // street 2
-        cutTo(35, addressText(&PayeeAddressAssessment::city)),
-        cutTo(2, addressText(&PayeeAddressAssessment::state)),
-        cutTo(10, addressText(&PayeeAddressAssessment::zip)),
-        field(addressText(&PayeeAddressAssessment::countryCode)),
-    });
+    const RecordLayout check = delimitedRecord(QStringLiteral(","),
+                                               {
+                                                   constant(QStringLiteral("2")),
+                                                   cutToLast(10, Value::CheckNumber),
+                                                   field(issueDateByCode(12)), // day first, as the bank reads it
+                                                   field(Value::Amount),
+                                                   cutTo(100, TextSource(Value::Memo).then([](const QString &memo) {
+                                                       return cleanTextWithoutAccents(memo, kCheckPrintStreetCharacters,
+                                                                                      kCheckPrintRemovedCharacters);
+                                                   })),
+                                               });
+    const RecordLayout payeeAddress = delimitedRecord(QStringLiteral(","),
+                                                      {
+                                                          constant(QStringLiteral("3")),
+                                                          cutTo(85, payeeText(&CheckPrintPayee::name)),
+                                                          constant(QString()), // payee name 2
+                                                          cutTo(85, addressText(&PayeeAddressAssessment::street)),
+                                                          constant(QString()), // street 2
+                                                          cutTo(35, addressText(&PayeeAddressAssessment::city)),
+                                                          cutTo(2, addressText(&PayeeAddressAssessment::state)),
+                                                          cutTo(10, addressText(&PayeeAddressAssessment::zip)),
+                                                          field(addressText(&PayeeAddressAssessment::countryCode)),
+                                                      });
     plan.detail = Records{check, payeeAddress};
     return runWriter(context, plan);
 }

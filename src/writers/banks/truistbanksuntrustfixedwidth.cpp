@@ -8,20 +8,20 @@ ExportResult writeTruistBankSunTrustFixedWidth(WriterContext &context)
 {
     // Positions 56-135: two payee lines of 40, the upper-case payee's
     // characters 1-40 and 41-80; the rest of a longer payee is lost.
-    const TextSource payeeLines = [](const RecordInput &in) {
-        return in.context().includePayee ? upperCase(in.check().payeeName) : QString();
-    };
+    const TextSource payeeLines
+        = [](const RecordInput &in) { return in.context().includePayee ? upperCase(in.check().payeeName) : QString(); };
 
     WriterPlan plan = bankWriterFrame();
-    plan.detail = fixedRecord(160, {
-        zeroFilled(13, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        zeroFilled(10, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        filler(15),
-        field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
-        blankFilled(80, payeeLines),
-        filler(25),
-    });
+    plan.detail = fixedRecord(160,
+                              {
+                                  zeroFilled(13, Value::AccountID),
+                                  zeroFilled(10, Value::CheckNumber),
+                                  zeroFilled(10, Value::Cents),
+                                  field(issueDate(QStringLiteral("MMDDYY"))),
+                                  filler(15),
+                                  field(recordCode(QStringLiteral(" "), QStringLiteral("V"))),
+                                  blankFilled(80, payeeLines),
+                                  filler(25),
+                              });
     return runWriter(context, plan);
 }

@@ -9,15 +9,16 @@ namespace {
 
 RecordLayout type62Record()
 {
-    return fixedRecord(88, {
-        field(recordCode(QStringLiteral("62"), QStringLiteral("VV"))),
-        filler(20),
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(15, Value::CheckNumber),
-        zeroFilled(13, Value::Cents),
-        field(issueDate(QStringLiteral("YYMMDD"))),
-        blankFilled(22, Value::Payee),
-    });
+    return fixedRecord(88,
+                       {
+                           field(recordCode(QStringLiteral("62"), QStringLiteral("VV"))),
+                           filler(20),
+                           zeroFilled(10, Value::AccountID),
+                           zeroFilled(15, Value::CheckNumber),
+                           zeroFilled(13, Value::Cents),
+                           field(issueDate(QStringLiteral("YYMMDD"))),
+                           blankFilled(22, Value::Payee),
+                       });
 }
 
 } // namespace

@@ -10,15 +10,16 @@ namespace {
 
 RecordLayout unionDetail(const QString &issuedMark)
 {
-    return fixedRecord(40, {
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(10, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        zeroFilled(10, Value::Cents),
-        filler(2),
-        field(recordCode(QStringLiteral("0"), QStringLiteral("1"))),
-        field(recordCode(issuedMark, QStringLiteral("T"))),
-    });
+    return fixedRecord(40,
+                       {
+                           zeroFilled(10, Value::AccountID),
+                           zeroFilled(10, Value::CheckNumber),
+                           field(issueDate(QStringLiteral("MMDDYY"))),
+                           zeroFilled(10, Value::Cents),
+                           filler(2),
+                           field(recordCode(QStringLiteral("0"), QStringLiteral("1"))),
+                           field(recordCode(issuedMark, QStringLiteral("T"))),
+                       });
 }
 
 // The date subtotal: the issued checks of the run (voids count nowhere in
@@ -27,15 +28,17 @@ WriterPlan unionBankPlan()
 {
     WriterPlan plan = bankWriterFrame();
     plan.groupKey = [](const RecordInput &in) { return in.cell(QStringLiteral("Date")); };
-    plan.groupTrailer = fixedRecord(40, {
-        zeroFilled(10, Value::AccountID),
-        zeroFilled(4, Value::BankID),
-        zeroFilled(6, countOf([](const RecordInput &in) { return in.totals().issues; })),
-        field(issueDate(QStringLiteral("MMDDYY"))),
-        zeroFilled(10, centsOf([](const RecordInput &in) { return in.totals().issueCents; })),
-        filler(3),
-        constant(QStringLiteral("X")),
-    });
+    plan.groupTrailer
+        = fixedRecord(40,
+                      {
+                          zeroFilled(10, Value::AccountID),
+                          zeroFilled(4, Value::BankID),
+                          zeroFilled(6, countOf([](const RecordInput &in) { return in.totals().issues; })),
+                          field(issueDate(QStringLiteral("MMDDYY"))),
+                          zeroFilled(10, centsOf([](const RecordInput &in) { return in.totals().issueCents; })),
+                          filler(3),
+                          constant(QStringLiteral("X")),
+                      });
     return plan;
 }
 
@@ -51,10 +54,11 @@ ExportResult writeUnionBankNoPayeeFixedWidth(WriterContext &context)
 ExportResult writeUnionBankPayeeFixedWidth(WriterContext &context)
 {
     static const RecordLayout detail = unionDetail(QStringLiteral("A"));
-    static const RecordLayout payee = fixedRecord(40, {
-        blankFilled(39, TextSource(Value::Payee).then(upperCase)),
-        constant(QStringLiteral("B")),
-    });
+    static const RecordLayout payee = fixedRecord(40,
+                                                  {
+                                                      blankFilled(39, TextSource(Value::Payee).then(upperCase)),
+                                                      constant(QStringLiteral("B")),
+                                                  });
     WriterPlan plan = unionBankPlan();
     plan.detail = [](const RecordInput &in) -> std::optional<QStringList> {
         return in.check().isVoid ? Records(detail).make(in) : Records{detail, payee}.make(in);

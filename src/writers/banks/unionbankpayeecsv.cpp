@@ -7,14 +7,15 @@
 ExportResult writeUnionBankPayeeCsv(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(12, Value::AccountID),
-        cutTo(9, Value::BankID),
-        field(Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(payeeWithoutCommas()),
-        field(Value::Cents),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(12, Value::AccountID),
+                                      cutTo(9, Value::BankID),
+                                      field(Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(payeeWithoutCommas()),
+                                      field(Value::Cents),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  });
     return runWriter(context, plan);
 }

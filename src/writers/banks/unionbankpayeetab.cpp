@@ -9,16 +9,18 @@
 ExportResult writeUnionBankPayeeTab(WriterContext &context)
 {
     WriterPlan plan = writerProcedure(false);
-    plan.detail = delimitedRecord(QStringLiteral("\t"), {
-        cutTo(20, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(14, Value::Amount),
-        field(TextSource(Value::Payee)
-                  .then([](const QString &payee) {
-                      return withoutCharacters(upperCase(cleanText(payee, QStringLiteral(".&,"), QString())),
-                                               QStringLiteral(","));
-                  })
-                  .then(cutAndTrim(80))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral("\t"),
+                                  {
+                                      cutTo(20, Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      cutTo(14, Value::Amount),
+                                      field(TextSource(Value::Payee)
+                                                .then([](const QString &payee) {
+                                                    return withoutCharacters(
+                                                        upperCase(cleanText(payee, QStringLiteral(".&,"), QString())),
+                                                        QStringLiteral(","));
+                                                })
+                                                .then(cutAndTrim(80))),
+                                  });
     return runWriter(context, plan);
 }

@@ -7,15 +7,16 @@
 ExportResult writeUnitedBankCtMaCsv(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, true);
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutToLast(34, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        field(Value::Amount),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-        cutTo(50, TextSource(Value::Payee).then([](const QString &payee) {
-            return cleanText(payee, QString(), QString());
-        })),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutToLast(34, Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      field(Value::Amount),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                      cutTo(50, TextSource(Value::Payee).then([](const QString &payee) {
+                                          return cleanText(payee, QString(), QString());
+                                      })),
+                                  });
     return runWriter(context, plan);
 }

@@ -8,14 +8,15 @@
 ExportResult writeUsBankIssueMaintenanceUsbStandard(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(12, Value::AccountID),
-        cutTo(10, Value::CheckNumber),
-        cutTo(12, Value::Cents),
-        field(issueDate(QStringLiteral("MMDDYYYY"))),
-        field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))),
-        field(payeeWithoutCommas().then(cutAndTrim(40))),
-        constant(QString()),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(12, Value::AccountID),
+                                      cutTo(10, Value::CheckNumber),
+                                      cutTo(12, Value::Cents),
+                                      field(issueDate(QStringLiteral("MMDDYYYY"))),
+                                      field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))),
+                                      field(payeeWithoutCommas().then(cutAndTrim(40))),
+                                      constant(QString()),
+                                  });
     return runWriter(context, plan);
 }

@@ -6,12 +6,13 @@
 ExportResult writeVentureBank(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(Value::CheckNumber),
-        field(payeeWithoutCommas()),
-        field(Value::Amount),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(Value::CheckNumber),
+                                      field(payeeWithoutCommas()),
+                                      field(Value::Amount),
+                                      field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+                                  });
     return runWriter(context, plan);
 }

@@ -7,13 +7,14 @@
 ExportResult writeWashingtonFederalWafd(WriterContext &context)
 {
     WriterPlan plan = reviewRowFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        field(Value::AccountID),
-        field(Value::CheckNumber),
-        field(Value::Amount),
-        field(Value::Payee),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        field(recordCode(QStringLiteral("N"), QStringLiteral("Y"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      field(Value::AccountID),
+                                      field(Value::CheckNumber),
+                                      field(Value::Amount),
+                                      field(Value::Payee),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      field(recordCode(QStringLiteral("N"), QStringLiteral("Y"))),
+                                  });
     return runWriter(context, plan);
 }

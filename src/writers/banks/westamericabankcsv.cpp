@@ -8,21 +8,23 @@
 ExportResult writeWestamericaBankCsv(WriterContext &context)
 {
     WriterPlan plan = reasonedFrame(true);
-    plan.format = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true,
-                   .describeFormat = true};
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(19, Value::AccountID),
-        field(issueDateByCode(4)),
-        cutTo(9, Value::CheckNumber),
-        field(Value::Amount),
-        cutTo(40, cleanedPayee(QString())),
-        constant(QString()),
-        field(recordCode(QStringLiteral("R"), QStringLiteral("V"))),
-        constant(QStringLiteral("A")),
-    });
+    plan.format
+        = {.fileLayout = 2, .delimiter = QStringLiteral(","), .bankSpecificFormat = true, .describeFormat = true};
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(19, Value::AccountID),
+                                      field(issueDateByCode(4)),
+                                      cutTo(9, Value::CheckNumber),
+                                      field(Value::Amount),
+                                      cutTo(40, cleanedPayee(QString())),
+                                      constant(QString()),
+                                      field(recordCode(QStringLiteral("R"), QStringLiteral("V"))),
+                                      constant(QStringLiteral("A")),
+                                  });
     plan.describeFields = [](ExportResult &result) {
         const QString alphaNumericOnly = QStringLiteral("AlphaNumeric only");
-        addFieldDescription(result, QStringLiteral("Account Number"), 1, QStringLiteral("Numeric"), 19, -1, -1, QString());
+        addFieldDescription(result, QStringLiteral("Account Number"), 1, QStringLiteral("Numeric"), 19, -1, -1,
+                            QString());
         addFieldDescription(result, QStringLiteral("Date"), 2, QStringLiteral("MMDDYYYY"), 8, -1, -1, QString());
         addFieldDescription(result, QStringLiteral("Check Number"), 3, QStringLiteral("Numeric"), 9, -1, -1, QString());
         addFieldDescription(result, QStringLiteral("Amount"), 4, QStringLiteral("Numeric"), 11, -1, -1,

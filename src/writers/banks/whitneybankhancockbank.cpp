@@ -25,13 +25,15 @@ QString whitneyPayee(const QString &payee)
 ExportResult writeWhitneyBankHancockBank(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(10, Value::AccountID),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(10, Value::CheckNumber),
-        cutTo(15, Value::Amount),
-        field(TextSource(Value::Payee).then(fieldSafeText).then(whitneyPayee).then(cutAndTrim(45))),
-        field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
-    });
+    plan.detail = delimitedRecord(
+        QStringLiteral(","),
+        {
+            cutTo(10, Value::AccountID),
+            field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+            cutTo(10, Value::CheckNumber),
+            cutTo(15, Value::Amount),
+            field(TextSource(Value::Payee).then(fieldSafeText).then(whitneyPayee).then(cutAndTrim(45))),
+            field(recordCode(QStringLiteral("I"), QStringLiteral("V"))),
+        });
     return runWriter(context, plan);
 }

@@ -8,15 +8,16 @@
 ExportResult writeWoodforestBankCsv(WriterContext &context)
 {
     WriterPlan plan = bankWriterFrame();
-    plan.detail = delimitedRecord(QStringLiteral(","), {
-        cutTo(10, Value::AccountID),
-        cutTo(12, Value::CheckNumber),
-        field(issueDate(QStringLiteral("MM/DD/YYYY"))),
-        cutTo(12, Value::Amount),
-        field(TextSource(Value::Payee).then([](const QString &payee) {
-            return withoutCharacters(payee, QStringLiteral("<>(){},"));
-        })),
-        field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))),
-    });
+    plan.detail = delimitedRecord(QStringLiteral(","),
+                                  {
+                                      cutTo(10, Value::AccountID),
+                                      cutTo(12, Value::CheckNumber),
+                                      field(issueDate(QStringLiteral("MM/DD/YYYY"))),
+                                      cutTo(12, Value::Amount),
+                                      field(TextSource(Value::Payee).then([](const QString &payee) {
+                                          return withoutCharacters(payee, QStringLiteral("<>(){},"));
+                                      })),
+                                      field(recordCode(QStringLiteral("IS"), QStringLiteral("CN"))),
+                                  });
     return runWriter(context, plan);
 }

@@ -20,14 +20,14 @@ TEST_F(CapitalOneBank, WritesEveryNumberedCheckWithItsStatus)
                                                   {"1003", "Pending", "-10.00", "", "2/5/2024"},
                                                   {"1004", "Cleared", "0.00", "VOID: 75.00", "2/6/2024"},
                                                   {"1005", "Pending", "0.00", "VOID", "2/7/2024"},
-                                                  {"1006", "", "-1.00", "", "2/8/2024"},            // "O"
+                                                  {"1006", "", "-1.00", "", "2/8/2024"},           // "O"
                                                   {"1007", "Reconciled", "-2.00", "", "2/9/2024"}, // "R"
-                                                  {"", "Cleared", "", "", ""},   // no number, nothing else
+                                                  {"", "Cleared", "", "", ""}, // no number, nothing else
                                                   {"ABC", "", "-1.00"},
-                                                  {"1008", "", "-10.00"},       // sent before
-                                                  {"A-1009", "", "-10.00"},     // sent before, not a number
-                                                  {"1010", "", "0.00"},         // counted nowhere
-                                                  {"1011", "", "", "", ""},     // nor a line without date and amount
+                                                  {"1008", "", "-10.00"},        // sent before
+                                                  {"A-1009", "", "-10.00"},      // sent before, not a number
+                                                  {"1010", "", "0.00"},          // counted nowhere
+                                                  {"1011", "", "", "", ""},      // nor a line without date and amount
                                                   {"1012", "Cleared", "250.00"}, // a deposit
                                               }),
                                               path);

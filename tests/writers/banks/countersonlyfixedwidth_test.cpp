@@ -37,13 +37,37 @@ const char *const kVoidsWideSentList = ",1001,1002,1003,1004,A-1006,1007,Prior:1
 const FormatCase kFormats[] = {
     {"Signature Bank - Std ARP", "signature-bank-std-arp", 37, 0, 7, 0, 2, 3, kVoidsSentList, {}},
     {"City National Bank - Fixed Width", "city-national-bank-fixed-width", 37, 0, 7, 0, 2, 3, kVoidsSentList, {}},
-    {"City National Bank - Payee 50 - Fixed Width", "city-national-bank-payee-50-fixed-width", 87, 0, 7, 0, 2, 3,
-     kVoidsSentList, {}},
-    {"Capital One Bank - Payee with Trailer", "capital-one-bank-payee-with-trailer", 52, 64, 7, 0, 2, 3,
-     kVoidsSentList, QByteArray("CONAARPPOSPAYTRAILER") + QByteArray(44, '0') + "\r\n"},
-    {"First Citizens Bank - Fixed Width #2", "first-citizens-bank-fixed-width-2", 160, 0, 7, 0, 2, 3, kVoidsSentList,
+    {"City National Bank - Payee 50 - Fixed Width",
+     "city-national-bank-payee-50-fixed-width",
+     87,
+     0,
+     7,
+     0,
+     2,
+     3,
+     kVoidsSentList,
      {}},
-    {"Hampshire First Bank", "hampshire-first-bank", 88, 0, 5, 4, 1, 2, ",1001,A-1006,1007,Prior:1008,1013,1015,Prior:1016",
+    {"Capital One Bank - Payee with Trailer", "capital-one-bank-payee-with-trailer", 52, 64, 7, 0, 2, 3, kVoidsSentList,
+     QByteArray("CONAARPPOSPAYTRAILER") + QByteArray(44, '0') + "\r\n"},
+    {"First Citizens Bank - Fixed Width #2",
+     "first-citizens-bank-fixed-width-2",
+     160,
+     0,
+     7,
+     0,
+     2,
+     3,
+     kVoidsSentList,
+     {}},
+    {"Hampshire First Bank",
+     "hampshire-first-bank",
+     88,
+     0,
+     5,
+     4,
+     1,
+     2,
+     ",1001,A-1006,1007,Prior:1008,1013,1015,Prior:1016",
      {}},
     {"MB Financial - Fixed Width", "mb-financial-fixed-width", 88, 0, 8, 0, 2, 2, kVoidsWideSentList, {}},
     {"KeyBank", "keybank", 220, 0, 7, 0, 2, 3, kVoidsSentList, {}},
@@ -172,13 +196,13 @@ TEST_F(BankWriterTest, TompkinsTrustCompanyWritesTheDayOfTheYear)
         const char *date;
         const char *written;
     } cases[] = {
-        {"1/1/2025", "2025001"},  {"3/1/2024", "2024061"},  {"3/1/2025", "2025060"},
+        {"1/1/2025", "2025001"},   {"3/1/2024", "2024061"},   {"3/1/2025", "2025060"},
         {"12/31/2024", "2024366"}, {"12/31/2025", "2025365"}, {"2/29/2024", "2024060"},
     };
     QVector<CheckLine> rows;
     for (const auto &c : cases)
-        rows.append(CheckLine(QStringLiteral("2001"), QString(), QStringLiteral("-1.00"), QString(),
-                              QLatin1String(c.date)));
+        rows.append(
+            CheckLine(QStringLiteral("2001"), QString(), QStringLiteral("-1.00"), QString(), QLatin1String(c.date)));
     const QString path = bankFilePath(QStringLiteral("tompkins-days.txt"));
     WriterContext context = makeWriterContext(makeCheckReport(rows), path);
 

@@ -9,8 +9,8 @@ inline const QString kCountersOnlyLongPayee = QStringLiteral(
     "Jos\u00e9 M\u00fcller & S\u00f6hne #2, Line\r\nBreak\tCo \u2013 Supplies and Equipment for All Seasons, Ltd. of "
     "Springfield");
 // Checks 1008 and 1016 were sent before.
-inline const QString kCountersOnlyHistory =
-    QStringLiteral("1008|003|06/01/2024|Old Payee,1016|003|06/01/2024|Old Void|VOID,");
+inline const QString kCountersOnlyHistory
+    = QStringLiteral("1008|003|06/01/2024|Old Payee,1016|003|06/01/2024|Old Void|VOID,");
 
 // The comments say where a row lands in a format that takes voids under the
 // frame's counting chain, with the alphanumeric option and skipPriorChecks
@@ -19,24 +19,24 @@ inline QVector<CheckLine> countersOnlyRows()
 {
     return {
         {"1001", "", "-1,234.56", "", "1/15/2025", "Acme Supply"},
-        {"1002", "", "0.00", "VOID: 75.00", "2/3/2025", "Bolt Hardware"},  // Hampshire: voided
-        {"1003", "", "0.00", "Void", "2/4/2025", "Cory Lane"},             // names no amount; Hampshire: voided
-        {"1004", "Cleared", "0.00", "VOID: 12.34", "2/5/2025", "Dana Oak"}, // written; Hampshire: voided
+        {"1002", "", "0.00", "VOID: 75.00", "2/3/2025", "Bolt Hardware"},      // Hampshire: voided
+        {"1003", "", "0.00", "Void", "2/4/2025", "Cory Lane"},                 // names no amount; Hampshire: voided
+        {"1004", "Cleared", "0.00", "VOID: 12.34", "2/5/2025", "Dana Oak"},    // written; Hampshire: voided
         {"1005", "Cleared", "-25.00", "VOID: 25.00", "2/6/2025", "Eve Stone"}, // cleared; Hampshire: voided
-        {"A-1006", "", "-1.00", "", "7/4/2024", "Smith, Jones & Co"},       // written as 1006
+        {"A-1006", "", "-1.00", "", "7/4/2024", "Smith, Jones & Co"},          // written as 1006
         {"1007", "", "-5.00", "", "12/31/2024", kCountersOnlyLongPayee},
-        {"1008", "", "-10.00"},                                             // sent before
-        {"1009", "Cleared", "-10.00"},                                      // cleared
-        {"", "", "-10.00"},                                                 // no number
-        {"ABC", "", "-10.00"},                                              // not a number
-        {"1011", "", "250.00"},                                             // a deposit: other reasons
-        {"1012", "", "-10.00", "", "7/32/2025"},                            // no date: other reasons
-        {"1013", "", "-100,000,000.00", "", "3/1/2024", "Big Builder"},     // 11 digits of cents
-        {"1014", "Uncleared", "0.00"},                                      // counted nowhere
-        {"1015", "Uncleared", "-20.00", "", "1/2/2025", ""},                // written, no payee
-        {"1016", "", "0.00", "VOID: 5.00"},                                 // a void sent before
-        {"1017", "", "0.00"},                                               // counted nowhere
-        {"", "", "", "", "", "Total for Checking"},                         // counted nowhere
+        {"1008", "", "-10.00"},                                         // sent before
+        {"1009", "Cleared", "-10.00"},                                  // cleared
+        {"", "", "-10.00"},                                             // no number
+        {"ABC", "", "-10.00"},                                          // not a number
+        {"1011", "", "250.00"},                                         // a deposit: other reasons
+        {"1012", "", "-10.00", "", "7/32/2025"},                        // no date: other reasons
+        {"1013", "", "-100,000,000.00", "", "3/1/2024", "Big Builder"}, // 11 digits of cents
+        {"1014", "Uncleared", "0.00"},                                  // counted nowhere
+        {"1015", "Uncleared", "-20.00", "", "1/2/2025", ""},            // written, no payee
+        {"1016", "", "0.00", "VOID: 5.00"},                             // a void sent before
+        {"1017", "", "0.00"},                                           // counted nowhere
+        {"", "", "", "", "", "Total for Checking"},                     // counted nowhere
     };
 }
 

@@ -131,7 +131,8 @@ TEST_P(CountingWriters, WritesItsGoldenFileAndCountsWhatItLeavesOut)
             EXPECT_EQ(line.size(), f.lineWidth + 1) << line.constData(); // and its CR
     }
     EXPECT_EQ(context.runCheckList.text(), f.sent);
-    EXPECT_EQ(historyNumbers(context.exportedTransactions.text()), historyAfterSending(f.sent, {QStringLiteral("1008")}));
+    EXPECT_EQ(historyNumbers(context.exportedTransactions.text()),
+              historyAfterSending(f.sent, {QStringLiteral("1008")}));
 
     // A report of its title row alone gives an empty file.
     WriterContext empty = countingContext(makeCheckReport({}), path);

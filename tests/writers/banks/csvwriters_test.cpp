@@ -9,8 +9,9 @@
 
 namespace {
 
-const QString kLongPayee = QStringLiteral("Jos\u00e9 M\u00fcller & S\u00f6hne, Inc.\r\nLine\tTwo O\u2018Brien, Supply and "
-                                          "Gear for All Seasons of the Greater Springfield Metropolitan Area Ltd.");
+const QString kLongPayee
+    = QStringLiteral("Jos\u00e9 M\u00fcller & S\u00f6hne, Inc.\r\nLine\tTwo O\u2018Brien, Supply and "
+                     "Gear for All Seasons of the Greater Springfield Metropolitan Area Ltd.");
 
 // Every kind of row these formats treat differently, then the rows they
 // count (writertestkit.h).
@@ -18,13 +19,13 @@ ReportTable csvReport()
 {
     const QVector<CheckLine> lines{
         {"1001", "", "-1,234.56", "", "7/3/2026", kLongPayee},
-        {"1002", "", "0.00", "VOID: 75.00", "2/3/2026", "Bolt, Hardware"},  // a void naming its amount
-        {"1003", "", "0.00", "Void", "2/4/2026", "Cory Lane"},              // a void naming none
+        {"1002", "", "0.00", "VOID: 75.00", "2/3/2026", "Bolt, Hardware"},     // a void naming its amount
+        {"1003", "", "0.00", "Void", "2/4/2026", "Cory Lane"},                 // a void naming none
         {"1004", "Reconciled", "0.00", "VOID: 40.00", "2/5/2026", "Dana Oak"}, // a cleared void of amount 0
-        {"1005", "Cleared", "-40.00", "VOID", "2/6/2026", "Eve Stone"},     // a cleared void with an amount
-        {"A-1234567890123456", "", "-5.25", "", "12/31/2025", "Frank & Co."}, // 16 digits
-        {"1013", "", "-12,345,678.90", "", "1/2/2026", "Big Builder"},      // "0.00" of 11, cents of 10
-        {"1014", "", "-1,234,567,890.12", "", "1/3/2026", "Bigger Builder"}, // "0.00" of 13, cents of 12
+        {"1005", "Cleared", "-40.00", "VOID", "2/6/2026", "Eve Stone"},        // a cleared void with an amount
+        {"A-1234567890123456", "", "-5.25", "", "12/31/2025", "Frank & Co."},  // 16 digits
+        {"1013", "", "-12,345,678.90", "", "1/2/2026", "Big Builder"},         // "0.00" of 11, cents of 10
+        {"1014", "", "-1,234,567,890.12", "", "1/3/2026", "Bigger Builder"},   // "0.00" of 13, cents of 12
     };
     return makeCheckReport(lines + countedRows());
 }
@@ -38,21 +39,31 @@ struct CsvFormat {
     const char *golden;
     const char *bankID;
     QStringList written;
-    int voided;  // 4: voids refused; 1: the cleared void with an amount; 0: that void counts as cleared
+    int voided; // 4: voids refused; 1: the cleared void with an amount; 0: that void counts as cleared
     QByteArray titleRowOnly;
 };
 
 const QByteArray kNoFile;
 
 const CsvFormat kFormats[] = {
-    {"BankOfAmericaCashProCsvImpacs", "Bank of America - Cash Pro CSV IMPACS", "bank-of-america-cash-pro-csv-impacs",
-     "071000013", {"1001", "A-1234567890123456", "1013", "1014"}, 4, kNoFile},
+    {"BankOfAmericaCashProCsvImpacs",
+     "Bank of America - Cash Pro CSV IMPACS",
+     "bank-of-america-cash-pro-csv-impacs",
+     "071000013",
+     {"1001", "A-1234567890123456", "1013", "1014"},
+     4,
+     kNoFile},
     {"HeritageBankNorthwestCsv", "Heritage Bank Northwest - CSV", "heritage-bank-northwest-csv",
      "HB26 user data value 0123", kAccepted, 1, kNoFile},
     {"MtBankCsvLegacy", "M&T Bank - CSV (legacy format)", "mt-bank-csv-legacy", "", kAccepted, 1, kNoFile},
     {"MbFinancialWebExpressCsv", "MB Financial - Web Express - CSV", "mb-financial-web-express-csv", "",
      kAccepted.mid(0, 6), 1, kNoFile},
-    {"BankOfTheWest", "Bank of the West", "bank-of-the-west", "", {"1001", "A-1234567890123456", "1013", "1014"}, 4,
+    {"BankOfTheWest",
+     "Bank of the West",
+     "bank-of-the-west",
+     "",
+     {"1001", "A-1234567890123456", "1013", "1014"},
+     4,
      kNoFile},
     {"BankUnitedCsv", "Bank United - CSV", "bank-united-csv", "", kAccepted.mid(0, 6), 1, kNoFile},
     {"CityNationalBankPayee50Csv", "City National Bank - Payee 50 - CSV", "city-national-bank-payee-50-csv", "",

@@ -22,17 +22,17 @@ ReportTable accountFormatsReport()
 {
     QVector<CheckLine> lines{
         {"101", "", "-12.34", "", "7/3/2026", "Smith, Jones & Co"},
-        {"102", "", "0.00", "VOID: 75.00", "7/4/2026", "A  &  B, Inc"},            // a void naming its amount
-        {"103", "", "0.00", "Void", "7/5/2026", "J. Smith & Co."},                  // a void naming none
+        {"102", "", "0.00", "VOID: 75.00", "7/4/2026", "A  &  B, Inc"},              // a void naming its amount
+        {"103", "", "0.00", "Void", "7/5/2026", "J. Smith & Co."},                   // a void naming none
         {"104", "Cleared", "0.00", "VOID: 20.00", "7/6/2026", "Smith & Sons, Inc."}, // a cleared void of 0
-        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},   // cleared, not 0
-        {"A-106", "", "-1.00", "", "7/8/2026", kLongPayee},                         // letters, option on
-        {"107", "", "-123,456,789.01", "", "7/9/2026", "Big Check"},                // 12 characters of amount
-        {"108", "", "-9,000,000,000,000,000.00", "", "7/10/2026", "Bigger Check"},  // 19 characters
+        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},     // cleared, not 0
+        {"A-106", "", "-1.00", "", "7/8/2026", kLongPayee},                          // letters, option on
+        {"107", "", "-123,456,789.01", "", "7/9/2026", "Big Check"},                 // 12 characters of amount
+        {"108", "", "-9,000,000,000,000,000.00", "", "7/10/2026", "Bigger Check"},   // 19 characters
         {"109", "", "-5.00", "", "7/11/2026", "Tab\tand \"Quote\", Ltd"},
-        {"12345678901234", "", "-2.50", "", "7/12/2026", "Acme Supply, Inc."},      // 14 digits
+        {"12345678901234", "", "-2.50", "", "7/12/2026", "Acme Supply, Inc."}, // 14 digits
         {"111", "Uncleared", "-20.00", "", "7/13/2026", "Uncle Ared"},
-        {"", "", "0.00", "VOID: 5.00", "7/14/2026", "Blank Void"},                   // a void without a number
+        {"", "", "0.00", "VOID: 5.00", "7/14/2026", "Blank Void"}, // a void without a number
         {"1020", "", "0.00", "VOID: 9.00", "7/15/2026", "Void Sent Before"},
         {"1021", "Cleared", "0.00", "", "7/16/2026", "Cleared Zero"},
     };
@@ -45,8 +45,8 @@ const DelimitedFormat kFormats[] = {
      ",101,102,103,104,A-106,107,109,12345678901234,111,Prior:1020,Prior:1008", ""},
     {"FifthThirdBankCsv", "Fifth Third Bank - CSV", "fifth-third-bank-csv", 9, 3, 0, 2, 3,
      ",101,102,103,104,A-106,107,109,12345678901234,111,Prior:1020,Prior:1008", "T,,0,,03/09/2025,0\r\n"},
-    {"BankOfAmericaCashProOnlineCsv", "Bank of America - Cash Pro Online CSV", "bank-of-america-cash-pro-online-csv",
-     7, 2, 5, 1, 2, ",101,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
+    {"BankOfAmericaCashProOnlineCsv", "Bank of America - Cash Pro Online CSV", "bank-of-america-cash-pro-online-csv", 7,
+     2, 5, 1, 2, ",101,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
     {"UnionBankPayeeCsv", "Union Bank - Payee - CSV", "union-bank-payee-csv", 10, 3, 0, 2, 2,
      ",101,102,103,104,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
     {"VentureBank", "Venture Bank", "venture-bank", 10, 3, 0, 2, 2,

@@ -18,13 +18,13 @@ ReportTable delimitedReport()
 {
     QVector<CheckLine> lines{
         {"101", "", "-12.34", "", "7/3/2026", "Smith, Jones & Co"},
-        {"102", "", "0.00", "VOID: 75.00", "7/4/2026", "A  &  B, Inc"},            // a void naming its amount
-        {"103", "", "0.00", "Void", "7/5/2026", "J. Smith & Co."},                  // a void naming none
+        {"102", "", "0.00", "VOID: 75.00", "7/4/2026", "A  &  B, Inc"},              // a void naming its amount
+        {"103", "", "0.00", "Void", "7/5/2026", "J. Smith & Co."},                   // a void naming none
         {"104", "Cleared", "0.00", "VOID: 20.00", "7/6/2026", "Smith & Sons, Inc."}, // a cleared void of 0
-        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},   // cleared, not 0: left out
-        {"A-106", "", "-1.00", "", "7/8/2026", kLongPayee},                         // letters, option on
-        {"107", "", "-123,456,789.01", "", "7/9/2026", "Big Check"},                // 12 characters of amount
-        {"108", "", "-1,234,567,890,123.50", "", "7/10/2026", "Bigger Check"},      // 16 characters
+        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},     // cleared, not 0: left out
+        {"A-106", "", "-1.00", "", "7/8/2026", kLongPayee},                          // letters, option on
+        {"107", "", "-123,456,789.01", "", "7/9/2026", "Big Check"},                 // 12 characters of amount
+        {"108", "", "-1,234,567,890,123.50", "", "7/10/2026", "Bigger Check"},       // 16 characters
         {"109", "", "-5.00", "", "7/11/2026", "Tab\tand \"Quote\", Ltd"},
         {"110", "", "-2.50", "", "7/12/2026", "Three   Blanks  Here"},
     };
@@ -40,17 +40,17 @@ const DelimitedFormat kFormats[] = {
      ",101,102,103,104,A-106,107,109,110,Prior:1008", "Acount Number,Date,Check Number,Amount,Type,Payee\r\n"},
     {"WhitneyBankHancockBank", "Whitney Bank/Hancock Bank", "whitney-bank-hancock-bank", 8, 2, 0, 1, 3,
      ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},
-    {"PncPinacleDelimitedPayeeLegacy", "PNC Pinacle - Delimited - Payee (Legacy)",
-     "pnc-pinacle-delimited-payee-legacy", 8, 2, 0, 1, 3, ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},
+    {"PncPinacleDelimitedPayeeLegacy", "PNC Pinacle - Delimited - Payee (Legacy)", "pnc-pinacle-delimited-payee-legacy",
+     8, 2, 0, 1, 3, ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},
     {"AnchorBankOfMinnesotaCsv", "Anchor Bank of Minnesota - CSV", "anchor-bank-of-minnesota-csv", 9, 2, 0, 1, 2,
      ",101,102,103,104,A-106,107,108,109,110,Prior:1008", ""},
-    {"SterlingSavingsBankOfWashington", "Sterling Savings Bank of Washington", "sterling-savings-bank-of-washington",
-     8, 2, 0, 1, 3, ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},
+    {"SterlingSavingsBankOfWashington", "Sterling Savings Bank of Washington", "sterling-savings-bank-of-washington", 8,
+     2, 0, 1, 3, ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},
     // Voids are left out and counted as voids, the cleared one too.
     {"UnionBankPayeeTab", "Union Bank - Payee - Tab", "union-bank-payee-tab", 5, 1, 4, 1, 3,
      ",101,A-106,107,109,110,Prior:1008", ""},
-    {"BmoHarrisBank", "BMO Harris Bank", "bmo-harris-bank", 8, 2, 0, 1, 3, ",101,102,103,104,A-106,107,109,110,Prior:1008",
-     ""},
+    {"BmoHarrisBank", "BMO Harris Bank", "bmo-harris-bank", 8, 2, 0, 1, 3,
+     ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},
 };
 
 class DelimitedFormats : public BankWriterTest, public ::testing::WithParamInterface<DelimitedFormat> {};
@@ -97,17 +97,18 @@ TEST_F(AmericanNationalBankOmaha, KeepsAQuotedPayeeWithinFiftyCharacters)
         {fortyEight, QLatin1Char('"') + fortyEight + QLatin1Char('"')},
         {fortyEight + QStringLiteral("4"), QLatin1Char('"') + fortyEight + QLatin1Char('"')},
         {QStringLiteral("Northern Plumbing, Heating and Air Supply Co    x"),
-         QStringLiteral("\"Northern Plumbing, Heating and Air Supply Co\"")},        // the blank at the cut goes
+         QStringLiteral("\"Northern Plumbing, Heating and Air Supply Co\"")}, // the blank at the cut goes
         {QStringLiteral("Northern Plumbing, Heating and Air Supply \"Co\" 123"),
          QStringLiteral("\"Northern Plumbing, Heating and Air Supply \"\"Co\"\"\"")}, // quotes count twice
         {QStringLiteral("Northern Plumbing Heating and Air Supply Company  Two"),
-         QStringLiteral("Northern Plumbing Heating and Air Supply Company")},         // no comma: 50, trimmed
+         QStringLiteral("Northern Plumbing Heating and Air Supply Company")}, // no comma: 50, trimmed
         {QStringLiteral("Northern Plumbing Heating and Air Supply Company, Two"),
-         QStringLiteral("Northern Plumbing Heating and Air Supply Company")},         // its comma is cut away
+         QStringLiteral("Northern Plumbing Heating and Air Supply Company")}, // its comma is cut away
     };
     for (const auto &c : cases) {
         const QString path = bankFilePath(QStringLiteral("anb.csv"));
-        WriterContext context = makeWriterContext(makeCheckReport({{"101", "", "-1.00", "", "7/3/2026", c.payee}}), path);
+        WriterContext context
+            = makeWriterContext(makeCheckReport({{"101", "", "-1.00", "", "7/3/2026", c.payee}}), path);
 
         runBankFormat(QStringLiteral("American National Bank - Omaha"), context);
 

@@ -26,27 +26,27 @@ ReportTable detailReport()
         {"1001", "", "-1,234.56", "", "3/9/2024", "Acme Supply"},
         {"1002", "", "0.00", "VOID: 75.00", "2/3/2024", "Bolt Hardware"},
         {"1003", "Reconciled", "0.00", "Void", "2/3/2024", "cory's caf\u00e9"}, // a void naming no amount
-        {"123456789012345", "", "-5.00", "", "12/31/2024", // the number keeps its last digits
+        {"123456789012345", "", "-5.00", "", "12/31/2024",                      // the number keeps its last digits
          "The Northern Regional Water and Sewer Utility Authority of Greater Lakeside County LLC"},
         {"A-1234", "", "-1.00", "", "7/4/2025", "Dee & Sons, Inc."},
         {"1006", "", "-100,000,000.00", "", "7/5/2025", "Big Builder"},      // 11 digits of cents
         {"1007", "", "-1,000,000,000.00", "", "7/6/2025", "Bigger Builder"}, // 12 digits of cents
-        {"1008", "", "-10.00"}, // sent before
+        {"1008", "", "-10.00"},                                              // sent before
         {"1009", "Cleared", "-10.00"},
         {"", "", "-10.00"},
         {"ABC", "", "-10.00"},
         {"", "", "", "", "", "Total for Checking"}, // counted nowhere
-        {"1010", "", "0.00"},                      // counted nowhere
-        {"1011", "", "250.00"},                    // a deposit: other reasons
-        {"1012", "", "-10.00", "", "7/32/2025"},   // no date: other reasons
+        {"1010", "", "0.00"},                       // counted nowhere
+        {"1011", "", "250.00"},                     // a deposit: other reasons
+        {"1012", "", "-10.00", "", "7/32/2025"},    // no date: other reasons
         {"1013", "Uncleared", "-20.00", "", "1/2/2026", ""},
     });
 }
 
 const QString kStoredHistory = QStringLiteral("1008|003|06/01/2025|Old Payee,");
 // The header text a bank gave the company: 95 characters, of which 91 fit.
-const QString kHeaderText = QStringLiteral("hdr/Acme Co. #4471 ") + QStringLiteral("0123456789").repeated(7)
-    + QStringLiteral("ABCDEF");
+const QString kHeaderText
+    = QStringLiteral("hdr/Acme Co. #4471 ") + QStringLiteral("0123456789").repeated(7) + QStringLiteral("ABCDEF");
 
 } // namespace
 
@@ -67,8 +67,8 @@ TEST_F(DetailOnlyWriters, WriteTheirGoldenFilesAndCountWhatTheyLeaveOut)
          ",1001,1002,1003,123456789012345,A-1234,Prior:1008,1013", QByteArray()},
         {"Truist Bank - SunTrust - Fixed Width", "truist-bank-suntrust-fixed-width", "12345678901234567", 6, 2,
          ",1001,1002,1003,123456789012345,A-1234,Prior:1008,1013", QByteArray()},
-        {"Truist Bank - SunTrust Payee - Fixed Width", "truist-bank-suntrust-payee-fixed-width",
-         "12345678901234567", 6, 2, ",1001,1002,1003,123456789012345,A-1234,Prior:1008,1013", QByteArray()},
+        {"Truist Bank - SunTrust Payee - Fixed Width", "truist-bank-suntrust-payee-fixed-width", "12345678901234567", 6,
+         2, ",1001,1002,1003,123456789012345,A-1234,Prior:1008,1013", QByteArray()},
         {"Colorado Business Bank", "colorado-business-bank", "0098-7654321", 7, 1,
          ",1001,1002,1003,123456789012345,A-1234,1006,Prior:1008,1013", QByteArray()},
         // The header is written also when no check is: here from an empty

@@ -71,8 +71,8 @@ TEST_F(FifthThirdBank, TotalRecordsAreWrittenEvenWithoutAColumnOrACheck)
 
     // A file that cannot be created gets nothing.
     FakeMessageSink messages;
-    WriterContext context =
-        makeWriterContext(fifthThirdReport(), testScratchDir() + QStringLiteral("/no/such/folder/ft.txt"));
+    WriterContext context
+        = makeWriterContext(fifthThirdReport(), testScratchDir() + QStringLiteral("/no/such/folder/ft.txt"));
     EXPECT_EQ(counterTotal(writeFifthThirdBank(context)), 0);
     EXPECT_EQ(outputFileNumber, -1);
     EXPECT_EQ(messages.count(), 1);

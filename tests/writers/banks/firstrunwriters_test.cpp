@@ -30,20 +30,20 @@ ReportTable firstRunReport()
 {
     return makeCheckReport({
         {"1001", "", "-1,234.50", "", "1/15/2024", "Acme Supply"},
-        {"1002", "", "0.00", "VOID:", "1/12/2024", "Bolt Hardware"},       // a void that names no amount
-        {"1003", "", "-15.00", "VOID: 250.00", "1/10/2024", "Cory Lane"}, // totals of "Amount" cells take 15.00
+        {"1002", "", "0.00", "VOID:", "1/12/2024", "Bolt Hardware"},           // a void that names no amount
+        {"1003", "", "-15.00", "VOID: 250.00", "1/10/2024", "Cory Lane"},      // totals of "Amount" cells take 15.00
         {"1004", "Reconciled", "0.00", "Void: 40.00", "1/9/2024", "Dana Oak"}, // a cleared void of 0 goes in
-        {"12345678901234", "", "-100.00", "", "2/29/2024", kLongPayee}, // long number and payee, "#", accents
-        {"1013", "", "-0.07", "", "3/5/2024", ""},                      // no payee name
-        {"1008", "", "-10.00", "", "1/20/2024", "Old Payee"},           // sent before: skipped
-        {"1001", "", "-5.00", "", "1/21/2024", "Acme Again"},           // the same number again: skipped
+        {"12345678901234", "", "-100.00", "", "2/29/2024", kLongPayee},        // long number and payee, "#", accents
+        {"1013", "", "-0.07", "", "3/5/2024", ""},                             // no payee name
+        {"1008", "", "-10.00", "", "1/20/2024", "Old Payee"},                  // sent before: skipped
+        {"1001", "", "-5.00", "", "1/21/2024", "Acme Again"},                  // the same number again: skipped
         {"1009", "Cleared", "-10.00"},
         {"", "", "-10.00"},
         {"ABC", "", "-10.00"},
-        {"", "", "", "", "", "Total for Checking"}, // no date and no amount: counted nowhere
-        {"1010", "", "0.00"},                      // zero amount: counted nowhere
-        {"1011", "", "250.00"},                    // a deposit: other reasons
-        {"1012", "", "-10.00", "", "13/45/2024"},  // no date: other reasons
+        {"", "", "", "", "", "Total for Checking"},                     // no date and no amount: counted nowhere
+        {"1010", "", "0.00"},                                           // zero amount: counted nowhere
+        {"1011", "", "250.00"},                                         // a deposit: other reasons
+        {"1012", "", "-10.00", "", "13/45/2024"},                       // no date: other reasons
         {"1014", "", "-1,234,567,890.12", "", "2/1/2024", "Big Check"}, // 12 digits of cents
         {"1015", "Uncleared", "-20.00", "", "2/2/2024", "Eve Stone"},   // "Uncleared" is not cleared
     });
@@ -87,7 +87,8 @@ const Format kFormats[] = {
 
 QByteArray golden(const char *name, const char *suffix = "")
 {
-    return readFileBytes(testDataPath(QStringLiteral("writers/banks/%1%2.golden").arg(QLatin1String(name), QLatin1String(suffix))));
+    return readFileBytes(
+        testDataPath(QStringLiteral("writers/banks/%1%2.golden").arg(QLatin1String(name), QLatin1String(suffix))));
 }
 
 } // namespace

@@ -48,8 +48,7 @@ const FormatCase kFormats[] = {
     {"CIBC Bank USA - MICASH", "cibc-bank-usa-micash", "31", 142, kMicashCounts, kSent10},
     {"Minnesota Bank & Trust - MICASH", "minnesota-bank-trust-micash", "31", 80, kMicashCounts, kSent10},
     {"Popular Bank - MYCASH", "popular-bank-mycash", "31", 142, kMicashCounts, kSent10},
-    {"MYCASH Standard - 96 Character Payee", "mycash-standard-96-character-payee", "31", 142, kMicashCounts,
-     kSent10},
+    {"MYCASH Standard - 96 Character Payee", "mycash-standard-96-character-payee", "31", 142, kMicashCounts, kSent10},
     {"Provident Bank", "provident-bank", "071000013", 68, kFrameCountsWide, kSentWide},
     {"CIBC - Fixed Width", "cibc-fixed-width", "07100", 161, kFrameCountsWide, kSentWide},
     {"Chase - ARP Standard", "chase-arp-standard", "071000013", 200, kFrameCountsWide, kSentWide},
@@ -154,8 +153,9 @@ TEST_F(BankWriterTest, MicashWritesA96CharacterPayeeForAnyOtherName)
 
     const QList<QByteArray> lines = bankFileLines(readFileBytes(path));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines.first(), QByteArray("C03100012-345678 RA 00000020010000001000010524")
-                                 + QByteArray("Acme Supply").leftJustified(96, ' '));
+    EXPECT_EQ(lines.first(),
+              QByteArray("C03100012-345678 RA 00000020010000001000010524")
+                  + QByteArray("Acme Supply").leftJustified(96, ' '));
 }
 
 // The MICASH chain, row by row, with the alphanumeric option and
@@ -185,11 +185,11 @@ TEST_F(BankWriterTest, MicashCountsWhatItLeavesOutByItsOwnChain)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         alphaNumericChecksAllowed = true;
-        WriterContext context =
-            makeWriterContext(makeCheckReport({c.row}), bankFilePath(QStringLiteral("micash-counting.txt")));
+        WriterContext context
+            = makeWriterContext(makeCheckReport({c.row}), bankFilePath(QStringLiteral("micash-counting.txt")));
         context.skipPriorChecks = true;
-        context.exportedTransactions =
-            ExportHistory(QStringLiteral("A1234|003|06/01/2024|Old Payee,1103|003|06/01/2024|Old Payee,"));
+        context.exportedTransactions
+            = ExportHistory(QStringLiteral("A1234|003|06/01/2024|Old Payee,1103|003|06/01/2024|Old Payee,"));
 
         const ExportResult result = runByName(QStringLiteral("Popular Bank - MYCASH"), context);
 

@@ -20,8 +20,8 @@ const QString kCitibankCsv = QStringLiteral("Citibank - Standard Positive Pay - 
 // The counters-only report and a void whose "Amount" cell holds its amount.
 ReportTable splitReport()
 {
-    return makeCheckReport(countersOnlyRows() + QVector<CheckLine>{{"1018", "", "-50.00", "VOID: 50.00", "3/3/2025",
-                                                                    "Gil Hart"}});
+    return makeCheckReport(countersOnlyRows()
+                           + QVector<CheckLine>{{"1018", "", "-50.00", "VOID: 50.00", "3/3/2025", "Gil Hart"}});
 }
 
 // Commas in the account and the company name; check 1008 sent before as an
@@ -56,12 +56,24 @@ const SplitFormat kFormats[] = {
     {"Harris Nesbitt - Issued Checks", "harris-nesbitt-issued-checks", 240,
      "exported=4 prior=2 voided=5 cleared=1 blankNumber=1 nonNumeric=1 other=3",
      ",1001,A-1006,1007,Prior:1008,1015,Prior:1016",
-     "0123456789" "9999999999" "40" "0000000000" "000000" "00" + QByteArray(200, ' ') + "\r\n"},
+     "0123456789"
+     "9999999999"
+     "40"
+     "0000000000"
+     "000000"
+     "00" + QByteArray(200, ' ')
+         + "\r\n"},
     // Every row that is no void counts as not voided, unless it was sent
     // before; a cleared void with an amount counts as cleared.
     {"Harris Nesbitt - Voided Checks", "harris-nesbitt-voided-checks", 240, "exported=4 prior=2 notVoided=12 cleared=1",
      ",1002,1003,1004,Prior:1008,Prior:1016,1018",
-     "0123456789" "9999999999" "43" "0000000000" "000000" "00" + QByteArray(200, ' ') + "\r\n"},
+     "0123456789"
+     "9999999999"
+     "43"
+     "0000000000"
+     "000000"
+     "00" + QByteArray(200, ' ')
+         + "\r\n"},
     {"Citibank - Standard Positive Pay - CSV", "citibank-standard-positive-pay-csv", 0,
      "exported=8 prior=2 cleared=2 blankNumber=1 nonNumeric=1 other=3",
      ",1001,1002,1003,1004,A-1006,1007,Prior:1008,1015,Prior:1016,1018",
@@ -170,38 +182,71 @@ TEST_F(HarrisNesbitt, EachFileKeepsOnlyItsOwnChecksInTheHistory)
     EXPECT_EQ(nonZeroCounters(voided.result), QStringLiteral("exported=1 notVoided=1"));
     EXPECT_EQ(voided.sentList, QStringLiteral(",4002"));
     EXPECT_EQ(voided.history, QStringLiteral("4002|007|01/06/2025|Bolt|VOID,"));
-    EXPECT_EQ(voided.lines, (QList<QByteArray>{harrisLine("0000004002" "21" "0000000750" "010625" "00"),
-                                               harrisLine("9999999999" "43" "0000000750" "000001" "00")}));
+    EXPECT_EQ(voided.lines,
+              (QList<QByteArray>{harrisLine("0000004002"
+                                            "21"
+                                            "0000000750"
+                                            "010625"
+                                            "00"),
+                                 harrisLine("9999999999"
+                                            "43"
+                                            "0000000750"
+                                            "000001"
+                                            "00")}));
 
     const SplitRun issued = runAfter(kHarrisIssued, report, voided.history);
 
     EXPECT_EQ(nonZeroCounters(issued.result), QStringLiteral("exported=1 prior=1"));
     EXPECT_EQ(issued.sentList, QStringLiteral(",4001,Prior:4002"));
     EXPECT_EQ(issued.history, QStringLiteral("4001|007|01/05/2025|Acme,4002|007|01/06/2025|Bolt|VOID,"));
-    EXPECT_EQ(issued.lines, (QList<QByteArray>{harrisLine("0000004001" "20" "0000001000" "010525" "00" "Acme"),
-                                               harrisLine("9999999999" "40" "0000001000" "000001" "00")}));
+    EXPECT_EQ(issued.lines,
+              (QList<QByteArray>{harrisLine("0000004001"
+                                            "20"
+                                            "0000001000"
+                                            "010525"
+                                            "00"
+                                            "Acme"),
+                                 harrisLine("9999999999"
+                                            "40"
+                                            "0000001000"
+                                            "000001"
+                                            "00")}));
 }
 
 // A check sent in the issued file and voided later goes out in the next
 // voided file, once.
 TEST_F(HarrisNesbitt, ACheckSentAsIssuedGoesOutOnceAsAVoid)
 {
-    const SplitRun issued =
-        runAfter(kHarrisIssued, makeCheckReport({{"5001", "", "-12.34", "", "1/5/2025", "Acme"}}), QString());
+    const SplitRun issued
+        = runAfter(kHarrisIssued, makeCheckReport({{"5001", "", "-12.34", "", "1/5/2025", "Acme"}}), QString());
     EXPECT_EQ(nonZeroCounters(issued.result), QStringLiteral("exported=1"));
 
     const ReportTable voidedLater = makeCheckReport({{"5001", "", "0.00", "VOID: 12.34", "1/5/2025", "Acme"}});
     const SplitRun first = runAfter(kHarrisVoided, voidedLater, issued.history);
 
     EXPECT_EQ(nonZeroCounters(first.result), QStringLiteral("exported=1"));
-    EXPECT_EQ(first.lines, (QList<QByteArray>{harrisLine("0000005001" "21" "0000001234" "010525" "00"),
-                                              harrisLine("9999999999" "43" "0000001234" "000001" "00")}));
+    EXPECT_EQ(first.lines,
+              (QList<QByteArray>{harrisLine("0000005001"
+                                            "21"
+                                            "0000001234"
+                                            "010525"
+                                            "00"),
+                                 harrisLine("9999999999"
+                                            "43"
+                                            "0000001234"
+                                            "000001"
+                                            "00")}));
 
     const SplitRun second = runAfter(kHarrisVoided, voidedLater, first.history);
 
     EXPECT_EQ(nonZeroCounters(second.result), QStringLiteral("prior=1"));
     EXPECT_EQ(second.sentList, QStringLiteral(",Prior:5001"));
-    EXPECT_EQ(second.lines, QList<QByteArray>{harrisLine("9999999999" "43" "0000000000" "000000" "00")});
+    EXPECT_EQ(second.lines,
+              QList<QByteArray>{harrisLine("9999999999"
+                                           "43"
+                                           "0000000000"
+                                           "000000"
+                                           "00")});
 }
 
 namespace {
@@ -239,11 +284,11 @@ TEST_F(CitibankStandardPositivePayCsv, BankCodeAndTrailerCount)
 
         EXPECT_EQ(nonZeroCounters(result), QStringLiteral("exported=3"));
         const QByteArray code(c.code);
-        EXPECT_EQ(readFileBytes(path),
-                  crlfLines({"H,Acme Holdings of Springfield M,20250309",
-                             "D," + code + ",1234567890,,3001,10.00,20250105,,Acme",
-                             "D," + code + ",1234567890,V,3002,,20250106,,Bolt",
-                             "D," + code + ",1234567890,,3003,20.00,20250107,,Cory",
-                             "T," + code + ",1234567890,2,35.00"}));
+        EXPECT_EQ(
+            readFileBytes(path),
+            crlfLines({"H,Acme Holdings of Springfield M,20250309",
+                       "D," + code + ",1234567890,,3001,10.00,20250105,,Acme",
+                       "D," + code + ",1234567890,V,3002,,20250106,,Bolt",
+                       "D," + code + ",1234567890,,3003,20.00,20250107,,Cory", "T," + code + ",1234567890,2,35.00"}));
     }
 }

@@ -49,18 +49,86 @@ struct Format {
 };
 
 const Format kFormats[] = {
-    {"RoyalBankOfCanadaDisbursementAuditor", "Royal Bank of Canada - Disbursement Auditor",
-     "royal-bank-of-canada-disbursement-auditor", "12345", "1234567", "ignored", "ignored", " toronto ", "", 5, 0, 3,
-     ",2001,2002,2003,2004,A-2006,Prior:1008", {16, 80}, 80, {80}},
-    {"RoyalBankOfCanadaPayeeMatch2", "Royal Bank of Canada - Payee Match 2.0", "royal-bank-of-canada-payee-match-2",
-     "54321", "7654321", "CLIENT-0001", "42", " CAD ", "", 5, 0, 3, ",2001,2002,2003,2004,A-2006,Prior:1008",
-     {12, 694, 694}, 694, {694, 694}},
-    {"Scotiabank", "Scotiabank - The Bank of Nova Scotia", "scotiabank", "T4-321", "12-34567", "ignored", "1-23", "", "",
-     4, 1, 3, ",2001,2002,2004,A-2006,Prior:1008", {103}, 221, {89}},
-    {"PncPinacleFixedNoPayee", "PNC Pinacle - Fixed - No Payee", "pnc-pinacle-fixed-no-payee", "Acme Widgets, Inc.",
-     "12-345678", "ignored", "42", "", "", 6, 0, 2, ",2001,2002,2003,2004,A-2006,2007,Prior:1008", {80}, 80, {80}},
-    {"FrostBankLegacy", "Frost Bank - Legacy", "frost-bank-legacy", "CUST9", "NAMECODE2", "DATASET-1", "NC1", "",
-     "12345", 5, 0, 3, ",2001,2002,2003,2004,A-2006,Prior:1008", {76, 30}, 80, {80}},
+    {"RoyalBankOfCanadaDisbursementAuditor",
+     "Royal Bank of Canada - Disbursement Auditor",
+     "royal-bank-of-canada-disbursement-auditor",
+     "12345",
+     "1234567",
+     "ignored",
+     "ignored",
+     " toronto ",
+     "",
+     5,
+     0,
+     3,
+     ",2001,2002,2003,2004,A-2006,Prior:1008",
+     {16, 80},
+     80,
+     {80}},
+    {"RoyalBankOfCanadaPayeeMatch2",
+     "Royal Bank of Canada - Payee Match 2.0",
+     "royal-bank-of-canada-payee-match-2",
+     "54321",
+     "7654321",
+     "CLIENT-0001",
+     "42",
+     " CAD ",
+     "",
+     5,
+     0,
+     3,
+     ",2001,2002,2003,2004,A-2006,Prior:1008",
+     {12, 694, 694},
+     694,
+     {694, 694}},
+    {"Scotiabank",
+     "Scotiabank - The Bank of Nova Scotia",
+     "scotiabank",
+     "T4-321",
+     "12-34567",
+     "ignored",
+     "1-23",
+     "",
+     "",
+     4,
+     1,
+     3,
+     ",2001,2002,2004,A-2006,Prior:1008",
+     {103},
+     221,
+     {89}},
+    {"PncPinacleFixedNoPayee",
+     "PNC Pinacle - Fixed - No Payee",
+     "pnc-pinacle-fixed-no-payee",
+     "Acme Widgets, Inc.",
+     "12-345678",
+     "ignored",
+     "42",
+     "",
+     "",
+     6,
+     0,
+     2,
+     ",2001,2002,2003,2004,A-2006,2007,Prior:1008",
+     {80},
+     80,
+     {80}},
+    {"FrostBankLegacy",
+     "Frost Bank - Legacy",
+     "frost-bank-legacy",
+     "CUST9",
+     "NAMECODE2",
+     "DATASET-1",
+     "NC1",
+     "",
+     "12345",
+     5,
+     0,
+     3,
+     ",2001,2002,2003,2004,A-2006,Prior:1008",
+     {76, 30},
+     80,
+     {80}},
 };
 
 void PrintTo(const Format &f, std::ostream *out)
@@ -108,7 +176,6 @@ void expectLineWidths(const QByteArray &bytes, const Format &f, int checks)
         EXPECT_EQ(lines.at(i).size(), widths.at(i)) << "line " << i + 1;
 }
 
-
 class HeaderTrailerFixedWriters : public BankWriterTest, public ::testing::WithParamInterface<Format> {
 protected:
     void SetUp() override
@@ -150,8 +217,7 @@ TEST_P(HeaderTrailerFixedWriters, WritesItsGoldenFileAndCountsWhatItLeavesOut)
     // A check left out after it was accepted leaves no trace.
     const QString sent = QLatin1String(f.sent);
     EXPECT_EQ(context.runCheckList.text(), sent);
-    EXPECT_EQ(historyNumbers(context.exportedTransactions.text()),
-              historyAfterSending(sent, {QStringLiteral("1008")}));
+    EXPECT_EQ(historyNumbers(context.exportedTransactions.text()), historyAfterSending(sent, {QStringLiteral("1008")}));
 
     // A report of its title row alone: the fixed lines, zero counts and totals.
     WriterContext empty = formatContext(f, makeCheckReport({}), path);
@@ -208,11 +274,8 @@ TEST_F(RoyalBankOfCanadaDisbursementAuditor, EveryCallAdvancesTheFileControlNumb
         const char *header;
         const char *next;
     } cases[] = {
-        {nullptr, "1235", "1235"},
-        {"9999", "0000", "0000"},
-        {"0000", "0001", "1"},
-        {"41", "0042", "42"},
-        {"no number", "5725", "5725"}, // today's serial day, 45725, its last four
+        {nullptr, "1235", "1235"}, {"9999", "0000", "0000"},      {"0000", "0001", "1"},
+        {"41", "0042", "42"},      {"no number", "5725", "5725"}, // today's serial day, 45725, its last four
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(absent)");
@@ -249,9 +312,9 @@ TEST_F(RoyalBankOfCanadaDisbursementAuditor, TheRoutingLineNamesTheProcessingCen
         const char *bankCode;
         const char *routing;
     } cases[] = {
-        {"Halifax", "$$2B01REA12B01$$"},  {"Montreal", "$$2B01REB12B01$$"},   {" toronto ", "$$2B01REC12B01$$"},
-        {"WINNIPEG", "$$2B01RED12B01$$"}, {"Regina", "$$2B01REE12B01$$"},     {"calgary", "$$2B01REF12B01$$"},
-        {"", "$$2B01REA12B01$$"},         {"Vancouver", "$$2B01REA12B01$$"},  {"<pick a centre>", "$$2B01REA12B01$$"},
+        {"Halifax", "$$2B01REA12B01$$"},  {"Montreal", "$$2B01REB12B01$$"},  {" toronto ", "$$2B01REC12B01$$"},
+        {"WINNIPEG", "$$2B01RED12B01$$"}, {"Regina", "$$2B01REE12B01$$"},    {"calgary", "$$2B01REF12B01$$"},
+        {"", "$$2B01REA12B01$$"},         {"Vancouver", "$$2B01REA12B01$$"}, {"<pick a centre>", "$$2B01REA12B01$$"},
     };
     for (const auto &c : cases) {
         const QList<QByteArray> lines = run(makeCheckReport({}), QString::fromLatin1(c.bankCode));

@@ -72,7 +72,11 @@ TEST_F(LargeReports, ATrailerTotalThatOverflowsLeavesOutTheLastChecks)
         QByteArray trailer;
     } cases[] = {
         {"Harris Nesbitt - Issued Checks",
-         "012-345678999999999940" "9999000000" "009999" "00" + QByteArray(200, ' ') + "\r"},
+         "012-345678999999999940"
+         "9999000000"
+         "009999"
+         "00" + QByteArray(200, ' ')
+             + "\r"},
         {"Bank of America - DRS Platform",
          "1EOF 09999" + QByteArray(20, ' ') + QByteArray::number(numberTotal).rightJustified(10, '0') + "9999000000"
              + QByteArray(30, ' ') + "\r"},

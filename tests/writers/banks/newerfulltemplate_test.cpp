@@ -181,8 +181,8 @@ TEST_F(NewerTemplateCases, WritesTheWorkedExamples)
          "123456780\t12345\t1001\t150.00\t01/15/2024\tI\t+/()#@&;:,.-"},
     };
     for (const auto &c : cases) {
-        const ReportTable report =
-            makeCheckReport({{"1001", "", "-150.00", "", "1/15/2024", QString::fromUtf8(c.payee)}});
+        const ReportTable report
+            = makeCheckReport({{"1001", "", "-150.00", "", "1/15/2024", QString::fromUtf8(c.payee)}});
         EXPECT_EQ(fileOf(QLatin1String(c.format), report, QLatin1String(c.accountID), QLatin1String(c.bankID)),
                   crlfLines({c.line}))
             << c.format << " / " << c.payee;
@@ -194,8 +194,8 @@ TEST_F(NewerTemplateCases, WritesTheWorkedExamples)
 TEST_F(NewerTemplateCases, GenericTabKeepsItsDelimiterWhenTheFileCannotBeMade)
 {
     FakeMessageSink messages;
-    WriterContext context =
-        templateContext(templateReport(), testScratchDir() + QStringLiteral("/no/such/folder/generic.txt"));
+    WriterContext context
+        = templateContext(templateReport(), testScratchDir() + QStringLiteral("/no/such/folder/generic.txt"));
 
     const ExportResult result = runBankFormat(QStringLiteral("Generic Bank - TAB"), context);
 
@@ -227,8 +227,9 @@ TEST_F(NewerTemplateCases, AccessOptimaCutsAndFillsTheAccount)
                       .left(30),
                   QByteArray(c.fixedWidth) + "00000010010000002.50")
             << c.accountID;
-        EXPECT_EQ(fileOf(QStringLiteral("Citizens Bank - accessOPTIMA - Payee - CSV"), report, QLatin1String(c.accountID)),
-                  crlfLines({QByteArray(c.csv) + ",1001,2.50,01152024,I,,A"}))
+        EXPECT_EQ(
+            fileOf(QStringLiteral("Citizens Bank - accessOPTIMA - Payee - CSV"), report, QLatin1String(c.accountID)),
+            crlfLines({QByteArray(c.csv) + ",1001,2.50,01152024,I,,A"}))
             << c.accountID;
     }
 }
@@ -241,7 +242,7 @@ TEST_F(NewerTemplateCases, ZeroFilledAmountsAreNeverCut)
     const struct {
         const char *format;
         const char *amount;
-        int start; // where the amount field begins, counted from 0
+        int start;           // where the amount field begins, counted from 0
         const char *written; // "" : left out
     } cases[] = {
         {"Citizens Bank - accessOPTIMA - Payee - Fixed Width", "-9,999,999.99", 20, "9999999.99"},
@@ -251,8 +252,8 @@ TEST_F(NewerTemplateCases, ZeroFilledAmountsAreNeverCut)
     };
     for (const auto &c : cases) {
         const QString path = bankFilePath(QStringLiteral("newer-amount.txt"));
-        WriterContext context =
-            templateContext(makeCheckReport({{"1001", "", QLatin1String(c.amount), "", "1/15/2024", "A"}}), path);
+        WriterContext context
+            = templateContext(makeCheckReport({{"1001", "", QLatin1String(c.amount), "", "1/15/2024", "A"}}), path);
 
         const ExportResult result = runBankFormat(QLatin1String(c.format), context);
 

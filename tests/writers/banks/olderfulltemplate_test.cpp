@@ -59,8 +59,8 @@ std::vector<TemplateFormat> olderFormats()
          templateReasons(), ""},
         {"Mid Penn Bank", "mid-penn-bank", 0, olderFormat(2, true),
          fieldLines({"Account|1|Numeric|-1|-1|-1|", "Issue Date|2|MM/DD/YYYY|-1|-1|-1|", "Check #|3|Numeric|-1|-1|-1|",
-                     "Amount|4|#0.00|-1|-1|-1|Amount with decimal", "Issue/Void|5|1/2|-1|-1|-1|1 for issue / 2 for void",
-                     "Payee|6|USAlphaNumeric|-1|-1|-1|"}),
+                     "Amount|4|#0.00|-1|-1|-1|Amount with decimal",
+                     "Issue/Void|5|1/2|-1|-1|-1|1 for issue / 2 for void", "Payee|6|USAlphaNumeric|-1|-1|-1|"}),
          templateReasons(), "Account,Issue Date,Check #,Amount,Issue/Void,Payee\r\n"},
         {"Frost Bank - Payee CSV", "frost-bank-payee-csv", 0, olderFormat(2, true),
          fieldLines({"ISSUE DATE|1|MM/DD/YYYY|-1|-1|-1|", "CHECK#|2|Numeric|-1|-1|-1|",
@@ -157,8 +157,8 @@ TEST_F(PncPinacleFixedPayee, TheBankIdIsZeroFilledToThreeInEveryRecord)
         const char *field;
     } cases[] = {{"7", "007"}, {"", "000"}, {"1234", "234"}};
     for (const auto &c : cases) {
-        const QList<QByteArray> lines =
-            pncLines(makeCheckReport({{"1", "", "-1.00", "", "5/1/2024", "A"}}), QLatin1String(c.batchID));
+        const QList<QByteArray> lines
+            = pncLines(makeCheckReport({{"1", "", "-1.00", "", "5/1/2024", "A"}}), QLatin1String(c.batchID));
         ASSERT_EQ(lines.size(), 3) << c.batchID;
         for (const QByteArray &line : lines)
             EXPECT_EQ(line.mid(1, 3), QByteArray(c.field)) << c.batchID << " " << line.constData();

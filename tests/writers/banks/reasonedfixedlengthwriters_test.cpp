@@ -48,8 +48,8 @@ const int kBigCheckRow = 6;
 
 std::vector<ReasonedFormat> reasonedFormats()
 {
-    const QString arpFlags = QStringLiteral(
-        "layout 1, delimiter \"\", bankSpecific 1, describe 1, header 0, trailer 0, recordTypes 0");
+    const QString arpFlags
+        = QStringLiteral("layout 1, delimiter \"\", bankSpecific 1, describe 1, header 0, trailer 0, recordTypes 0");
     const QStringList arpDescriptions{
         QStringLiteral("Account Number\t1\tNumeric\t0\t1\t12\t"),
         QStringLiteral("Record Type\t2\tO/V\t0\t13\t1\tO for Issue - V for void"),
@@ -62,8 +62,13 @@ std::vector<ReasonedFormat> reasonedFormats()
     };
     const TrailerFields arpTrailer{24, 12, 14, 10, 24, 12};
     return {
-        {QStringLiteral("Investors Bank - CSV"), QStringLiteral("InvestorsBankCsv"), QStringLiteral("investors-bank-csv"),
-         QString(), 0, false, {},
+        {QStringLiteral("Investors Bank - CSV"),
+         QStringLiteral("InvestorsBankCsv"),
+         QStringLiteral("investors-bank-csv"),
+         QString(),
+         0,
+         false,
+         {},
          QStringLiteral("layout 2, delimiter \",\", bankSpecific 1, describe 1, header 0, trailer 0, recordTypes 0"),
          {
              QStringLiteral("Record Type\t1\ta/v\t1\t-1\t-1\ta for issue - v for void"),
@@ -77,10 +82,16 @@ std::vector<ReasonedFormat> reasonedFormats()
          QStringLiteral("bank-of-america-arp-payee-usa-long"), QStringLiteral("bank-of-america-arp-payee-usa-empty"),
          316, false, arpTrailer, arpFlags, arpDescriptions},
         {QStringLiteral("Bank of America - ARP/Payee Positive Pay Canada"),
-         QStringLiteral("BankOfAmericaArpPayeePositivePayCanada"), QStringLiteral("bank-of-america-arp-payee-canada-long"),
+         QStringLiteral("BankOfAmericaArpPayeePositivePayCanada"),
+         QStringLiteral("bank-of-america-arp-payee-canada-long"),
          QStringLiteral("bank-of-america-arp-payee-canada-empty"), 316, false, arpTrailer, arpFlags, arpDescriptions},
-        {QStringLiteral("BMO Canada - DCH"), QStringLiteral("BmoCanadaDch"), QStringLiteral("bmo-canada-dch-bills"),
-         QStringLiteral("bmo-canada-dch-empty"), 700, true, {24, 11, 5, 9, 14, 13},
+        {QStringLiteral("BMO Canada - DCH"),
+         QStringLiteral("BmoCanadaDch"),
+         QStringLiteral("bmo-canada-dch-bills"),
+         QStringLiteral("bmo-canada-dch-empty"),
+         700,
+         true,
+         {24, 11, 5, 9, 14, 13},
          QStringLiteral("layout 1, delimiter \"\", bankSpecific 1, describe 1, header 0, trailer 0, recordTypes 0"),
          {
              QStringLiteral("Account Number\t1\tNumeric\t0\t1\t13\t"),
@@ -96,8 +107,13 @@ std::vector<ReasonedFormat> reasonedFormats()
              QStringLiteral("Fifth Address Row\t11\tAlphaNumeric\t0\t297\t60\t"),
              QStringLiteral("Filler\t12\t(empty)\t0\t357\t344\t"),
          }},
-        {QStringLiteral("ConnectOne Bank - Legacy FNB Long Island"), QStringLiteral("ConnectOneBankLegacyFnbLongIsland"),
-         QStringLiteral("connectone-bank-legacy-fnb-long-island"), QString(), 0, false, {},
+        {QStringLiteral("ConnectOne Bank - Legacy FNB Long Island"),
+         QStringLiteral("ConnectOneBankLegacyFnbLongIsland"),
+         QStringLiteral("connectone-bank-legacy-fnb-long-island"),
+         QString(),
+         0,
+         false,
+         {},
          QStringLiteral("layout 3, delimiter \",\", bankSpecific 1, describe 1, header 0, trailer 0, recordTypes 0"),
          {
              QStringLiteral("Check Number\t1\tNumeric\t13\t-1\t13\t"),
@@ -108,8 +124,13 @@ std::vector<ReasonedFormat> reasonedFormats()
              QStringLiteral("Date\t6\tMM/DD/YYYY\t10\t-1\t10\t"),
              QStringLiteral("Payee\t7\tUSAlphaNumeric\t128\t-1\t128\t"),
          }},
-        {QStringLiteral("EH Private Bank"), QStringLiteral("EhPrivateBank"), QStringLiteral("eh-private-bank"), QString(),
-         99, true, {},
+        {QStringLiteral("EH Private Bank"),
+         QStringLiteral("EhPrivateBank"),
+         QStringLiteral("eh-private-bank"),
+         QString(),
+         99,
+         true,
+         {},
          QStringLiteral("layout 1, delimiter \"\", bankSpecific 0, describe 1, header 0, trailer 0, recordTypes 0"),
          {
              QStringLiteral("Account Number\t1\tNumeric\t0\t1\t10\t"),
@@ -129,11 +150,13 @@ ReportTable reasonedReport(bool withBills)
 {
     QVector<CheckLine> lines{
         {"1001", "", "-1,234.56", "", "3/5/2025", "Acme Supply, Inc."},
-        {"1002", "", "0.00", "VOID: 250.00", "2/14/2025", "Ren\u00e9e \"Bo\" O'Neil ~ Co."}, // a void at its memo amount
+        {"1002", "", "0.00", "VOID: 250.00", "2/14/2025",
+         "Ren\u00e9e \"Bo\" O'Neil ~ Co."}, // a void at its memo amount
         // A void naming no amount; its payee holds every punctuation character
         // an ARP payee keeps (28, BMO keeps 26 of them) and four no payee keeps.
         {"1003", "", "0.00", "VOID", "3/1/2025", "Dana Oak &'*@\\/{}:;,$=!<>-()#%.+?~_|\" [^`]"},
-        {"123456789012", "Uncleared", "-0.05", "", "3/6/2025", QStringLiteral("Northern Regional Water Authority; ").repeated(8)},
+        {"123456789012", "Uncleared", "-0.05", "", "3/6/2025",
+         QStringLiteral("Northern Regional Water Authority; ").repeated(8)},
         {"1004", "", "-1,000,000,000.00", "", "3/7/2025", "Big Check"}, // 12 digits of cents, "0.00" text of 13
         {"1005", "", "-12.34", "", "3/8/2025", ""},
     };
@@ -279,7 +302,7 @@ TEST_P(ReasonedFixedLengthWriters, WriteTheGoldenFileReviewEveryRowAndDescribeTh
     EXPECT_EQ(context.runCheckList.text(),
               QStringLiteral(",1001,1002,1003,123456789012") + big + QStringLiteral(",1005,Prior:1008"));
     QStringList history{QStringLiteral("1005"), QStringLiteral("123456789012"), QStringLiteral("1003"),
-                        QStringLiteral("1002"), QStringLiteral("1001"), QStringLiteral("1008")};
+                        QStringLiteral("1002"), QStringLiteral("1001"),         QStringLiteral("1008")};
     if (!f.tooLarge)
         history.insert(1, QStringLiteral("1004"));
     EXPECT_EQ(historyNumbers(context.exportedTransactions.text()), history);

@@ -7,8 +7,8 @@
 
 namespace {
 
-const QString kLongPayee =
-    QStringLiteral("International Business Machines Corporation of the Americas and Associated Companies");
+const QString kLongPayee
+    = QStringLiteral("International Business Machines Corporation of the Americas and Associated Companies");
 
 // Rows 2-7: the checks the formats treat differently; rows 8-15: countedRows().
 ReportTable reasonedReport()
@@ -19,7 +19,7 @@ ReportTable reasonedReport()
         {"1003", "", "0.00", "Void", "1/6/2024", "Parts, Tools & Supply"}, // a void naming no amount
         {"123456789012", "", "-1,234.50", "", "12/31/2024", kLongPayee},
         {"1005", "Cleared", "0.00", "VOID: 10.00", "1/7/2024", "Acme, Inc"}, // taken where voids are
-        {"1010", "", "-1,000,000,000.00", "", "1/8/2024", "Big Check"},     // 12 digits of cents
+        {"1010", "", "-1,000,000,000.00", "", "1/8/2024", "Big Check"},      // 12 digits of cents
     };
     return makeCheckReport(checks + countedRows());
 }
@@ -35,11 +35,12 @@ WriterContext reasonedContext(const ReportTable &report, const QString &path)
 }
 
 // Formats that take voids write all six checks.
-const QStringList kReviewTakingVoids =
-    QStringList{"2|OK|", "3|OK|", "4|OK|", "5|OK|", "6|OK|", "7|OK|"} + countedReview(true);
+const QStringList kReviewTakingVoids
+    = QStringList{"2|OK|", "3|OK|", "4|OK|", "5|OK|", "6|OK|", "7|OK|"} + countedReview(true);
 // Columbia State and First Northern review the three voids as "Voided".
-const QStringList kReviewRefusingVoids = QStringList{"2|OK|", "3|" + kVoidedReview, "4|" + kVoidedReview, "5|OK|",
-                                                     "6|" + kVoidedReview, "7|OK|"} + countedReview(false);
+const QStringList kReviewRefusingVoids
+    = QStringList{"2|OK|", "3|" + kVoidedReview, "4|" + kVoidedReview, "5|OK|", "6|" + kVoidedReview, "7|OK|"}
+    + countedReview(false);
 
 struct Format {
     QString name;
@@ -54,8 +55,8 @@ struct Format {
 
 const QString kAllSent = QStringLiteral(",1001,1002,1003,123456789012,1005,1010,Prior:1008");
 const QStringList kAllHistory{"1010", "1005", "123456789012", "1003", "1002", "1001", "1008"};
-const QString kAllCounters =
-    QStringLiteral("exported=6 prior=1 cleared=1 zeroAmount=2 blankNumber=1 nonNumeric=1 other=2");
+const QString kAllCounters
+    = QStringLiteral("exported=6 prior=1 cleared=1 zeroAmount=2 blankNumber=1 nonNumeric=1 other=2");
 
 QStringList firstNorthernReview()
 {
@@ -65,26 +66,64 @@ QStringList firstNorthernReview()
 }
 
 const Format kFormats[] = {
-    {"Professional Bank Florida - CSV", "professional-bank-florida-csv", kAllCounters, kAllSent, kAllHistory,
-     kReviewTakingVoids, {.fileLayout = 2, .delimiter = ",", .bankSpecificFormat = true, .describeFormat = true},
+    {"Professional Bank Florida - CSV",
+     "professional-bank-florida-csv",
+     kAllCounters,
+     kAllSent,
+     kAllHistory,
+     kReviewTakingVoids,
+     {.fileLayout = 2, .delimiter = ",", .bankSpecificFormat = true, .describeFormat = true},
      {"Account Number\t1\tNumeric\t-1\t-1\t-1\t", "Check Number\t2\tNumeric\t10\t-1\t-1\t",
       "Record Type\t3\tI/V\t1\t-1\t-1\tI for issue / V for void", "Amount\t4\t#0.00\t-1\t-1\t-1\tAmount with decimal",
       "Date\t5\tMM/DD/YYYY\t-1\t-1\t-1\t", "Payee\t6\tUSAlphaNumeric\t80\t-1\t-1\t"}},
-    {"Bank of America - Cash Pro CSV", "bank-of-america-cash-pro-csv", kAllCounters, kAllSent, kAllHistory,
-     kReviewTakingVoids, FormatDescription(), {}},
-    {"Bank of America - Cash Pro CSV 2", "bank-of-america-cash-pro-csv-2", kAllCounters, kAllSent, kAllHistory,
-     kReviewTakingVoids, FormatDescription(), {}},
-    {"Capital One Bank - Payee - CSV", "capital-one-bank-payee-csv", kAllCounters, kAllSent, kAllHistory,
-     kReviewTakingVoids, FormatDescription(), {}},
-    {"Columbia State Bank - CSV", "columbia-state-bank-csv",
+    {"Bank of America - Cash Pro CSV",
+     "bank-of-america-cash-pro-csv",
+     kAllCounters,
+     kAllSent,
+     kAllHistory,
+     kReviewTakingVoids,
+     FormatDescription(),
+     {}},
+    {"Bank of America - Cash Pro CSV 2",
+     "bank-of-america-cash-pro-csv-2",
+     kAllCounters,
+     kAllSent,
+     kAllHistory,
+     kReviewTakingVoids,
+     FormatDescription(),
+     {}},
+    {"Capital One Bank - Payee - CSV",
+     "capital-one-bank-payee-csv",
+     kAllCounters,
+     kAllSent,
+     kAllHistory,
+     kReviewTakingVoids,
+     FormatDescription(),
+     {}},
+    {"Columbia State Bank - CSV",
+     "columbia-state-bank-csv",
      "exported=3 prior=1 voided=3 cleared=1 zeroAmount=2 blankNumber=1 nonNumeric=1 other=2",
-     ",1001,123456789012,1010,Prior:1008", {"1010", "123456789012", "1001", "1008"}, kReviewRefusingVoids,
-     FormatDescription(), {}},
-    {"M&T Bank - Web InfoPLU$ CSV", "mt-bank-web-infoplus-csv", kAllCounters, kAllSent, kAllHistory,
-     kReviewTakingVoids, FormatDescription(), {}},
-    {"First Northern Bank", "first-northern-bank",
+     ",1001,123456789012,1010,Prior:1008",
+     {"1010", "123456789012", "1001", "1008"},
+     kReviewRefusingVoids,
+     FormatDescription(),
+     {}},
+    {"M&T Bank - Web InfoPLU$ CSV",
+     "mt-bank-web-infoplus-csv",
+     kAllCounters,
+     kAllSent,
+     kAllHistory,
+     kReviewTakingVoids,
+     FormatDescription(),
+     {}},
+    {"First Northern Bank",
+     "first-northern-bank",
      "exported=2 prior=1 voided=3 cleared=1 zeroAmount=2 blankNumber=1 nonNumeric=1 other=3",
-     ",1001,123456789012,Prior:1008", {"123456789012", "1001", "1008"}, firstNorthernReview(), FormatDescription(), {}},
+     ",1001,123456789012,Prior:1008",
+     {"123456789012", "1001", "1008"},
+     firstNorthernReview(),
+     FormatDescription(),
+     {}},
 };
 
 // Test names and failure messages name the format.

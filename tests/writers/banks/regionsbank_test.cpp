@@ -18,10 +18,10 @@ ReportTable regionsReport()
     QVector<CheckLine> lines{
         {"1001", "", "-125.50", "", "7/4/2025", "Acme Supply"},
         {"1002", "", "0.00", "VOID: 75.00", "7/5/2025", "Bolt Hardware Company"}, // payee cut to 15
-        {"1003", "Reconciled", "0.00", "Void", "7/6/2025", "Cory"}, // a cleared void of 0 goes in, no amount
-        {"A-1234", "", "-1.00", "", "7/7/2025", "Jos\u00e9 M\u00fcller"}, // digits only; Windows-1252
+        {"1003", "Reconciled", "0.00", "Void", "7/6/2025", "Cory"},           // a cleared void of 0 goes in, no amount
+        {"A-1234", "", "-1.00", "", "7/7/2025", "Jos\u00e9 M\u00fcller"},     // digits only; Windows-1252
         {"1005", "", "-9,999,999.99", "", "12/31/2024", "Line\r\nBreak\tCo"}, // the largest amount that fits
-        {"1006", "", "-100,000,000.00", "", "7/8/2025", "Too Big"}, // 11 digits of cents: left out
+        {"1006", "", "-100,000,000.00", "", "7/8/2025", "Too Big"},           // 11 digits of cents: left out
     };
     lines += countedRows();
     lines.append({"1010", "Uncleared", "0.00"}); // "Uncleared" is not cleared
@@ -69,8 +69,8 @@ TEST_F(RegionsBank, WritesTheGoldenFileCountsAndKeepsHistoryAndSentList)
 TEST_F(RegionsBank, ACheckSentBeforeIsWrittenAgainWithoutSkipButNotAddedTwice)
 {
     const QString path = bankFilePath(QStringLiteral("regions-again.txt"));
-    WriterContext context = makeWriterContext(makeCheckReport({{"1008", "", "-10.00", "", "7/4/2025", "Old Payee"}}),
-                                              path);
+    WriterContext context
+        = makeWriterContext(makeCheckReport({{"1008", "", "-10.00", "", "7/4/2025", "Old Payee"}}), path);
     context.exportedTransactions = ExportHistory(kStoredHistory);
 
     const ExportResult result = writeRegionsBank(context);
@@ -97,8 +97,7 @@ TEST_F(RegionsBank, AccountIdIsZeroFilledAndKeepsItsLastTenCharacters)
         WriterContext context = makeWriterContext(makeCheckReport({{"7", "", "-0.01", "", "1/2/2026", "A"}}), path);
         context.accountID = QLatin1String(c.accountID);
         writeRegionsBank(context);
-        EXPECT_EQ(readFileBytes(path),
-                  QByteArray(c.field) + "00000000070000000001010226A              P\r\n")
+        EXPECT_EQ(readFileBytes(path), QByteArray(c.field) + "00000000070000000001010226A              P\r\n")
             << c.accountID;
     }
 }
@@ -138,8 +137,8 @@ TEST_F(RegionsBank, NothingToWriteLeavesAnEmptyFileAndNoTrace)
 TEST_F(RegionsBank, AFileThatCannotBeMadeReadsNoRowAndIsReported)
 {
     FakeMessageSink messages;
-    WriterContext context =
-        makeWriterContext(regionsReport(), testScratchDir() + QStringLiteral("/no/such/folder/regions.txt"));
+    WriterContext context
+        = makeWriterContext(regionsReport(), testScratchDir() + QStringLiteral("/no/such/folder/regions.txt"));
     context.exportedTransactions = ExportHistory(kStoredHistory);
 
     const ExportResult result = writeRegionsBank(context);

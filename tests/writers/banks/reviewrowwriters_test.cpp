@@ -16,8 +16,8 @@ namespace {
 struct ReviewRowFormat {
     const char *bankFormatName;
     const char *golden;
-    int width;      // of every line of a fixed-width file; 0 for comma-separated
-    bool tooLarge;  // the 100,000,000.00 check does not fit the amount field
+    int width;     // of every line of a fixed-width file; 0 for comma-separated
+    bool tooLarge; // the 100,000,000.00 check does not fit the amount field
     const char *testName;
 };
 
@@ -44,8 +44,9 @@ void PrintTo(const ReviewRowFormat &f, std::ostream *os)
 
 // 40 characters, commas in it.
 const QString kAccount = QStringLiteral("Acct 12-3456,7890 ABCDEFGHIJKLMNO,PQ-RST");
-const QString kLongPayee = QStringLiteral("\u0141\u00f3d\u017a Ren\u00e9e's Caf\u00e9 & Bakery, Inc.\r\nDivision \u2013 "
-                                          "Northern Regional Supply and Equipment Company of \u00d8stfold and Springfield");
+const QString kLongPayee
+    = QStringLiteral("\u0141\u00f3d\u017a Ren\u00e9e's Caf\u00e9 & Bakery, Inc.\r\nDivision \u2013 "
+                     "Northern Regional Supply and Equipment Company of \u00d8stfold and Springfield");
 const int kBigCheckRow = 9;
 
 // Report rows 2 to 9 are written (row 9 not by Citizens); rows 10 to 17 are
@@ -74,7 +75,8 @@ QStringList expectedReview(bool tooLarge)
         rows[row] = ReviewRow{row, true, QStringLiteral("OK"), QString()};
     if (tooLarge)
         rows[kBigCheckRow] = ReviewRow{kBigCheckRow, false, kAmountTooLargeReason, kAmountTooLargeComment};
-    rows[10] = ReviewRow{10, false, QStringLiteral("Check Cleared"), QStringLiteral("Cleared checks are not included.")};
+    rows[10]
+        = ReviewRow{10, false, QStringLiteral("Check Cleared"), QStringLiteral("Cleared checks are not included.")};
     rows[11] = ReviewRow{11, false, QStringLiteral("Previously Sent"),
                          QStringLiteral("This check was included in a prior export file and was not included because "
                                         "the 'Skip checks' option is selected.")};
@@ -136,10 +138,12 @@ TEST_P(ReviewRowWriters, WriteTheGoldenFileAndReviewEveryRow)
     // The check that did not fit leaves no trace in the sent list or the history.
     const QString big = f.tooLarge ? QString() : QStringLiteral(",1005");
     EXPECT_EQ(context.runCheckList.text(),
-              QStringLiteral(",1001,1002,1003,1004,123456789012,1234567890123456,A-77") + big + QStringLiteral(",Prior:1008"));
-    QStringList history{QStringLiteral("A-77"), QStringLiteral("1234567890123456"), QStringLiteral("123456789012"),
-                        QStringLiteral("1004"), QStringLiteral("1003"), QStringLiteral("1002"), QStringLiteral("1001"),
-                        QStringLiteral("1008")};
+              QStringLiteral(",1001,1002,1003,1004,123456789012,1234567890123456,A-77") + big
+                  + QStringLiteral(",Prior:1008"));
+    QStringList history{QStringLiteral("A-77"),         QStringLiteral("1234567890123456"),
+                        QStringLiteral("123456789012"), QStringLiteral("1004"),
+                        QStringLiteral("1003"),         QStringLiteral("1002"),
+                        QStringLiteral("1001"),         QStringLiteral("1008")};
     if (!f.tooLarge)
         history.prepend(QStringLiteral("1005"));
     EXPECT_EQ(historyNumbers(context.exportedTransactions.text()), history);

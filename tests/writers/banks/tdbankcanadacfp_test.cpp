@@ -16,7 +16,7 @@ const QString kFileNumberKey = QStringLiteral("nextTDCanadaBankFileNumber");
 ReportTable tdReport()
 {
     return makeCheckReport({
-        {"1001", "", "-1,234.56", "", "7/4/2025", "O'Brien & Sons, Inc."}, // two blanks where "&" was
+        {"1001", "", "-1,234.56", "", "7/4/2025", "O'Brien & Sons, Inc."},       // two blanks where "&" was
         {"1002", "", "0.00", "VOID: 25.00", "7/5/2025", "Caf\u00e9 \u00dcnion"}, // accented letters dropped
         {"1003", "", "-0.05", "", "7/6/2025", "The Very Long Payee Name Incorporated of Springfield"},
         {"1004", "", "-10.00", "VOID", "7/7/2025", "Hollow Void"}, // 0 in its record, 10.00 in the total
@@ -80,11 +80,9 @@ TEST_F(TdBankCanadaCfp, TheStoredFileNumberIsReadAsAWholeNumber)
         const char *header;
         const char *next;
     } cases[] = {
-        {"1000.5", "00001000", "1001"}, // half to even
-        {"1001.5", "00001002", "1003"},
-        {"123456789", "23456789", "123456790"}, // the header keeps the last eight
-        {"abc", "00000000", "1"},
-        {"", "00000000", "1"},
+        {"1000.5", "00001000", "1001"},                                          // half to even
+        {"1001.5", "00001002", "1003"},  {"123456789", "23456789", "123456790"}, // the header keeps the last eight
+        {"abc", "00000000", "1"},        {"", "00000000", "1"},
         {"2147483648", "00000000", "1"}, // beyond 32 bits
     };
     for (const auto &c : cases) {
@@ -99,8 +97,13 @@ TEST_F(TdBankCanadaCfp, TheStoredFileNumberIsReadAsAWholeNumber)
 
 TEST_F(TdBankCanadaCfp, TheFileNumberAdvancesOnlyForAFileThatWasMade)
 {
-    const QByteArray header = "H" "34567" "00012" "0000000" "REMOTE-ID-0123456789-ABCDEFGHI" "20250309" + QByteArray(5, ' ')
-        + "00001000" + QByteArray(9, ' ') + "1N";
+    const QByteArray header = "H"
+                              "34567"
+                              "00012"
+                              "0000000"
+                              "REMOTE-ID-0123456789-ABCDEFGHI"
+                              "20250309"
+        + QByteArray(5, ' ') + "00001000" + QByteArray(9, ' ') + "1N";
     const QByteArray emptyTrailer = "T" + QByteArray(22, '0') + QByteArray(57, ' ');
 
     // No check to write: header and trailer only, and the number is used.
@@ -125,7 +128,8 @@ TEST_F(TdBankCanadaCfp, TheFileNumberAdvancesOnlyForAFileThatWasMade)
     writeTdBankCanadaCfp80Byte(noFolder);
     EXPECT_EQ(outputFileNumber, -1);
     const QString fullPath = bankFilePath(QStringLiteral("td-canada-full.txt"));
-    WriterContext full = tdContext(makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("1001")))), fullPath);
+    WriterContext full
+        = tdContext(makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("1001")))), fullPath);
     {
         const FileSizeLimit limit(1000);
         writeTdBankCanadaCfp80Byte(full);
@@ -150,7 +154,8 @@ TEST_F(TdBankCanadaCfp, AVoidWhoseReportAmountOverflowsTheTotalIsLeftOutAlone)
     const ExportResult result = writeTdBankCanadaCfp80Byte(context);
 
     const QList<QByteArray> lines = readFileBytes(path).split('\n');
-    ASSERT_EQ(lines.size(), 4) << readFileBytes(path).toStdString(); // header, one check, trailer, and the empty piece after the last CR LF
+    ASSERT_EQ(lines.size(), 4)
+        << readFileBytes(path).toStdString(); // header, one check, trailer, and the empty piece after the last CR LF
     EXPECT_TRUE(lines.at(1).startsWith("I0000001002000000000200"));
     EXPECT_EQ(lines.at(2), "T" + QByteArray("000000001") + QByteArray("0000000000200") + QByteArray(57, ' ') + "\r");
     EXPECT_EQ(result.exportedCount, 1);

@@ -53,8 +53,8 @@ enum TemplateRow {
 };
 
 inline const QString kIssuedPayee = QStringLiteral("Cr\u00e8me \"Br\u00fbl\u00e9e\" & Co, Inc.\r\nDept\t7");
-inline const QString kLongPayee =
-    QStringLiteral("Northwind Traders International Wholesale Distribution Company of Greater Springfield");
+inline const QString kLongPayee
+    = QStringLiteral("Northwind Traders International Wholesale Distribution Company of Greater Springfield");
 
 inline ReportTable templateReport()
 {
@@ -154,8 +154,8 @@ inline QString templateHistory(const ReportTable &report, const QStringList &rea
     for (int row = 2; row < reasons.size(); ++row) {
         if (reasons.at(row) != QLatin1String("OK"))
             continue;
-        const QString date =
-            QDate::fromString(report.cell(row, DateCol), QStringLiteral("M/d/yyyy")).toString(QStringLiteral("MM/dd/yyyy"));
+        const QString date = QDate::fromString(report.cell(row, DateCol), QStringLiteral("M/d/yyyy"))
+                                 .toString(QStringLiteral("MM/dd/yyyy"));
         QString number = report.cell(row, NumberCol);
         QString name = report.cell(row, NameCol);
         // A void's entry carries the marker that keeps it apart from its issued check.

@@ -47,9 +47,12 @@ QString counterName(int ExportResult::*counter)
         int ExportResult::*counter;
         const char *name;
     } names[] = {
-        {&ExportResult::noStreetCount, "noStreet"},   {&ExportResult::noCityCount, "noCity"},
-        {&ExportResult::noStateCount, "noState"},     {&ExportResult::noZipCount, "noZip"},
-        {&ExportResult::noCountryCount, "noCountry"}, {&ExportResult::invalidZipCount, "invalidZip"},
+        {&ExportResult::noStreetCount, "noStreet"},
+        {&ExportResult::noCityCount, "noCity"},
+        {&ExportResult::noStateCount, "noState"},
+        {&ExportResult::noZipCount, "noZip"},
+        {&ExportResult::noCountryCount, "noCountry"},
+        {&ExportResult::invalidZipCount, "invalidZip"},
         {&ExportResult::disallowedCountryCount, "disallowedCountry"},
     };
     for (const auto &n : names) {
@@ -63,27 +66,35 @@ QString counterName(int ExportResult::*counter)
 
 TEST(PayeeAddressLookup, SearchesVendorsThenCustomersThenEmployeesByNameInAnyCase)
 {
-    const ReportTable vendors = contactList(kVendorTitles, {
-        {"Both Names", "1 Vendor Way", "Austin", "TX", "78701", "USA"},
-        {"Empty Address Co"},
-        {"Acme Supply", "12 Mill Road", "Dayton", "Ohio", "45402", "United States"},
-        {"acme supply", "99 Second Match", "Dayton", "OH", "45402", "United States"},
-    });
-    const ReportTable customers = contactList(kCustomerTitles, {
-        {"Both Names", "2 Customer Ct", "Reno", "NV", "89501", "United States"},
-        {"Empty Address Co", "4 Full St", "Tulsa", "OK", "74103", "United States"},
-        {"Customer Only", "3 Client Blvd", "Vancouver", "BC", "V6B 4Y8", "Canada"},
-    });
-    const ReportTable employees = contactList(kEmployeeTitles, {
-        {"Sam Staff", "6 Staff Rd", "Burlington", "VT", "05401", ""},
-        {"Jane Employee", "5 Staff Rd", "Burlington", "Vermont", "05401-1234", ""},
-    });
+    const ReportTable vendors
+        = contactList(kVendorTitles,
+                      {
+                          {"Both Names", "1 Vendor Way", "Austin", "TX", "78701", "USA"},
+                          {"Empty Address Co"},
+                          {"Acme Supply", "12 Mill Road", "Dayton", "Ohio", "45402", "United States"},
+                          {"acme supply", "99 Second Match", "Dayton", "OH", "45402", "United States"},
+                      });
+    const ReportTable customers
+        = contactList(kCustomerTitles,
+                      {
+                          {"Both Names", "2 Customer Ct", "Reno", "NV", "89501", "United States"},
+                          {"Empty Address Co", "4 Full St", "Tulsa", "OK", "74103", "United States"},
+                          {"Customer Only", "3 Client Blvd", "Vancouver", "BC", "V6B 4Y8", "Canada"},
+                      });
+    const ReportTable employees
+        = contactList(kEmployeeTitles,
+                      {
+                          {"Sam Staff", "6 Staff Rd", "Burlington", "VT", "05401", ""},
+                          {"Jane Employee", "5 Staff Rd", "Burlington", "Vermont", "05401-1234", ""},
+                      });
     // A vendor list whose country column has another title is never consulted.
     QStringList withoutCountry = kVendorTitles;
     withoutCountry.last() = QStringLiteral("Country");
-    const ReportTable vendorsWithoutCountry = contactList(withoutCountry, {
-        {"Both Names", "1 Vendor Way", "Austin", "TX", "78701", "USA"},
-    });
+    const ReportTable vendorsWithoutCountry
+        = contactList(withoutCountry,
+                      {
+                          {"Both Names", "1 Vendor Way", "Austin", "TX", "78701", "USA"},
+                      });
 
     const struct {
         const char *what;
@@ -91,20 +102,44 @@ TEST(PayeeAddressLookup, SearchesVendorsThenCustomersThenEmployeesByNameInAnyCas
         ReportTable vendors, customers, employees;
         PayeeAddress expected;
     } cases[] = {
-        {"the vendor beats the customer", "Both Names", vendors, customers, employees,
+        {"the vendor beats the customer",
+         "Both Names",
+         vendors,
+         customers,
+         employees,
          {"Both Names", "1 Vendor Way", "Austin", "TX", "78701", "USA"}},
-        {"capitals match, the list's spelling is kept", "ACME SUPPLY", vendors, customers, employees,
+        {"capitals match, the list's spelling is kept",
+         "ACME SUPPLY",
+         vendors,
+         customers,
+         employees,
          {"Acme Supply", "12 Mill Road", "Dayton", "Ohio", "45402", "United States"}},
         {"a trailing blank does not match", "Acme Supply ", vendors, customers, employees, {}},
-        {"a match with an empty address stops the search", "Empty Address Co", vendors, customers, employees,
+        {"a match with an empty address stops the search",
+         "Empty Address Co",
+         vendors,
+         customers,
+         employees,
          {"Empty Address Co", "", "", "", "", ""}},
-        {"a vendor list without \"Bill Country\" is skipped", "Both Names", vendorsWithoutCountry, customers,
-         employees, {"Both Names", "2 Customer Ct", "Reno", "NV", "89501", "United States"}},
-        {"a contact on the last row is found", "Jane Employee", vendors, customers, employees,
+        {"a vendor list without \"Bill Country\" is skipped",
+         "Both Names",
+         vendorsWithoutCountry,
+         customers,
+         employees,
+         {"Both Names", "2 Customer Ct", "Reno", "NV", "89501", "United States"}},
+        {"a contact on the last row is found",
+         "Jane Employee",
+         vendors,
+         customers,
+         employees,
          {"Jane Employee", "5 Staff Rd", "Burlington", "Vermont", "05401-1234", ""}},
         {"an empty name finds nothing", "", vendors, customers, employees, {}},
         {"lists the run did not read are skipped", "Customer Only", vendors, unreadList(), unreadList(), {}},
-        {"only the vendor list read", "Both Names", vendors, unreadList(), unreadList(),
+        {"only the vendor list read",
+         "Both Names",
+         vendors,
+         unreadList(),
+         unreadList(),
          {"Both Names", "1 Vendor Way", "Austin", "TX", "78701", "USA"}},
         {"no list read at all", "Both Names", unreadList(), unreadList(), unreadList(), {}},
     };
@@ -128,53 +163,108 @@ TEST(PayeeAddressCheck, NamesEveryIssueInOrderAndCountsTheFirst)
         PayeeAddress address; // name, street, city, state, ZIP, country
         const char *comment;  // "" for a usable address
         const char *counter;
-        const char *printed;  // usable: street|city|state|ZIP|country code
+        const char *printed; // usable: street|city|state|ZIP|country code
     } cases[] = {
-        {"a United States address", {"A", "12 Mill Road", "Dayton", "OH", "45402", "United States"}, "", "",
+        {"a United States address",
+         {"A", "12 Mill Road", "Dayton", "OH", "45402", "United States"},
+         "",
+         "",
          "12 Mill Road|Dayton|OH|45402|US"},
         // Each issue alone.
-        {"street", {"A", "", "Dayton", "OH", "45402", "United States"}, "Address issues: missing street", "noStreet", ""},
+        {"street",
+         {"A", "", "Dayton", "OH", "45402", "United States"},
+         "Address issues: missing street",
+         "noStreet",
+         ""},
         {"city", {"A", "1 Main St", "", "OH", "45402", "US"}, "Address issues: missing city", "noCity", ""},
         {"state", {"A", "1 Main St", "Dayton", "", "45402", "US"}, "Address issues: missing state", "noState", ""},
-        {"country", {"A", "1 Calle", "Guadalajara", "Jalisco", "44100", "Mexico"},
-         "Address issues: disallowed country:'Mexico'", "disallowedCountry", ""},
+        {"country",
+         {"A", "1 Calle", "Guadalajara", "Jalisco", "44100", "Mexico"},
+         "Address issues: disallowed country:'Mexico'",
+         "disallowedCountry",
+         ""},
         {"ZIP", {"A", "1 Main St", "Dayton", "OH", "", "US"}, "Address issues: missing ZIP/postal code", "noZip", ""},
-        {"4-digit ZIP", {"A", "1 Main St", "Dayton", "OH", "4540", "US"}, "Address issues: invalid ZIP:'4540'",
-         "invalidZip", ""},
-        {"no country", {"A", "1 Coral Way", "Poseidonia", "Deep", "00001", "Atlantis"},
-         "Address issues: missing country", "noCountry", ""},
+        {"4-digit ZIP",
+         {"A", "1 Main St", "Dayton", "OH", "4540", "US"},
+         "Address issues: invalid ZIP:'4540'",
+         "invalidZip",
+         ""},
+        {"no country",
+         {"A", "1 Coral Way", "Poseidonia", "Deep", "00001", "Atlantis"},
+         "Address issues: missing country",
+         "noCountry",
+         ""},
         // Several at once: table order, no final ";", the first one counted.
-        {"nothing found", {}, "Address issues: missing street; missing city; missing state; missing ZIP/postal code; "
-                              "missing country", "noStreet", ""},
-        {"Mexico without a state", {"A", "1 Calle", "Puebla", "", "72000", "Mexico"},
-         "Address issues: missing state; disallowed country:'Mexico'", "noState", ""},
-        {"several", {"A", "", "Dayton", "", "12", "United States"},
-         "Address issues: missing street; missing state; invalid ZIP:'12'", "noStreet", ""},
+        {"nothing found",
+         {},
+         "Address issues: missing street; missing city; missing state; missing ZIP/postal code; "
+         "missing country",
+         "noStreet",
+         ""},
+        {"Mexico without a state",
+         {"A", "1 Calle", "Puebla", "", "72000", "Mexico"},
+         "Address issues: missing state; disallowed country:'Mexico'",
+         "noState",
+         ""},
+        {"several",
+         {"A", "", "Dayton", "", "12", "United States"},
+         "Address issues: missing street; missing state; invalid ZIP:'12'",
+         "noStreet",
+         ""},
         // Normalised.
-        {"Texas without a country", {"A", "1 Main St", "Austin", "Texas", "78701", ""}, "", "",
+        {"Texas without a country",
+         {"A", "1 Main St", "Austin", "Texas", "78701", ""},
+         "",
+         "",
          "1 Main St|Austin|TX|78701|US"},
-        {"Ontario", {"A", "1 King St W", "Toronto", "Ontario", "M5H 1A1", "Canada"}, "", "",
+        {"Ontario",
+         {"A", "1 King St W", "Toronto", "Ontario", "M5H 1A1", "Canada"},
+         "",
+         "",
          "1 King St W|Toronto|ON|M5H 1A1|CA"},
-        {"9-digit ZIP, cleaned street and city", {"A", "12 Mill Road, Suite #4 & <b>", "St. Louis", " m.o. ",
-                                                  "631011234", "usa"}, "", "",
+        {"9-digit ZIP, cleaned street and city",
+         {"A", "12 Mill Road, Suite #4 & <b>", "St. Louis", " m.o. ", "631011234", "usa"},
+         "",
+         "",
          "12 Mill Road Suite #4  b|St Louis|MO|63101-1234|US"},
-        {"a Spanish region without a country", {"A", "1 Gran Via", "Madrid", "Madrid", "28013", ""},
-         "Address issues: disallowed country:'Spain'", "disallowedCountry", ""},
+        {"a Spanish region without a country",
+         {"A", "1 Gran Via", "Madrid", "Madrid", "28013", ""},
+         "Address issues: disallowed country:'Spain'",
+         "disallowedCountry",
+         ""},
         // A state that is no code of its country is not printed as its
         // first two letters.
-        {"misspelt province", {"A", "1 Franklin Ave", "Yellowknife", "Northwest Territories", "X1A 2L9", "Canada"},
-         "Address issues: invalid state:'Northwest Territories'", "noState", ""},
-        {"misspelt state", {"A", "6 Pine Ave", "Houston", "Texass", "77001", "United States"},
-         "Address issues: invalid state:'Texass'", "noState", ""},
-        {"a state of another country", {"A", "1 Bay St", "Toronto", "WA", "M5J 2N8", "Canada"},
-         "Address issues: invalid state:'WA'", "noState", ""},
+        {"misspelt province",
+         {"A", "1 Franklin Ave", "Yellowknife", "Northwest Territories", "X1A 2L9", "Canada"},
+         "Address issues: invalid state:'Northwest Territories'",
+         "noState",
+         ""},
+        {"misspelt state",
+         {"A", "6 Pine Ave", "Houston", "Texass", "77001", "United States"},
+         "Address issues: invalid state:'Texass'",
+         "noState",
+         ""},
+        {"a state of another country",
+         {"A", "1 Bay St", "Toronto", "WA", "M5J 2N8", "Canada"},
+         "Address issues: invalid state:'WA'",
+         "noState",
+         ""},
         // A street or city that cleaning empties is missing, as is a blank field.
-        {"street of no Latin letter", {"A", "\u6771\u4eac\u90fd", "Dayton", "OH", "45402", "US"},
-         "Address issues: missing street", "noStreet", ""},
-        {"city of no letter", {"A", "1 Main St", "\u6771\u4eac 23", "OH", "45402", "US"},
-         "Address issues: missing city", "noCity", ""},
-        {"blank ZIP", {"A", "1 Main St", "Dayton", "OH", "   ", "US"}, "Address issues: missing ZIP/postal code",
-         "noZip", ""},
+        {"street of no Latin letter",
+         {"A", "\u6771\u4eac\u90fd", "Dayton", "OH", "45402", "US"},
+         "Address issues: missing street",
+         "noStreet",
+         ""},
+        {"city of no letter",
+         {"A", "1 Main St", "\u6771\u4eac 23", "OH", "45402", "US"},
+         "Address issues: missing city",
+         "noCity",
+         ""},
+        {"blank ZIP",
+         {"A", "1 Main St", "Dayton", "OH", "   ", "US"},
+         "Address issues: missing ZIP/postal code",
+         "noZip",
+         ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,8 +292,13 @@ namespace {
 const QString kCheckPrint = QStringLiteral("Truist Bank - Integrated Payables Streamlined - Check Print");
 const QString kAccount = QStringLiteral("Main");
 const QString kCompanyAddressHint = QStringLiteral("Click the Company Address button");
-const PayerAddress kCompanyAddress{"Vorlith Test Company, LLC", "Accounts Payable", "100 Fayetteville St, Suite 200", "",
-                                   "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch", "NC", "27601-1234",
+const PayerAddress kCompanyAddress{"Vorlith Test Company, LLC",
+                                   "Accounts Payable",
+                                   "100 Fayetteville St, Suite 200",
+                                   "",
+                                   "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch",
+                                   "NC",
+                                   "27601-1234",
                                    "United States"};
 
 class TruistBankIntegratedPayables : public BankWriterTest {
@@ -226,43 +321,51 @@ protected:
         WriterContext context = makeWriterContext(report, path);
         context.bankID = QStringLiteral("0710,00013");
         context.accountName = kAccount;
-        context.vendorContacts = contactList(kVendorTitles, {
-            {"Acme Supply", "12 Mill Road, Suite #4", "St. Louis", "Missouri", "631011234", ""},
-            {"Maple Leaf Ltd", "400 Rue Sainte-Catherine Ouest", "Montr\u00e9al", "Qu\u00e9bec", "H3B 1A6", "Canada"},
-            {"Both Names", "1 Vendor Way", "Austin", "Texas", "78701", "USA"},
-            {"Dee & Sons, Inc.", "9 Elm St.", "Boise", "ID", "83702", "United States"},
-            {"JOS\u00c9 \"PEPE\" M\u00dcLLER\r\nTAB\tCO", "77 Harbor Rd", "Portland", "Maine", "04101", "US"},
-            {"Empty Address Co"},
-            {"Mexico Co", "Av. Reforma 1", "Mexico City", "CDMX", "06600", "Mexico"},
-            {"No State Mx", "Av. Juarez 2", "Puebla", "", "72000", "Mexico"},
-            {"Short Zip", "5 Oak Ave", "Dallas", "TX", "7870", "United States"},
-            {"Bad State", "6 Pine Ave", "Houston", "Texass", "77001", "United States"},
-            {"Kanji Street", "\u6771\u4eac\u90fd", "Los Angeles", "CA", "90001", "United States"},
-            {"No City Co", "8 Birch Ln", "", "OH", "45402", "United States"},
-            {"No Zip Co", "9 Cedar Ct", "Akron", "OH", "", "United States"},
-            {"Atlantis Co", "1 Coral Way", "Poseidonia", "Deep", "00001", "Atlantis"},
-        });
-        context.customerContacts = contactList(kCustomerTitles, {
-            {"Both Names", "2 Customer Ct", "Reno", "NV", "89501", "United States"},
-            {"Customer Only", "3 Client Blvd", "Vancouver", "British Columbia", "V6B 4Y8", "Canada"},
-            {"Empty Address Co", "4 Full St", "Tulsa", "OK", "74103", "United States"},
-        });
-        context.employeeContacts = contactList(kEmployeeTitles, {
-            {"Jane Employee", "5 Staff Rd", "Burlington", "VT", "05401-1234", ""},
-        });
+        context.vendorContacts = contactList(
+            kVendorTitles,
+            {
+                {"Acme Supply", "12 Mill Road, Suite #4", "St. Louis", "Missouri", "631011234", ""},
+                {"Maple Leaf Ltd", "400 Rue Sainte-Catherine Ouest", "Montr\u00e9al", "Qu\u00e9bec", "H3B 1A6",
+                 "Canada"},
+                {"Both Names", "1 Vendor Way", "Austin", "Texas", "78701", "USA"},
+                {"Dee & Sons, Inc.", "9 Elm St.", "Boise", "ID", "83702", "United States"},
+                {"JOS\u00c9 \"PEPE\" M\u00dcLLER\r\nTAB\tCO", "77 Harbor Rd", "Portland", "Maine", "04101", "US"},
+                {"Empty Address Co"},
+                {"Mexico Co", "Av. Reforma 1", "Mexico City", "CDMX", "06600", "Mexico"},
+                {"No State Mx", "Av. Juarez 2", "Puebla", "", "72000", "Mexico"},
+                {"Short Zip", "5 Oak Ave", "Dallas", "TX", "7870", "United States"},
+                {"Bad State", "6 Pine Ave", "Houston", "Texass", "77001", "United States"},
+                {"Kanji Street", "\u6771\u4eac\u90fd", "Los Angeles", "CA", "90001", "United States"},
+                {"No City Co", "8 Birch Ln", "", "OH", "45402", "United States"},
+                {"No Zip Co", "9 Cedar Ct", "Akron", "OH", "", "United States"},
+                {"Atlantis Co", "1 Coral Way", "Poseidonia", "Deep", "00001", "Atlantis"},
+            });
+        context.customerContacts
+            = contactList(kCustomerTitles,
+                          {
+                              {"Both Names", "2 Customer Ct", "Reno", "NV", "89501", "United States"},
+                              {"Customer Only", "3 Client Blvd", "Vancouver", "British Columbia", "V6B 4Y8", "Canada"},
+                              {"Empty Address Co", "4 Full St", "Tulsa", "OK", "74103", "United States"},
+                          });
+        context.employeeContacts
+            = contactList(kEmployeeTitles,
+                          {
+                              {"Jane Employee", "5 Staff Rd", "Burlington", "VT", "05401-1234", ""},
+                          });
         return context;
     }
 };
 
-const QString kLongMemo = QStringLiteral("Quarterly maintenance of the loading dock doors, ramps & lifts <phase 2> at the "
-                                         "Springfield, Shelbyville and Capital City warehouses");
+const QString kLongMemo
+    = QStringLiteral("Quarterly maintenance of the loading dock doors, ramps & lifts <phase 2> at the "
+                     "Springfield, Shelbyville and Capital City warehouses");
 const QString kLongPrintName = QStringLiteral(
     "Dee and Sons Hardware (Main) - Wholesale Division of the Greater Northwestern Lumber Cooperative");
 const QString kJose = QStringLiteral("Jos\u00e9 \"Pepe\" M\u00fcller\r\nTab\tCo");
 
 struct CheckPrintRow {
     CheckLine line;
-    const char *reason;  // "OK" for a check written
+    const char *reason; // "OK" for a check written
     QString comment;
 };
 
@@ -285,13 +388,15 @@ QVector<CheckPrintRow> checkPrintRows()
         {{"2001", "", "-10.00", "", "1/5/2025", ""}, "No Payee", noPayee},
         {{"2002", "Cleared", "-10.00", "", "1/5/2025", "   "}, "No Payee", noPayee},
         {{"2003", "", "-10.00", "", "1/5/2025", "\u65e5\u672c\u5546\u4e8b"}, "No Payee", noPayee},
-        {{"2004", "", "-10.00", "", "1/5/2025", "Nobody Known"}, "Invalid Address",
+        {{"2004", "", "-10.00", "", "1/5/2025", "Nobody Known"},
+         "Invalid Address",
          issues("missing street; missing city; missing state; missing ZIP/postal code; missing country")},
-        {{"2005", "Cleared", "-10.00", "", "1/5/2025", "Empty Address Co"}, "Invalid Address",
+        {{"2005", "Cleared", "-10.00", "", "1/5/2025", "Empty Address Co"},
+         "Invalid Address",
          issues("missing street; missing city; missing state; missing ZIP/postal code; missing country")},
-        {{"2006", "", "-10.00", "", "1/5/2025", "Mexico Co"}, "Invalid Address",
-         issues("disallowed country:'Mexico'")},
-        {{"2007", "", "-10.00", "", "1/5/2025", "No State Mx"}, "Invalid Address",
+        {{"2006", "", "-10.00", "", "1/5/2025", "Mexico Co"}, "Invalid Address", issues("disallowed country:'Mexico'")},
+        {{"2007", "", "-10.00", "", "1/5/2025", "No State Mx"},
+         "Invalid Address",
          issues("missing state; disallowed country:'Mexico'")},
         {{"2008", "", "-10.00", "", "1/5/2025", "Short Zip"}, "Invalid Address", issues("invalid ZIP:'7870'")},
         {{"2009", "", "-10.00", "", "1/5/2025", "Bad State"}, "Invalid Address", issues("invalid state:'Texass'")},
@@ -300,20 +405,27 @@ QVector<CheckPrintRow> checkPrintRows()
         {{"2012", "", "-10.00", "", "1/5/2025", "No Zip Co"}, "Invalid Address", issues("missing ZIP/postal code")},
         {{"2013", "", "-10.00", "", "1/5/2025", "Atlantis Co"}, "Invalid Address", issues("missing country")},
         // Usable addresses: the inclusion test names the reason.
-        {{"2014", "Cleared", "-10.00", "", "1/5/2025", "Acme Supply"}, "Check Cleared",
+        {{"2014", "Cleared", "-10.00", "", "1/5/2025", "Acme Supply"},
+         "Check Cleared",
          QStringLiteral("Newly cleared and reconciled checks are not included.")},
-        {{"2015", "Pending", "-10.00", "", "1/5/2025", "Maple Leaf Ltd"}, "Check Cleared",
+        {{"2015", "Pending", "-10.00", "", "1/5/2025", "Maple Leaf Ltd"},
+         "Check Cleared",
          QStringLiteral("Newly cleared and reconciled checks are not included.")},
-        {{"2016", "", "0.00", "VOID: 125.00", "1/5/2025", "Acme Supply"}, "Voided",
+        {{"2016", "", "0.00", "VOID: 125.00", "1/5/2025", "Acme Supply"},
+         "Voided",
          QStringLiteral("Voided checks are not included in this bank file type.")},
-        {{"1008", "", "-10.00", "", "1/5/2025", "Acme Supply"}, "Previously Sent",
+        {{"1008", "", "-10.00", "", "1/5/2025", "Acme Supply"},
+         "Previously Sent",
          QStringLiteral("This check was included in a prior export file and was not included because the 'Skip "
                         "checks' option is selected.")},
-        {{"", "", "-10.00", "", "1/5/2025", "Acme Supply"}, "No Check Number",
+        {{"", "", "-10.00", "", "1/5/2025", "Acme Supply"},
+         "No Check Number",
          QStringLiteral("Checks must have a number to be considered a check.")},
-        {{"ABC", "", "-10.00", "", "1/5/2025", "Acme Supply"}, "Check Number has no numbers",
+        {{"ABC", "", "-10.00", "", "1/5/2025", "Acme Supply"},
+         "Check Number has no numbers",
          QStringLiteral("Check numbers must contain numbers to be considered a check.")},
-        {{"2017", "", "0.00", "", "1/5/2025", "Acme Supply"}, "Check Amount is 0.00",
+        {{"2017", "", "0.00", "", "1/5/2025", "Acme Supply"},
+         "Check Amount is 0.00",
          QStringLiteral("Checks with a 0.00 amount are not included.")},
         // Money coming in is no check, with or without a payee.
         {{"2018", "", "250.00", "", "1/5/2025", "Acme Supply"}, "Not a Check", kNotACheckComment},
@@ -355,7 +467,8 @@ TEST_F(TruistBankIntegratedPayables, WritesTheGoldenFileAndNamesEveryReason)
     const ExportResult result = runBankFormat(kCheckPrint, context);
 
     const QByteArray bytes = readFileBytes(path);
-    EXPECT_EQ(bytes.toStdString(), goldenBytes(QStringLiteral("truist-bank-integrated-payables-check-print")).toStdString());
+    EXPECT_EQ(bytes.toStdString(),
+              goldenBytes(QStringLiteral("truist-bank-integrated-payables-check-print")).toStdString());
     EXPECT_GT(outputFileNumber, 0);
     EXPECT_EQ(messages.count(), 0);
     // The payer record, then a check record and its payee record per check;
@@ -438,7 +551,8 @@ TEST_F(TruistBankIntegratedPayables, WithoutChecksWritesThePayerRecordAlone)
         SCOPED_TRACE(c.what);
         WriterContext context = checkPrintContext(c.report, path);
         const ExportResult result = runBankFormat(kCheckPrint, context);
-        EXPECT_EQ(readFileBytes(path), goldenBytes(QStringLiteral("truist-bank-integrated-payables-check-print-empty")));
+        EXPECT_EQ(readFileBytes(path),
+                  goldenBytes(QStringLiteral("truist-bank-integrated-payables-check-print-empty")));
         EXPECT_EQ(result.clearedCount, c.cleared);
         EXPECT_EQ(counterTotal(result), c.cleared);
         EXPECT_EQ(context.runCheckList.text(), QString());
@@ -455,9 +569,8 @@ TEST_F(TruistBankIntegratedPayables, AnIncompleteCompanyAddressWritesNoFile)
         const char *key;
         const char *value;
     } cases[] = {
-        {"payer1", ""},     {"payerStreet1", ""}, {"payerCity", ","},  {"payerState", " "},
-        {"payerZIP", ""},   {"payerCountry", ""}, {"payerCountry", "Atlantis"},
-        {nullptr, nullptr}, // never saved
+        {"payer1", ""},   {"payerStreet1", ""}, {"payerCity", ","},           {"payerState", " "},
+        {"payerZIP", ""}, {"payerCountry", ""}, {"payerCountry", "Atlantis"}, {nullptr, nullptr}, // never saved
     };
     const QString folder = testScratchDir() + QStringLiteral("/check-print-unset");
     QDir().mkpath(folder);

@@ -15,7 +15,7 @@ ReportTable unionReport()
         {"2003", "Cleared", "-10.00", "", "7/1/2025"}, // not written: 7/1 still ends at 2002
         {"2004", "", "-20.00", "", "7/2/2025", "Jos\u00e9 M\u00fcller"},
         {"2005", "", "0.00", "VOID: 30.00", "7/2/2025", "Void Co"}, // not in the subtotal
-        {"2006", "", "0.00", "VOID", "7/3/2025", "Only Void"},     // a subtotal of nothing
+        {"2006", "", "0.00", "VOID", "7/3/2025", "Only Void"},      // a subtotal of nothing
         {"2007", "", "-5.00", "", "7/2/2025", "The Very Long Payee Name Incorporated of Springfield"},
         {"2008", "", "0.00", "", "7/2/2025"}, // not written: the file still ends with 7/2's subtotal
         {"", "", "", "", "", "Total for Checking"},
@@ -61,11 +61,12 @@ TEST_F(UnionBankFixedWidth, ACheckThatWouldOverflowItsSubtotalIsLeftOut)
 
     const ExportResult result = writeUnionBankNoPayeeFixedWidth(context);
 
-    EXPECT_EQ(readFileBytes(path), crlfLines({
-                                       "012-34567800000030010701256000000000  0T",
-                                       "012-34567800000030030701250000000100  0T",
-                                       "012-34567800130000020701256000000100   X",
-                                   }));
+    EXPECT_EQ(readFileBytes(path),
+              crlfLines({
+                  "012-34567800000030010701256000000000  0T",
+                  "012-34567800000030030701250000000100  0T",
+                  "012-34567800130000020701256000000100   X",
+              }));
     EXPECT_EQ(result.exportedCount, 2);
     EXPECT_EQ(result.otherReasonCount, 1);
     EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",3001,3003"));
