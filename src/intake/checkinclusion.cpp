@@ -280,7 +280,7 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
     const QString &checkNumberCell = reportTable.cell(row, documentNumberColumn);
     const QString &clearedCell = reportTable.cell(row, clearedColumn);
     const QString &memo = reportTable.cell(row, descriptionColumn);
-    const std::optional<double> amount = readNumber(reportTable.cell(row, amountColumn));
+    const std::optional<double> amount = reportTable.cellNumber(row, amountColumn);
     const bool numberReadable = isInside(reportTable, row, documentNumberColumn);
 
     // Check number and cleared status.

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -87,9 +88,9 @@ public:
         const qsizetype start = qsizetype(m_rows) * m_stride;
         // Growing by resize moves the texts (a reserve would copy them).
         m_cells.resize(start + m_stride);
-        QString *out = m_cells.data() + start;
+        ReportCell *out = m_cells.data() + start;
         for (int c = 0; c < width; ++c)
-            out[c] = text(row.cell(m_firstColumn + c));
+            out[c] = tableCell(row.cell(m_firstColumn + c));
         ++m_rows;
     }
 
@@ -104,12 +105,22 @@ public:
     }
 
 private:
-    // A report holds few distinct dates on many rows: each is turned into
-    // text once.
-    QString text(const CellValue &cell)
+    // Numbers stay numbers. A report holds few distinct dates on many rows:
+    // each is turned into text once.
+    ReportCell tableCell(const CellValue &cell)
     {
-        if (cell.kind != CellKind::Date)
+        switch (cell.kind) {
+        case CellKind::Text:
+            return cell.text;
+        case CellKind::Number:
+            return ReportCell::fromNumber(cell.number, ReportCell::NumberKind::Plain);
+        case CellKind::Currency:
+            return ReportCell::fromNumber(cell.number, ReportCell::NumberKind::Currency);
+        case CellKind::Date:
+            break;
+        default:
             return cellValueText(cell);
+        }
         if (m_dateTexts.size() > 4096)
             m_dateTexts.clear();
         auto found = m_dateTexts.constFind(cell.number);
@@ -144,11 +155,47 @@ private:
     int m_stride;
     int m_widest = 0;
     int m_rows = 0;
-    QVector<QString> m_cells;
+    QVector<ReportCell> m_cells;
     QHash<double, QString> m_dateTexts;
 };
 
 } // namespace
+
+ReportCell ReportCell::fromNumber(double value, NumberKind kind)
+{
+    // Outside this range a value's text need not read back as the value
+    // that gave it (or the value is not finite, and its text empty).
+    const double magnitude = std::fabs(value);
+    if (!(magnitude == 0 || (magnitude > 1e-300 && magnitude < 1e300)))
+        return ReportCell(numberToText(value));
+    ReportCell cell;
+    if (magnitude == 0) {
+        cell.m_value = Number{0.0, kind}; // the text "0" reads as +0
+        return cell;
+    }
+    // The value its text reads as: the text holds 15 significant digits, and
+    // a value of 15 significant digits gives that text again.
+    char buffer[64];
+    const auto shown = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    double read = 0;
+    std::from_chars(buffer, shown.ptr, read);
+    cell.m_value = Number{read, kind};
+    return cell;
+}
+
+QString ReportCell::text() const
+{
+    if (const Number *n = std::get_if<Number>(&m_value))
+        return numberToText(n->value);
+    return std::get<QString>(m_value);
+}
+
+std::optional<double> ReportCell::number() const
+{
+    if (const Number *n = std::get_if<Number>(&m_value))
+        return n->value;
+    return readNumber(std::get<QString>(m_value));
+}
 
 QString cellValueText(const CellValue &cell)
 {

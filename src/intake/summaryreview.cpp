@@ -167,9 +167,8 @@ struct RowAmount {
 
 // voidedAnyAmount: a memo beginning "VOIDED" marks a void whatever the amount.
 // A row whose amount is no number cannot be tested and counts as a void.
-RowAmount rowAmount(const QString &amountCell, const QString &memo, bool voidedAnyAmount)
+RowAmount rowAmount(const std::optional<double> &amount, const QString &memo, bool voidedAnyAmount)
 {
-    const std::optional<double> amount = readNumber(amountCell);
     const bool voidMemo = memo.left(4).toUpper() == QLatin1String("VOID");
     const bool isVoid = !amount || (voidMemo && isZeroAmount(*amount))
         || (voidedAnyAmount && memo.left(6).toUpper() == QLatin1String("VOIDED"));
@@ -236,7 +235,8 @@ QString addressCell(const QString &cell, bool zipCode)
 
 // The status of a row that is neither a void nor a prior export: the first
 // test that applies.
-QString sentListStatus(const QString &key, bool included, const QString &amountCell, const QString &clearedCell)
+QString sentListStatus(const QString &key, bool included, const std::optional<double> &amount,
+                       const QString &clearedCell)
 {
     const QString okOrOther = included ? QStringLiteral("OK") : QStringLiteral("Other");
     if (key.isEmpty())
@@ -252,7 +252,7 @@ QString sentListStatus(const QString &key, bool included, const QString &amountC
         }
         return okOrOther;
     }
-    if (const std::optional<double> amount = readNumber(amountCell); amount && isZeroAmount(*amount))
+    if (amount && isZeroAmount(*amount))
         return QStringLiteral("Zero Amount");
     if (!clearedCell.isEmpty() && clearedCell != QLatin1String("Uncleared"))
         return QStringLiteral("Cleared");
@@ -322,7 +322,7 @@ bool writeSummaryReview(const ReportTable &reportTable, const ReviewFileDetails 
         if (reason.isEmpty() && entry.included)
             reason = QStringLiteral("OK");
         const RowAmount amount
-            = rowAmount(reportTable.cell(row, columns.amount), reportTable.cell(row, columns.description), true);
+            = rowAmount(reportTable.cellNumber(row, columns.amount), reportTable.cell(row, columns.description), true);
         QStringList cells = {entry.included ? QStringLiteral("Yes") : QStringLiteral("No"), reviewCell(reason),
                              dateCell(reportTable.cell(row, columns.date), dateCode),
                              reviewReportCell(reportTable.cell(row, columns.documentNumber)),
@@ -369,12 +369,13 @@ bool writeSummaryReviewFromSentList(const ReportTable &reportTable, const Review
         QString status;
         if (!key.isEmpty() && !included && prior.contains(key))
             status = QStringLiteral("Prior Export");
-        const QString &amountCell = reportTable.cell(row, columns.amount);
-        const RowAmount amount = rowAmount(amountCell, reportTable.cell(row, columns.description), false);
+        const std::optional<double> amountValue = reportTable.cellNumber(row, columns.amount);
+        const RowAmount amount
+            = rowAmount(amountValue, reportTable.cell(row, columns.description), false);
         if (amount.isVoid)
             status = QStringLiteral("Voided");
         if (status.isEmpty())
-            status = sentListStatus(key, included, amountCell, reportTable.cell(row, columns.cleared));
+            status = sentListStatus(key, included, amountValue, reportTable.cell(row, columns.cleared));
         // The cells joined by commas, made in one text.
         QString line = included ? QStringLiteral("Yes,") : QStringLiteral("No,");
         for (const QString &cell :

@@ -388,8 +388,14 @@ QString numberToText(double value)
         return QStringLiteral("0");
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer).toUpper();
-    text.replace(QLatin1Char('.'), regionalProfile().decimalPoint);
+    const qsizetype size = result.ptr - buffer;
+    const char16_t point = regionalProfile().decimalPoint.unicode();
+    QString text(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = buffer[i];
+        out[i] = c == '.' ? point : c == 'e' ? u'E' : char16_t(c);
+    }
     return text;
 }
 

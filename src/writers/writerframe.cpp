@@ -235,7 +235,7 @@ private:
         values.memo = t.cell(row, m_columns.description);
         values.clearedStatus = t.cell(row, m_columns.cleared);
         values.checkAmount
-            = isVoid ? getVoidedAmount(values.memo) : -readNumber(t.cell(row, m_columns.amount)).value_or(0);
+            = isVoid ? getVoidedAmount(values.memo) : -t.cellNumber(row, m_columns.amount).value_or(0);
         values.checkNumber = checkNumberDigits(t.cell(row, m_columns.number));
         values.issueDate = readDate(t.cell(row, m_columns.date)).value_or(QDate());
         values.sequence = int(m_written.size()) + 1;
@@ -247,7 +247,7 @@ private:
         }
         values.cents = *cents;
         const std::optional<qint64> reportCents
-            = isVoid ? wholeCents(-readNumber(t.cell(row, m_columns.amount)).value_or(0)) : cents;
+            = isVoid ? wholeCents(-t.cellNumber(row, m_columns.amount).value_or(0)) : cents;
         if (!reportCents) {
             refuse(row, amountTooLarge());
             return;

@@ -5,12 +5,15 @@
 #include "foundation/productinfo.h"
 #include "intake/reportimport.h"
 #include "intake/reportreader.h"
+#include "platform/regionalprofile.h"
 #include "testenv.h"
 #include "workbookfixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+
+#include <cmath>
 
 namespace {
 
@@ -434,4 +437,80 @@ TEST(ReportImport, refusesMissingDamagedAndHostileFilesWithOneMessage)
 TEST(ReportImport, namesNoSpreadsheetVersion)
 {
     EXPECT_EQ(getExcelVersionName(), QString());
+}
+
+// Number cells stay numbers in the table until a reader asks: their text must
+// be exactly the text the cell value gives (cellValueText), and their number
+// exactly what that text reads as, for every awkward value; a text that looks
+// like a number stays the text it is.
+TEST(ReportImport, givesNumberCellsTheTextAndNumberOfTheirValue)
+{
+    FakeMessageSink messages;
+    const char *values[] = {
+        "-125.5", "0", "-0", "0.1", "0.30000000000000004", "1234.56789", "-1234.56785", "123456789012345678",
+        "999999999999999", "1E+15", "1e15", "1e-5", "0.0001", "1.5e-7", "-1E+300", "1e300", "1e-300", "1e-301",
+        "1.7976931348623157E308", "2.2250738585072014E-308", "5E-324", "1.0000000000000002", "-99999999999999.99",
+        "4.35", "1e21", "3.14159265358979323846", "100", "-0.000001", "0.000123456789012345678", "12345.6789e-3",
+    };
+    const QStringList titles = {"Vendor",       "Bill Street", "Bill City", "Bill State", "Bill ZIP",
+                                "Bill Country", "Plain",       "Currency",  "Text"};
+    QByteArray strings;
+    QByteArray sheet = "<row r=\"1\">";
+    for (int c = 0; c < titles.size(); ++c) {
+        strings += "<si><t>" + titles.at(c).toUtf8() + "</t></si>";
+        sheet += "<c r=\"" + QByteArray(1, char('A' + c)) + "1\" t=\"s\"><v>" + QByteArray::number(c) + "</v></c>";
+    }
+    sheet += "</row>";
+    int row = 2;
+    for (const char *value : values) {
+        const QByteArray r = QByteArray::number(row++);
+        sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>V</t></is></c><c r=\"G" + r
+            + "\"><v>" + value + "</v></c><c r=\"H" + r + "\" s=\"3\"><v>" + value + "</v></c><c r=\"I" + r
+            + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c></row>";
+    }
+    const QString path = scratchFile(QStringLiteral("numbers.xlsx"));
+    ASSERT_TRUE(writeZipArchive(path, handMadeWorkbook(sheet, strings)));
+    ReportTable table;
+    ASSERT_TRUE(importQboReport(path, table, ReportKind::VendorContacts)) << messages.texts().join("|").toStdString();
+    ASSERT_EQ(table.rowCount(), int(std::size(values)) + 1);
+
+    Workbook workbook;
+    ASSERT_TRUE(workbook.open(path));
+    int checked = 0;
+    ASSERT_TRUE(workbook.activeSheet().readRows([&](const SheetRow &sheetRow) {
+        for (int column = 7; column <= 9 && sheetRow.row > 1; ++column) {
+            const CellValue &value = sheetRow.cell(column);
+            const QString text = cellValueText(value);
+            SCOPED_TRACE(QStringLiteral("row %1 column %2: %3").arg(sheetRow.row).arg(column).arg(text).toStdString());
+            const double magnitude = std::fabs(value.number);
+            EXPECT_EQ(table.at(sheetRow.row, column).isNumber(),
+                      value.kind != CellKind::Text && (magnitude == 0 || (magnitude < 1e300 && magnitude > 1e-300)));
+            EXPECT_EQ(table.cell(sheetRow.row, column), text);
+            const std::optional<double> read = readNumber(text);
+            const std::optional<double> number = table.cellNumber(sheetRow.row, column);
+            EXPECT_EQ(number.has_value(), read.has_value());
+            if (read && number) {
+                EXPECT_EQ(*number, *read);
+                EXPECT_EQ(std::signbit(*number), std::signbit(*read));
+            }
+            ++checked;
+        }
+        return true;
+    }));
+    EXPECT_EQ(checked, 3 * int(std::size(values)));
+    // A few texts as they are written today, and the kinds kept.
+    EXPECT_EQ(table.cell(2, 7), QStringLiteral("-125.5"));
+    EXPECT_EQ(table.cell(4, 7), QStringLiteral("0"));
+    EXPECT_EQ(table.cell(6, 7), QStringLiteral("0.3"));
+    EXPECT_EQ(table.cell(11, 7), QStringLiteral("1E+15"));
+    EXPECT_EQ(table.cell(13, 7), QStringLiteral("1E-05"));
+    EXPECT_EQ(table.cell(14, 7), QStringLiteral("0.0001"));
+    EXPECT_EQ(table.cell(4, 9), QStringLiteral("-0"));
+    EXPECT_EQ(table.at(2, 7).numberKind(), ReportCell::NumberKind::Plain);
+    EXPECT_EQ(table.at(2, 8).numberKind(), ReportCell::NumberKind::Currency);
+    EXPECT_FALSE(table.at(2, 9).isNumber());
+    // A cell set later is a text.
+    table.setCell(2, 7, QStringLiteral("12.50"));
+    EXPECT_EQ(table.cell(2, 7), QStringLiteral("12.50"));
+    EXPECT_EQ(table.cellNumber(2, 7), 12.5);
 }

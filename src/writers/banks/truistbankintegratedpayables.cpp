@@ -87,7 +87,7 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
     // Money coming in is no check at all: the inclusion test says so.
     plan.screenRow = [&](const WriterContext &in, int row) -> std::optional<Refusal> {
         const ReportTable &report = in.reportTable;
-        const std::optional<double> amount = readNumber(report.cell(row, amountColumn));
+        const std::optional<double> amount = report.cellNumber(row, amountColumn);
         if (amount && *amount > 0)
             return std::nullopt;
         const QString &nameCell = report.cell(row, nameColumn);
