@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QStringList>
 #include <QUrl>
 
@@ -250,6 +251,13 @@ void XMLCALL onDoctype(void *data, const char *, const char *, const char *, int
     auto *handler = static_cast<XmlHandler *>(data);
     handler->m_doctype = true;
     handler->stop();
+}
+
+// The salt of the XML parsers' hash tables, drawn once for the process.
+unsigned long parserHashSalt()
+{
+    static const auto salt = static_cast<unsigned long>(QRandomGenerator::system()->generate64());
+    return salt;
 }
 
 QString damaged(const QString &detail)
@@ -507,7 +515,19 @@ const CellValue &SheetRow::cell(int column) const
 }
 
 struct Workbook::Data {
+    Data() = default;
+    Data(const Data &) = delete;
+    Data &operator=(const Data &) = delete;
+    ~Data()
+    {
+        if (parser)
+            XML_ParserFree(parser);
+    }
+
     zip_t *zip = nullptr;
+    // One parser serves every part read, reset in between (see parsePart).
+    XML_Parser parser = nullptr;
+    bool parserInUse = false;
     QByteArray bytes; // the archive opened in memory
     quint64 inflated = 0;
     QVector<QString> sharedStrings;
@@ -558,7 +578,30 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
         return PartResult::Failed;
     }
 
-    XML_Parser parser = XML_ParserCreate(nullptr);
+    // Creating a parser and freeing it again costs more than parsing most
+    // parts, so the workbook keeps one and resets it for each part (its
+    // buffers stay). A part read while another one is being parsed (a row
+    // handler reading the sheet again) gets a parser of its own.
+    const bool shared = !parserInUse;
+    XML_Parser parser = nullptr;
+    if (shared && this->parser && XML_ParserReset(this->parser, nullptr))
+        parser = this->parser;
+    else
+        parser = XML_ParserCreate(nullptr);
+    if (!parser) {
+        zip_fclose(file);
+        fail(WorkbookErrorCannotOpen, QStringLiteral("The workbook cannot be read: out of memory."));
+        return PartResult::Failed;
+    }
+    if (shared) {
+        if (this->parser != parser && this->parser)
+            XML_ParserFree(this->parser);
+        this->parser = parser;
+        parserInUse = true;
+    }
+    // A salt of the process's own instead of one drawn from the system for
+    // every part: the same protection of the parser's hash tables.
+    XML_SetHashSalt(parser, parserHashSalt());
     handler.m_parser = parser;
     XML_SetUserData(parser, &handler);
     XML_SetElementHandler(parser, onStart, onEnd);
@@ -613,7 +656,10 @@ Workbook::Data::PartResult Workbook::Data::parsePart(const QString &partName, Xm
         if (got == 0)
             break;
     }
-    XML_ParserFree(parser);
+    if (shared)
+        parserInUse = false;
+    else
+        XML_ParserFree(parser);
     handler.m_parser = nullptr;
     zip_fclose(file);
     return ok ? PartResult::Read : PartResult::Failed;
