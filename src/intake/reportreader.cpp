@@ -249,51 +249,98 @@ void getReportColumnRules(ReportKind kind, QList<ColumnRule> &requiredColumns, Q
     }
 }
 
-bool rowHasColumn(const RowCells &rowCells, const ColumnRule &rule)
+namespace {
+
+// The title keys of a row's cells (see titleKey), computed once for all the
+// rules a row is held against; an error value has none.
+RowCells rowTitleKeys(const RowCells &rowCells)
 {
-    QStringList alternatives = rule.split(QLatin1Char('|'));
-    for (QString &alternative : alternatives)
-        alternative = alternative.toUpper();
-    for (const std::optional<QString> &cell : rowCells) {
-        if (!cell)
-            continue;
-        const QString key = titleKey(*cell);
-        for (const QString &alternative : alternatives) {
-            if (!alternative.isEmpty() && key == alternative)
-                return true;
+    RowCells keys;
+    keys.reserve(rowCells.size());
+    for (const std::optional<QString> &cell : rowCells)
+        keys.append(cell ? std::optional<QString>(titleKey(*cell)) : std::nullopt);
+    return keys;
+}
+
+// A rule's alternatives upper-cased, without the empty ones (which match nothing).
+struct RuleKeys {
+    ColumnRule rule;
+    QStringList alternatives;
+};
+
+QList<RuleKeys> ruleKeysOf(const QList<ColumnRule> &rules)
+{
+    QList<RuleKeys> result;
+    result.reserve(rules.size());
+    for (const ColumnRule &rule : rules) {
+        RuleKeys keys{rule, {}};
+        for (const QString &alternative : rule.split(QLatin1Char('|'))) {
+            if (!alternative.isEmpty())
+                keys.alternatives.append(alternative.toUpper());
         }
+        result.append(keys);
+    }
+    return result;
+}
+
+bool keysHaveColumn(const RowCells &keys, const RuleKeys &rule)
+{
+    for (const std::optional<QString> &key : keys) {
+        if (key && rule.alternatives.contains(*key))
+            return true;
     }
     return false;
 }
 
-bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnRule> &rules)
+bool keysHaveAllColumns(const RowCells &keys, const QList<RuleKeys> &rules)
 {
-    bool all = true;
-    for (const ColumnRule &rule : rules) {
-        if (!rowHasColumn(rowCells, rule))
-            all = false;
+    for (const RuleKeys &rule : rules) {
+        if (!keysHaveColumn(keys, rule))
+            return false;
     }
-    return all;
+    return true;
 }
 
-bool listMissingColumns(const RowCells &rowCells, const QList<ColumnRule> &rules, QList<ColumnRule> &missingColumns)
+bool listMissingKeys(const RowCells &keys, const QList<RuleKeys> &rules, QList<ColumnRule> &missingColumns)
 {
     missingColumns.clear();
-    for (const ColumnRule &rule : rules) {
-        if (!rowHasColumn(rowCells, rule))
-            missingColumns.append(rule);
+    for (const RuleKeys &rule : rules) {
+        if (!keysHaveColumn(keys, rule))
+            missingColumns.append(rule.rule);
     }
     return missingColumns.isEmpty();
 }
 
-int findTitleCellColumn(const RowCells &rowCells, const QString &title)
+int findTitleKeyColumn(const RowCells &keys, const QString &title)
 {
     const QString wanted = titleKey(title);
-    for (qsizetype i = 0; i < rowCells.size(); ++i) {
-        if (rowCells.at(i) && titleKey(*rowCells.at(i)) == wanted)
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys.at(i) && *keys.at(i) == wanted)
             return int(i + 1);
     }
     return 0;
+}
+
+} // namespace
+
+bool rowHasColumn(const RowCells &rowCells, const ColumnRule &rule)
+{
+    return keysHaveColumn(rowTitleKeys(rowCells), ruleKeysOf({rule}).first());
+}
+
+bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnRule> &rules)
+{
+    return keysHaveAllColumns(rowTitleKeys(rowCells), ruleKeysOf(rules));
+}
+
+bool listMissingColumns(const RowCells &rowCells, const QList<ColumnRule> &rules, QList<ColumnRule> &missingColumns)
+{
+    return listMissingKeys(rowTitleKeys(rowCells), ruleKeysOf(rules), missingColumns);
+}
+
+int findTitleCellColumn(const RowCells &rowCells, const QString &title)
+{
+    return findTitleKeyColumn(rowTitleKeys(rowCells), title);
 }
 
 bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table, const QString &keyColumnTitle,
@@ -307,6 +354,9 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
     int keyColumn = 0;
     QList<ColumnRule> missingColumns;
     std::optional<TableBuilder> builder;
+    // Split and upper-cased once, not for every row above the title row.
+    const QList<RuleKeys> titleRowRules = ruleKeysOf(titleRowKeys);
+    const QList<RuleKeys> requiredRules = ruleKeysOf(requiredColumns);
 
     // One pass over the sheet: rows above the title row are searched for it,
     // rows below it are copied when their key cell is not empty.
@@ -317,15 +367,15 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
                 builder->addRow(row);
             return true;
         }
-        const RowCells cells = rowCellsOf(row);
-        if (!rowHasAllColumns(cells, titleRowKeys))
+        const RowCells keys = rowTitleKeys(rowCellsOf(row));
+        if (!keysHaveAllColumns(keys, titleRowRules))
             return true;
         titleRow = row.row;
-        if (!listMissingColumns(cells, requiredColumns, missingColumns))
+        if (!listMissingKeys(keys, requiredRules, missingColumns))
             return false;
         if (!keyColumnTitle.isEmpty()) {
             for (const QString &alternative : keyColumnTitle.split(QLatin1Char('|'))) {
-                keyColumn = findTitleCellColumn(cells, alternative);
+                keyColumn = findTitleKeyColumn(keys, alternative);
                 if (keyColumn != 0)
                     break;
             }

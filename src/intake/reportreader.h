@@ -36,7 +36,7 @@ QString cellValueText(const CellValue &cell);
 void getReportColumnRules(ReportKind kind, QList<ColumnRule> &requiredColumns, QList<ColumnRule> &titleRowKeys);
 
 bool rowHasColumn(const RowCells &rowCells, const ColumnRule &rule);
-// True when every rule is satisfied by some cell (all rules are tried).
+// True when every rule is satisfied by some cell.
 bool rowHasAllColumns(const RowCells &rowCells, const QList<ColumnRule> &rules);
 // True when no rule is missing; missingColumns receives those no cell satisfies.
 bool listMissingColumns(const RowCells &rowCells, const QList<ColumnRule> &rules, QList<ColumnRule> &missingColumns);
