@@ -171,31 +171,43 @@ void exportSettings(const QString &path)
         showFileError(failureLine, file.errorNumber(), file.errorText());
         return;
     }
-    file.writeLine(quotedRecord(kTitleKey, currentProduct.productTitle));
-    file.writeLine(quotedRecord(kVersionKey, currentProduct.buildVersion));
-
-    const std::optional<QList<SettingPair>> settings = listPrefs();
-    if (!settings) {
+    QStringList lines;
+    if (!settingsFileLines(lines)) {
         // A file without the settings would pass for a backup: none is made.
         file.discard();
-        showMessage(QStringLiteral("GetAllSettings function call failed, which is a rights or system issue!\r\n\r\n"
-                                   "As a result, settings are not available for export/backup.\r\n\r\n"
-                                   "Settings section: ")
-                        + currentProduct.settingsAppName,
-                    QStringLiteral("System Issue"), MessageIcon::Critical);
         return;
     }
-    for (const SettingPair &setting : *settings) {
-        const QString key = plainKey(setting.key);
-        if (!key.isEmpty())
-            file.writeLine(quotedRecord(key, escapeValue(setting.value)));
-    }
+    for (const QString &line : std::as_const(lines))
+        file.writeLine(line);
     if (!file.commit()) {
         showFileError(failureLine, file.errorNumber(), file.errorText());
         return;
     }
     showMessage(QStringLiteral("Finished Exporting settings to ") + path, currentProduct.productTitle,
                 MessageIcon::Information);
+}
+
+bool settingsFileLines(QStringList &lines)
+{
+    lines.clear();
+    const std::optional<QList<SettingPair>> settings = listPrefs();
+    if (!settings) {
+        showMessage(QStringLiteral("GetAllSettings function call failed, which is a rights or system issue!\r\n\r\n"
+                                   "As a result, settings are not available for export/backup.\r\n\r\n"
+                                   "Settings section: ")
+                        + currentProduct.settingsAppName,
+                    QStringLiteral("System Issue"), MessageIcon::Critical);
+        return false;
+    }
+    lines.reserve(settings->size() + 2);
+    lines.append(quotedRecord(kTitleKey, currentProduct.productTitle));
+    lines.append(quotedRecord(kVersionKey, currentProduct.buildVersion));
+    for (const SettingPair &setting : *settings) {
+        const QString key = plainKey(setting.key);
+        if (!key.isEmpty())
+            lines.append(quotedRecord(key, escapeValue(setting.value)));
+    }
+    return true;
 }
 
 QString importSettings(const QString &path)
@@ -217,7 +229,12 @@ QString importSettings(const QString &path)
                       errorText);
         return QStringLiteral("Settings open error.");
     }
+    return importSettingsLines(lines);
+}
 
+QString importSettingsLines(const QStringList &lines)
+{
+    const QString &title = currentProduct.productTitle;
     QString key;
     QString value;
     if (lines.isEmpty() || !parseRecord(lines.first(), key, value) || plainKey(key) != kTitleKey || value != title) {

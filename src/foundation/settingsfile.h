@@ -16,6 +16,7 @@
 // Every outcome is shown to the user (MessageSink) by the functions here.
 
 #include <QString>
+#include <QStringList>
 
 // The settings that remember the last settings file are
 // Setting::defaultSettingsFileFolder and Setting::defaultSettingsFileName.
@@ -49,3 +50,11 @@ void exportSettings(const QString &path);
 //     "This is not a value settings file for the " followed by productTitle
 //     "Settings store error."   (some settings could not be stored)
 QString importSettings(const QString &path);
+
+// The same merge, with its messages and status texts, of the lines of a
+// settings file already read (as readTextLines gives them).
+QString importSettingsLines(const QStringList &lines);
+
+// The lines exportSettings writes (without their line ends). False, with the
+// critical message shown, when the settings cannot be listed.
+bool settingsFileLines(QStringList &lines);
