@@ -10,8 +10,6 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QRegularExpression>
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     initializeFuzzTarget(argc, argv);
@@ -28,10 +26,11 @@ QString textOf(FuzzedDataProvider &input, std::size_t maxLength)
 
 // The history as plain text: the stored text with the live added entries in
 // front, newest first, each followed by a comma; runs of commas made one.
+// Its entries are split again from that text when a question needs them
+// after a change.
 struct PlainHistory {
     QString stored;
     QList<QPair<int, QString>> added; // oldest first
-    QStringList entries;              // of text(), kept by update()
 
     QString text() const
     {
@@ -41,23 +40,37 @@ struct PlainHistory {
         for (auto it = added.crbegin(); it != added.crend(); ++it)
             joined += it->second + QLatin1Char(',');
         joined += stored;
-        static const QRegularExpression commas(QStringLiteral(",{2,}"));
-        return joined.replace(commas, QStringLiteral(","));
+        QString collapsed;
+        collapsed.reserve(joined.size());
+        for (const QChar c : std::as_const(joined)) {
+            if (c != QLatin1Char(',') || !collapsed.endsWith(QLatin1Char(',')))
+                collapsed += c;
+        }
+        return collapsed;
     }
-    void update() { entries = text().split(QLatin1Char(',')); }
-    bool contains(const QString &key) const
+    // Called after every change of stored or added.
+    void changed() { m_stale = true; }
+    const QStringList &entries()
+    {
+        if (m_stale) {
+            m_entries = text().split(QLatin1Char(','));
+            m_stale = false;
+        }
+        return m_entries;
+    }
+    bool contains(const QString &key)
     {
         const QString start = key + QLatin1Char('|');
-        for (const QString &entry : entries)
+        for (const QString &entry : entries())
             if (entry.startsWith(start))
                 return true;
         return false;
     }
-    bool containsVoid(const QString &key) const
+    bool containsVoid(const QString &key)
     {
         // key, then batch | date | payee | VOID
         const QString start = key + QLatin1Char('|');
-        for (const QString &entry : entries) {
+        for (const QString &entry : entries()) {
             if (!entry.startsWith(start))
                 continue;
             const QStringList parts = entry.mid(start.size()).split(QLatin1Char('|'));
@@ -66,6 +79,10 @@ struct PlainHistory {
         }
         return false;
     }
+
+private:
+    QStringList m_entries; // of text()
+    bool m_stale = true;
 };
 
 } // namespace
@@ -75,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzedDataProvider input(data, size);
     PlainHistory plain;
     plain.stored = textOf(input, 4096);
-    plain.update();
     ExportHistory history(plain.stored);
     QStringList numbers; // check numbers added, for lookups that hit
 
@@ -94,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             history.add(row, entry);
             plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
             plain.added.append({row, entry});
-            plain.update();
+            plain.changed();
             numbers.append(number);
             // A check just added is previously sent, a void as a void.
             const QString key = historyKey(number);
@@ -105,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 1:
             history.withdraw(row);
             plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
-            plain.update();
+            plain.changed();
             break;
         case 2: {
             const QString key = input.ConsumeBool() || numbers.isEmpty()
