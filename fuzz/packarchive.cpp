@@ -8,15 +8,22 @@ namespace {
 
 void put16(QByteArray &out, std::uint32_t value)
 {
-    out.append(char(value & 0xff));
-    out.append(char((value >> 8) & 0xff));
+    const char bytes[2] = {char(value & 0xff), char((value >> 8) & 0xff)};
+    out.append(bytes, 2);
 }
 
 void put32(QByteArray &out, std::uint32_t value)
 {
-    put16(out, value & 0xffff);
-    put16(out, value >> 16);
+    const char bytes[4]
+        = {char(value & 0xff), char((value >> 8) & 0xff), char((value >> 16) & 0xff), char((value >> 24) & 0xff)};
+    out.append(bytes, 4);
 }
+
+// The sizes of the fixed parts of an entry's local header, of its directory
+// record and of the archive's end record.
+constexpr qsizetype kLocalHeader = 30;
+constexpr qsizetype kDirectoryRecord = 46;
+constexpr qsizetype kEndRecord = 22;
 
 // 1 January 1980, 00:00, as the archive writes times.
 constexpr std::uint32_t kDosTime = 0;
@@ -56,6 +63,12 @@ QByteArray packArchive(const ArchiveEntries &entries, bool stored)
     QByteArray archive;
     QByteArray directory;
     QByteArray deflated;
+    // Room for all of it at once (stored; deflated entries take less).
+    qsizetype room = kEndRecord;
+    for (const auto &[name, content] : entries)
+        room += kLocalHeader + kDirectoryRecord + 2 * name.size() * 3 + content.size();
+    archive.reserve(room);
+    directory.reserve(entries.size() * (kDirectoryRecord + 64));
     for (const auto &[name, content] : entries) {
         const QByteArray utf8Name = name.toUtf8();
         const std::uint32_t crc = std::uint32_t(
@@ -67,6 +80,7 @@ QByteArray packArchive(const ArchiveEntries &entries, bool stored)
 
         // The fields the local header and the directory share, from the version needed on.
         QByteArray common;
+        common.reserve(kLocalHeader - 4);
         put16(common, kVersion);
         put16(common, kUtf8Names);
         put16(common, stored ? kMethodStored : kMethodDeflated);
