@@ -346,17 +346,32 @@ int findTitleCellColumn(const RowCells &rowCells, const QString &title)
 bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table, const QString &keyColumnTitle,
                      const QString &reportName)
 {
-    QList<ColumnRule> requiredColumns;
-    QList<ColumnRule> titleRowKeys;
-    getReportColumnRules(kind, requiredColumns, titleRowKeys);
+    // The rules of each kind, split and upper-cased once for the process.
+    struct KindRules {
+        QList<ColumnRule> required;
+        QList<RuleKeys> requiredKeys;
+        QList<RuleKeys> titleRowKeys;
+    };
+    static const QHash<int, KindRules> rulesByKind = [] {
+        QHash<int, KindRules> all;
+        for (const ReportKind each : {ReportKind::TransactionDetail, ReportKind::VendorContacts,
+                                      ReportKind::EmployeeContacts, ReportKind::CustomerContacts}) {
+            QList<ColumnRule> required;
+            QList<ColumnRule> titleRow;
+            getReportColumnRules(each, required, titleRow);
+            all.insert(int(each), {required, ruleKeysOf(required), ruleKeysOf(titleRow)});
+        }
+        return all;
+    }();
+    const KindRules rules = rulesByKind.value(int(kind));
+    const QList<ColumnRule> &requiredColumns = rules.required;
+    const QList<RuleKeys> &requiredRules = rules.requiredKeys;
+    const QList<RuleKeys> &titleRowRules = rules.titleRowKeys;
 
     int titleRow = 0;
     int keyColumn = 0;
     QList<ColumnRule> missingColumns;
     std::optional<TableBuilder> builder;
-    // Split and upper-cased once, not for every row above the title row.
-    const QList<RuleKeys> titleRowRules = ruleKeysOf(titleRowKeys);
-    const QList<RuleKeys> requiredRules = ruleKeysOf(requiredColumns);
 
     // One pass over the sheet: rows above the title row are searched for it,
     // rows below it are copied when their key cell is not empty.
