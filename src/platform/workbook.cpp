@@ -173,6 +173,17 @@ QString textOf(const std::string &utf8)
 QString resolvePartName(const QString &sourceFolder, const QString &target)
 {
     QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : sourceFolder + target;
+    // Nearly every target names its part plainly: no empty, "." or ".."
+    // segment to take out, nothing to split and join again.
+    bool plain = true;
+    for (const QStringView piece : QStringView(path).tokenize(QLatin1Char('/'))) {
+        if (piece.isEmpty() || piece == QLatin1String(".") || piece == QLatin1String("..")) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain)
+        return path;
     QStringList parts;
     for (const QString &piece : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (piece == QLatin1String("."))
