@@ -39,9 +39,8 @@ bool deflateInto(const QByteArray &bytes, QByteArray &out)
     // Set up once, reset for each entry.
     static z_stream *const stream = [] {
         auto *made = new z_stream{};
-        return deflateInit2(made, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK
-            ? made
-            : nullptr;
+        // The fastest level: what the reader sees is the same at any level.
+        return deflateInit2(made, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK ? made : nullptr;
     }();
     if (!stream || deflateReset(stream) != Z_OK)
         return false;
@@ -58,24 +57,42 @@ bool deflateInto(const QByteArray &bytes, QByteArray &out)
 
 } // namespace
 
+bool packEntry(const QString &name, const QByteArray &content, bool stored, PackedEntry &entry)
+{
+    entry.name = name;
+    entry.crc = std::uint32_t(
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())));
+    entry.size = std::uint32_t(content.size());
+    entry.method = stored ? kMethodStored : kMethodDeflated;
+    if (stored) {
+        entry.data = content;
+        return true;
+    }
+    return deflateInto(content, entry.data);
+}
+
 QByteArray packArchive(const ArchiveEntries &entries, bool stored)
+{
+    QList<PackedEntry> packed(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!packEntry(entries.at(i).first, entries.at(i).second, stored, packed[i]))
+            return QByteArray();
+    }
+    return packArchive(packed);
+}
+
+QByteArray packArchive(const QList<PackedEntry> &entries)
 {
     QByteArray archive;
     QByteArray directory;
-    QByteArray deflated;
-    // Room for all of it at once (stored; deflated entries take less).
+    // Room for all of it at once.
     qsizetype room = kEndRecord;
-    for (const auto &[name, content] : entries)
-        room += kLocalHeader + kDirectoryRecord + 2 * name.size() * 3 + content.size();
+    for (const PackedEntry &entry : entries)
+        room += kLocalHeader + kDirectoryRecord + 2 * entry.name.size() * 3 + entry.data.size();
     archive.reserve(room);
     directory.reserve(entries.size() * (kDirectoryRecord + 64));
-    for (const auto &[name, content] : entries) {
-        const QByteArray utf8Name = name.toUtf8();
-        const std::uint32_t crc = std::uint32_t(
-            crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())));
-        if (!stored && !deflateInto(content, deflated))
-            return QByteArray();
-        const QByteArray &data = stored ? content : deflated;
+    for (const PackedEntry &entry : entries) {
+        const QByteArray utf8Name = entry.name.toUtf8();
         const std::uint32_t offset = std::uint32_t(archive.size());
 
         // The fields the local header and the directory share, from the version needed on.
@@ -83,19 +100,19 @@ QByteArray packArchive(const ArchiveEntries &entries, bool stored)
         common.reserve(kLocalHeader - 4);
         put16(common, kVersion);
         put16(common, kUtf8Names);
-        put16(common, stored ? kMethodStored : kMethodDeflated);
+        put16(common, entry.method);
         put16(common, kDosTime);
         put16(common, kDosDate);
-        put32(common, crc);
-        put32(common, std::uint32_t(data.size()));
-        put32(common, std::uint32_t(content.size()));
+        put32(common, entry.crc);
+        put32(common, std::uint32_t(entry.data.size()));
+        put32(common, entry.size);
         put16(common, std::uint32_t(utf8Name.size()));
         put16(common, 0); // extra field
 
         put32(archive, 0x04034b50);
         archive += common;
         archive += utf8Name;
-        archive += data;
+        archive += entry.data;
 
         put32(directory, 0x02014b50);
         put16(directory, kVersion); // made by

@@ -11,6 +11,26 @@
 
 #include <QByteArray>
 
+#include <QList>
+
+#include <cstdint>
+
+// An entry as the archive holds it: its bytes packed by the method (0 stored,
+// 8 deflated), the checksum and size of its bytes unpacked.
+struct PackedEntry {
+    QString name;
+    QByteArray data;
+    std::uint32_t method = 0;
+    std::uint32_t crc = 0;
+    std::uint32_t size = 0;
+};
+
+// The entry of the name and bytes, deflated or (stored) not; false when it
+// could not be deflated.
+bool packEntry(const QString &name, const QByteArray &content, bool stored, PackedEntry &entry);
+
 // The archive of the entries, deflated or (stored) not; empty when an entry
 // could not be deflated.
 QByteArray packArchive(const ArchiveEntries &entries, bool stored = false);
+// The archive of entries packed already, in their order.
+QByteArray packArchive(const QList<PackedEntry> &entries);
