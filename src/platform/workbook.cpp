@@ -539,6 +539,9 @@ struct Workbook::Data {
     // One parser serves every part read, reset in between (see parsePart).
     XML_Parser parser = nullptr;
     bool parserInUse = false;
+    // The cells of the row being read, kept from one reading of the sheet to the next.
+    std::vector<CellValue> rowCells;
+    bool rowCellsInUse = false;
     QByteArray bytes; // the archive opened in memory
     quint64 inflated = 0;
     QVector<QString> sharedStrings;
@@ -845,6 +848,8 @@ void Workbook::close()
         d->zip = nullptr;
     }
     d->bytes.clear();
+    if (!d->rowCellsInUse)
+        std::vector<CellValue>().swap(d->rowCells);
     d->inflated = 0;
     d->sharedStrings.clear();
     d->formatClasses.clear();
@@ -902,14 +907,19 @@ CellType cellType(const char *type)
 // Streams a worksheet's cells row by row into the caller's handler.
 class SheetHandler : public XmlHandler {
 public:
+    // cells holds no value when given, and holds none again when the handler ends.
     SheetHandler(const QVector<QString> &sharedStrings, const QVector<quint8> &formatClasses, bool date1904,
-                 const Worksheet::RowHandler &onRow)
+                 const Worksheet::RowHandler &onRow, std::vector<CellValue> &cells)
         : m_strings(sharedStrings)
         , m_classes(formatClasses)
         , m_date1904(date1904)
         , m_onRow(onRow)
+        , m_cells(cells)
     {
     }
+    ~SheetHandler() override { clearRowCells(); }
+    SheetHandler(const SheetHandler &) = delete;
+    SheetHandler &operator=(const SheetHandler &) = delete;
 
     void start(const char *name, const char **attrs) override
     {
@@ -1024,6 +1034,14 @@ private:
         row.cells = m_cells.data();
         row.columnCount = m_rowColumns;
         const bool goOn = m_onRow ? m_onRow(row) : true;
+        clearRowCells();
+        if (!goOn)
+            stop();
+    }
+
+    // Empties the cells of the row (every cell set lies within its columns).
+    void clearRowCells()
+    {
         for (int i = 0; i < m_rowColumns; ++i) {
             CellValue &cell = m_cells[std::size_t(i)];
             cell.kind = CellKind::Empty;
@@ -1031,8 +1049,6 @@ private:
             cell.text = QString();
         }
         m_rowColumns = 0;
-        if (!goOn)
-            stop();
     }
 
     void startCell(const char **attrs)
@@ -1218,7 +1234,7 @@ private:
     CellType m_type = CellType::Number;
     std::string m_value;
     StringCollector m_inlineText;
-    std::vector<CellValue> m_cells;
+    std::vector<CellValue> &m_cells;
 };
 
 } // namespace
@@ -1235,10 +1251,22 @@ bool Worksheet::readRows(const RowHandler &onRow, UsedRange *usedRange) const
     const SheetEntry &entry = data.sheets.at(data.active);
     if (!entry.worksheet)
         return true;
-    SheetHandler handler(data.sharedStrings, data.formatClasses, data.date1904, onRow);
-    const auto result = data.parsePart(entry.part, handler);
-    if (usedRange)
-        *usedRange = handler.range;
+    // The row's cells are kept for the next reading of the sheet (a wide
+    // sheet's row takes thousands); a reading inside another one (from a row
+    // handler) has cells of its own.
+    std::vector<CellValue> ownCells;
+    const bool sharedCells = !data.rowCellsInUse;
+    data.rowCellsInUse = true;
+    const auto result = [&] {
+        SheetHandler handler(data.sharedStrings, data.formatClasses, data.date1904, onRow,
+                             sharedCells ? data.rowCells : ownCells);
+        const auto read = data.parsePart(entry.part, handler);
+        if (usedRange)
+            *usedRange = handler.range;
+        return read;
+    }();
+    if (sharedCells)
+        data.rowCellsInUse = false;
     if (result == Workbook::Data::PartResult::Missing)
         return data.fail(WorkbookErrorCannotOpen,
                          damaged(QStringLiteral("the sheet \"%1\" is missing").arg(entry.name)));
