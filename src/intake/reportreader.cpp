@@ -33,20 +33,6 @@ bool isEmptyValue(const CellValue &cell)
     return cell.kind == CellKind::Empty || (cell.kind == CellKind::Text && cell.text.isEmpty());
 }
 
-RowCells rowCellsOf(const SheetRow &row)
-{
-    RowCells cells;
-    cells.reserve(row.columnCount);
-    for (int column = 1; column <= row.columnCount; ++column) {
-        const CellValue &cell = row.cell(column);
-        if (cell.kind == CellKind::Error)
-            cells.append(std::nullopt);
-        else
-            cells.append(cellValueText(cell));
-    }
-    return cells;
-}
-
 // The key of a title comparison: upper-cased, blanks at both ends removed.
 QString titleKey(const QString &text)
 {
@@ -252,13 +238,50 @@ void getReportColumnRules(ReportKind kind, QList<ColumnRule> &requiredColumns, Q
 namespace {
 
 // The title keys of a row's cells (see titleKey), computed once for all the
-// rules a row is held against; an error value has none.
-RowCells rowTitleKeys(const RowCells &rowCells)
+// rules a row is held against: the cells whose key is not empty, by column,
+// and the first column whose key is empty. An error value has no key.
+struct RowKeys {
+    struct Key {
+        int column;
+        QString key;
+    };
+    QList<Key> keys;
+    int firstEmptyColumn = 0;
+
+    void add(int column, const QString &text)
+    {
+        QString key = titleKey(text);
+        if (!key.isEmpty())
+            keys.append({column, std::move(key)});
+        else if (firstEmptyColumn == 0)
+            firstEmptyColumn = column;
+    }
+};
+
+RowKeys rowTitleKeys(const RowCells &rowCells)
 {
-    RowCells keys;
-    keys.reserve(rowCells.size());
-    for (const std::optional<QString> &cell : rowCells)
-        keys.append(cell ? std::optional<QString>(titleKey(*cell)) : std::nullopt);
+    RowKeys keys;
+    for (qsizetype i = 0; i < rowCells.size(); ++i) {
+        if (rowCells.at(i))
+            keys.add(int(i + 1), *rowCells.at(i));
+    }
+    return keys;
+}
+
+// The same straight from a sheet row: an empty cell (a row with a cell far
+// to the right has thousands) is passed over without a text of its own.
+RowKeys rowTitleKeys(const SheetRow &row)
+{
+    RowKeys keys;
+    for (int column = 1; column <= row.columnCount; ++column) {
+        const CellValue &cell = row.cell(column);
+        if (cell.kind == CellKind::Empty) {
+            if (keys.firstEmptyColumn == 0)
+                keys.firstEmptyColumn = column;
+        } else if (cell.kind != CellKind::Error) {
+            keys.add(column, cellValueText(cell));
+        }
+    }
     return keys;
 }
 
@@ -283,16 +306,17 @@ QList<RuleKeys> ruleKeysOf(const QList<ColumnRule> &rules)
     return result;
 }
 
-bool keysHaveColumn(const RowCells &keys, const RuleKeys &rule)
+bool keysHaveColumn(const RowKeys &keys, const RuleKeys &rule)
 {
-    for (const std::optional<QString> &key : keys) {
-        if (key && rule.alternatives.contains(*key))
+    // No alternative is empty: the cells of an empty key cannot match.
+    for (const RowKeys::Key &key : keys.keys) {
+        if (rule.alternatives.contains(key.key))
             return true;
     }
     return false;
 }
 
-bool keysHaveAllColumns(const RowCells &keys, const QList<RuleKeys> &rules)
+bool keysHaveAllColumns(const RowKeys &keys, const QList<RuleKeys> &rules)
 {
     for (const RuleKeys &rule : rules) {
         if (!keysHaveColumn(keys, rule))
@@ -301,7 +325,7 @@ bool keysHaveAllColumns(const RowCells &keys, const QList<RuleKeys> &rules)
     return true;
 }
 
-bool listMissingKeys(const RowCells &keys, const QList<RuleKeys> &rules, QList<ColumnRule> &missingColumns)
+bool listMissingKeys(const RowKeys &keys, const QList<RuleKeys> &rules, QList<ColumnRule> &missingColumns)
 {
     missingColumns.clear();
     for (const RuleKeys &rule : rules) {
@@ -311,12 +335,14 @@ bool listMissingKeys(const RowCells &keys, const QList<RuleKeys> &rules, QList<C
     return missingColumns.isEmpty();
 }
 
-int findTitleKeyColumn(const RowCells &keys, const QString &title)
+int findTitleKeyColumn(const RowKeys &keys, const QString &title)
 {
     const QString wanted = titleKey(title);
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        if (keys.at(i) && *keys.at(i) == wanted)
-            return int(i + 1);
+    if (wanted.isEmpty())
+        return keys.firstEmptyColumn;
+    for (const RowKeys::Key &key : keys.keys) {
+        if (key.key == wanted)
+            return key.column;
     }
     return 0;
 }
@@ -382,7 +408,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
                 builder->addRow(row);
             return true;
         }
-        const RowCells keys = rowTitleKeys(rowCellsOf(row));
+        const RowKeys keys = rowTitleKeys(row);
         if (!keysHaveAllColumns(keys, titleRowRules))
             return true;
         titleRow = row.row;
