@@ -11,6 +11,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -53,7 +55,7 @@ void showValidationMessage(const QString &text)
                 MessageIcon::Critical);
 }
 
-// Collects the copied rows as cell texts laid out row after row. The width
+// Collects the copied rows as cells laid out row after row. The width
 // starts at the title row's and at most doubles when a later row is wider, so
 // that no row is copied more than a few times; finish() lays the cells out at
 // the table's final width.
@@ -62,6 +64,7 @@ public:
     explicit TableBuilder(int firstColumn, int width)
         : m_firstColumn(firstColumn)
         , m_stride(qMax(1, width))
+        , m_texts{QString()}
     {
     }
 
@@ -72,9 +75,8 @@ public:
         if (width > m_stride)
             relayout(qMax(width, m_stride * 2));
         const qsizetype start = qsizetype(m_rows) * m_stride;
-        // Growing by resize moves the texts (a reserve would copy them).
-        m_cells.resize(start + m_stride);
-        ReportCell *out = m_cells.data() + start;
+        m_cells.resize(start + m_stride, kEmpty);
+        ReportTable::Cell *out = m_cells.data() + start;
         for (int c = 0; c < width; ++c)
             out[c] = tableCell(row.cell(m_firstColumn + c));
         ++m_rows;
@@ -87,32 +89,56 @@ public:
     ReportTable finish(int columns)
     {
         relayout(columns);
-        return ReportTable(m_rows, columns, std::move(m_cells));
+        return ReportTable(m_rows, columns, std::move(m_cells), std::move(m_texts));
     }
 
 private:
-    // Numbers stay numbers. A report holds few distinct dates on many rows:
-    // each is turned into text once.
-    ReportCell tableCell(const CellValue &cell)
+    static inline const ReportTable::Cell kEmpty = ReportTable::textCell(0); // ""
+
+    // Numbers stay numbers. A shared text of the workbook and a date are
+    // kept once however many cells hold them.
+    ReportTable::Cell tableCell(const CellValue &cell)
     {
         switch (cell.kind) {
+        case CellKind::Empty:
+            return kEmpty;
         case CellKind::Text:
-            return cell.text;
+            if (cell.text.isEmpty())
+                return kEmpty;
+            if (cell.sharedIndex >= 0) {
+                if (std::size_t(cell.sharedIndex) >= m_sharedTexts.size())
+                    m_sharedTexts.resize(std::size_t(cell.sharedIndex) + 1, -1);
+                qsizetype &index = m_sharedTexts[std::size_t(cell.sharedIndex)];
+                if (index < 0)
+                    index = addText(cell.text);
+                return ReportTable::textCell(index);
+            }
+            return ReportTable::textCell(addText(cell.text));
         case CellKind::Number:
-            return ReportCell::fromNumber(cell.number, ReportCell::NumberKind::Plain);
         case CellKind::Currency:
-            return ReportCell::fromNumber(cell.number, ReportCell::NumberKind::Currency);
-        case CellKind::Date:
+            if (const std::optional<ReportTable::Cell> number = ReportTable::numberCell(cell.number))
+                return *number;
             break;
-        default:
-            return cellValueText(cell);
+        case CellKind::Date: {
+            if (m_dateTexts.size() > 4096)
+                m_dateTexts.clear();
+            auto found = m_dateTexts.constFind(cell.number);
+            if (found == m_dateTexts.constEnd())
+                found = m_dateTexts.insert(cell.number, addText(cellValueText(cell)));
+            return ReportTable::textCell(*found);
         }
-        if (m_dateTexts.size() > 4096)
-            m_dateTexts.clear();
-        auto found = m_dateTexts.constFind(cell.number);
-        if (found == m_dateTexts.constEnd())
-            found = m_dateTexts.insert(cell.number, cellValueText(cell));
-        return *found;
+        case CellKind::Logical:
+        case CellKind::Error:
+            break;
+        }
+        const QString text = cellValueText(cell);
+        return text.isEmpty() ? kEmpty : ReportTable::textCell(addText(text));
+    }
+
+    qsizetype addText(const QString &text)
+    {
+        m_texts.append(text);
+        return m_texts.size() - 1;
     }
 
     void relayout(int stride)
@@ -122,7 +148,7 @@ private:
         const qsizetype total = qsizetype(m_rows) * stride;
         if (stride > m_stride) {
             // Widen from the last row back, so no row is overwritten before it moved.
-            m_cells.resize(qMax(total, m_cells.size()));
+            m_cells.resize(qMax(total, m_cells.size()), kEmpty);
             for (int r = m_rows - 1; r >= 0; --r) {
                 for (int c = m_stride - 1; c >= 0; --c)
                     qSwap(m_cells[qsizetype(r) * stride + c], m_cells[qsizetype(r) * m_stride + c]);
@@ -141,46 +167,47 @@ private:
     int m_stride;
     int m_widest = 0;
     int m_rows = 0;
-    QVector<ReportCell> m_cells;
-    QHash<double, QString> m_dateTexts;
+    QVector<ReportTable::Cell> m_cells;
+    QVector<QString> m_texts;
+    std::vector<qsizetype> m_sharedTexts; // a shared text of the workbook -> its index in m_texts, -1 before its first use
+    QHash<double, qsizetype> m_dateTexts;
 };
 
 } // namespace
 
-ReportCell ReportCell::fromNumber(double value, NumberKind kind)
+std::optional<ReportTable::Cell> ReportTable::numberCell(double value)
 {
     // Outside this range a value's text need not read back as the value
     // that gave it (or the value is not finite, and its text empty).
     const double magnitude = std::fabs(value);
     if (!(magnitude == 0 || (magnitude > 1e-300 && magnitude < 1e300)))
-        return ReportCell(numberToText(value));
-    ReportCell cell;
-    if (magnitude == 0) {
-        cell.m_value = Number{0.0, kind}; // the text "0" reads as +0
-        return cell;
-    }
+        return std::nullopt;
     // The value its text reads as: the text holds 15 significant digits, and
-    // a value of 15 significant digits gives that text again.
-    char buffer[64];
-    const auto shown = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    // a value of 15 significant digits gives that text again. Zero's text
+    // "0" reads as +0.
     double read = 0;
-    std::from_chars(buffer, shown.ptr, read);
-    cell.m_value = Number{read, kind};
+    if (magnitude != 0) {
+        char buffer[64];
+        const auto shown = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        std::from_chars(buffer, shown.ptr, read);
+    }
+    Cell cell;
+    std::memcpy(&cell, &read, sizeof cell);
     return cell;
 }
 
-QString ReportCell::text() const
+QString ReportTable::numberText(Cell c)
 {
-    if (const Number *n = std::get_if<Number>(&m_value))
-        return numberToText(n->value);
-    return std::get<QString>(m_value);
+    return numberToText(numberOf(c));
 }
 
-std::optional<double> ReportCell::number() const
+std::optional<double> ReportTable::cellNumber(int row, int column) const
 {
-    if (const Number *n = std::get_if<Number>(&m_value))
-        return n->value;
-    return readNumber(std::get<QString>(m_value));
+    const Cell c = at(row, column);
+    if (!isText(c))
+        return numberOf(c);
+    const qsizetype index = qsizetype(c & kIndexMask);
+    return index < m_texts.size() ? readNumber(m_texts.at(index)) : std::nullopt;
 }
 
 QString cellValueText(const CellValue &cell)

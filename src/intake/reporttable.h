@@ -6,78 +6,52 @@
 #include <QString>
 #include <QVector>
 
+#include <cstring>
 #include <memory>
 #include <optional>
-#include <variant>
-
-// One cell of a table: a text, or a number cell of the sheet kept as its
-// value (and whether it was a currency amount) until someone asks for its
-// text. Its text is then the number in plain decimal form (numberToText), as
-// the import would have written it; its number is the one that text reads as.
-class ReportCell {
-public:
-    enum class NumberKind : quint8 { Plain, Currency };
-
-    ReportCell() = default;
-    ReportCell(const QString &text)
-        : m_value(text)
-    {
-    }
-    ReportCell(QString &&text)
-        : m_value(std::move(text))
-    {
-    }
-    // A number cell; a value the table cannot keep as a number (not finite,
-    // or so near to zero or so large that its text would not read back as
-    // the same value) is kept as its text.
-    static ReportCell fromNumber(double value, NumberKind kind);
-
-    bool isNumber() const { return std::holds_alternative<Number>(m_value); }
-    // The cell's text; made on demand for a number.
-    QString text() const;
-    // What the cell's text reads as (readNumber), with no text made for a
-    // number cell.
-    std::optional<double> number() const;
-    // The kind of a number cell (Plain for a text).
-    NumberKind numberKind() const
-    {
-        const Number *n = std::get_if<Number>(&m_value);
-        return n ? n->kind : NumberKind::Plain;
-    }
-    // The text of a text cell, nullptr for a number cell.
-    const QString *textIfText() const { return std::get_if<QString>(&m_value); }
-
-private:
-    struct Number {
-        double value; // as the cell's text reads back: 15 significant digits, +0 for zero
-        NumberKind kind;
-    };
-    std::variant<QString, Number> m_value;
-};
-Q_DECLARE_TYPEINFO(ReportCell, Q_RELOCATABLE_TYPE);
 
 // Lookups derived from a table's cells that their users build once instead
 // of searching the table again and again (the payees' print names of
 // getPayeeName). Defined in intake/writerfields.cpp.
 struct ReportTableLookups;
 
+// A table keeps each cell in eight bytes: a number cell of the sheet (a
+// currency amount too) as its value, until someone asks for its text; any
+// other cell as the index of its text in the table's list of texts, where a
+// text that many cells hold (a shared text of the workbook, a date) is kept
+// once. A number's text is its plain decimal form (numberToText), exactly as
+// if it had been written when the report was read; its number is what that
+// text reads as.
 class ReportTable {
 public:
+    using Cell = quint64;
+
     ReportTable() = default;
+    // A table of empty cells.
     ReportTable(int rows, int columns)
         : m_rows(rows)
         , m_columns(columns)
-        , m_cells(qsizetype(rows) * columns)
+        , m_cells(qsizetype(rows) * columns, textCell(0))
+        , m_texts{QString()}
     {
     }
-    // A table over cells laid out row after row (rows * columns of them).
-    ReportTable(int rows, int columns, QVector<ReportCell> &&cells)
+    // A table over cells laid out row after row (rows * columns of them,
+    // missing ones empty) and the texts they index; texts[0] is "".
+    ReportTable(int rows, int columns, QVector<Cell> &&cells, QVector<QString> &&texts)
         : m_rows(rows)
         , m_columns(columns)
         , m_cells(std::move(cells))
+        , m_texts(std::move(texts))
     {
-        m_cells.resize(qsizetype(rows) * columns);
+        m_cells.resize(qsizetype(rows) * columns, textCell(0));
     }
+
+    // The cell of the text at textIndex in the table's texts.
+    static constexpr Cell textCell(qsizetype textIndex) { return kTextTag | Cell(textIndex); }
+    // The cell of a number; nothing for a value the table cannot keep as a
+    // number (not finite, or so near to zero or so large that its text would
+    // not read back as the same value), which is kept as its text.
+    static std::optional<Cell> numberCell(double value);
 
     // The last row and column index (0 for an empty table).
     int rowCount() const { return m_rows; }
@@ -86,22 +60,29 @@ public:
 
     // A cell's text from (1, 1); outside the table (column 0 for an absent
     // title included) gives the empty text.
-    QString cell(int row, int column) const { return at(row, column).text(); }
+    QString cell(int row, int column) const
+    {
+        const Cell c = at(row, column);
+        if (!isText(c))
+            return numberText(c);
+        const qsizetype index = qsizetype(c & kIndexMask);
+        return index < m_texts.size() ? m_texts.at(index) : QString();
+    }
     // What a cell's text reads as (readNumber(cell(row, column))), without
     // making the text of a number cell.
-    std::optional<double> cellNumber(int row, int column) const { return at(row, column).number(); }
-    // A cell as it is kept; outside the table, an empty text cell.
-    const ReportCell &at(int row, int column) const
-    {
-        if (row < 1 || row > m_rows || column < 1 || column > m_columns)
-            return emptyCell();
-        return m_cells.at(qsizetype(row - 1) * m_columns + (column - 1));
-    }
+    std::optional<double> cellNumber(int row, int column) const;
+    // Whether a cell is kept as a number.
+    bool isNumberCell(int row, int column) const { return !isText(at(row, column)); }
+    // Makes a cell a text cell. The text it held before stays in the table's
+    // texts until the table goes.
     void setCell(int row, int column, const QString &value)
     {
         if (row < 1 || row > m_rows || column < 1 || column > m_columns)
             return;
-        m_cells[qsizetype(row - 1) * m_columns + (column - 1)] = value;
+        if (m_texts.isEmpty())
+            m_texts.append(QString());
+        m_texts.append(value);
+        m_cells[qsizetype(row - 1) * m_columns + (column - 1)] = textCell(m_texts.size() - 1);
         m_lookups.reset();
     }
 
@@ -111,15 +92,32 @@ public:
     std::shared_ptr<const ReportTableLookups> &lookups() const { return m_lookups; }
 
 private:
-    static const ReportCell &emptyCell()
+    // A text cell is a NaN that no number cell can be (those are finite):
+    // this tag in the upper 16 bits, the text's index in the lower 48.
+    static constexpr Cell kTextTag = 0x7FFC000000000000ull;
+    static constexpr Cell kTagMask = 0xFFFF000000000000ull;
+    static constexpr Cell kIndexMask = ~kTagMask;
+
+    static bool isText(Cell c) { return (c & kTagMask) == kTextTag; }
+    static double numberOf(Cell c)
     {
-        static const ReportCell empty;
-        return empty;
+        double value;
+        std::memcpy(&value, &c, sizeof value);
+        return value;
+    }
+    static QString numberText(Cell c);
+
+    Cell at(int row, int column) const
+    {
+        if (row < 1 || row > m_rows || column < 1 || column > m_columns)
+            return kTextTag; // index 0; a table without cells may have no texts
+        return m_cells.at(qsizetype(row - 1) * m_columns + (column - 1));
     }
 
     int m_rows = 0;
     int m_columns = 0;
-    QVector<ReportCell> m_cells;
+    QVector<Cell> m_cells;
+    QVector<QString> m_texts; // [0] is ""
     mutable std::shared_ptr<const ReportTableLookups> m_lookups;
 };
 

@@ -1047,6 +1047,7 @@ private:
             cell.kind = CellKind::Empty;
             cell.number = 0;
             cell.text = QString();
+            cell.sharedIndex = -1;
         }
         m_rowColumns = 0;
     }
@@ -1104,6 +1105,7 @@ private:
         cell.kind = CellKind::Empty;
         cell.number = 0;
         cell.text = QString();
+        cell.sharedIndex = -1;
         if (!readValue(cell))
             fail(WorkbookErrorCannotOpen,
                  damaged(QStringLiteral("the value of the cell in row %1, column %2 cannot be read")
@@ -1132,6 +1134,7 @@ private:
                 return false;
             cell.kind = CellKind::Text;
             cell.text = m_strings.at(index);
+            cell.sharedIndex = index;
             return true;
         }
         case CellType::FormulaText:

@@ -34,6 +34,9 @@ struct CellValue {
     double number = 0;
     // Text: the text. Error: the error's name ("#N/A").
     QString text;
+    // A shared text of the workbook: its index among them (the same index
+    // is the same text); -1 for any other cell.
+    int sharedIndex = -1;
 
     bool isEmpty() const { return kind == CellKind::Empty; }
 };

@@ -483,7 +483,7 @@ TEST(ReportImport, givesNumberCellsTheTextAndNumberOfTheirValue)
             const QString text = cellValueText(value);
             SCOPED_TRACE(QStringLiteral("row %1 column %2: %3").arg(sheetRow.row).arg(column).arg(text).toStdString());
             const double magnitude = std::fabs(value.number);
-            EXPECT_EQ(table.at(sheetRow.row, column).isNumber(),
+            EXPECT_EQ(table.isNumberCell(sheetRow.row, column),
                       value.kind != CellKind::Text && (magnitude == 0 || (magnitude < 1e300 && magnitude > 1e-300)));
             EXPECT_EQ(table.cell(sheetRow.row, column), text);
             const std::optional<double> read = readNumber(text);
@@ -498,7 +498,7 @@ TEST(ReportImport, givesNumberCellsTheTextAndNumberOfTheirValue)
         return true;
     }));
     EXPECT_EQ(checked, 3 * int(std::size(values)));
-    // A few texts as they are written today, and the kinds kept.
+    // A few texts as they were always written, and which cells are numbers.
     EXPECT_EQ(table.cell(2, 7), QStringLiteral("-125.5"));
     EXPECT_EQ(table.cell(4, 7), QStringLiteral("0"));
     EXPECT_EQ(table.cell(6, 7), QStringLiteral("0.3"));
@@ -506,11 +506,18 @@ TEST(ReportImport, givesNumberCellsTheTextAndNumberOfTheirValue)
     EXPECT_EQ(table.cell(13, 7), QStringLiteral("1E-05"));
     EXPECT_EQ(table.cell(14, 7), QStringLiteral("0.0001"));
     EXPECT_EQ(table.cell(4, 9), QStringLiteral("-0"));
-    EXPECT_EQ(table.at(2, 7).numberKind(), ReportCell::NumberKind::Plain);
-    EXPECT_EQ(table.at(2, 8).numberKind(), ReportCell::NumberKind::Currency);
-    EXPECT_FALSE(table.at(2, 9).isNumber());
-    // A cell set later is a text.
+    EXPECT_TRUE(table.isNumberCell(2, 8));
+    EXPECT_FALSE(table.isNumberCell(2, 9));
+    // A cell set later is a text; a copy keeps the cells it was made with.
+    const ReportTable copy = table;
     table.setCell(2, 7, QStringLiteral("12.50"));
     EXPECT_EQ(table.cell(2, 7), QStringLiteral("12.50"));
     EXPECT_EQ(table.cellNumber(2, 7), 12.5);
+    EXPECT_FALSE(table.isNumberCell(2, 7));
+    EXPECT_EQ(copy.cell(2, 7), QStringLiteral("-125.5"));
+    // Outside the table, and in a table without cells: "".
+    EXPECT_EQ(table.cell(0, 1), QString());
+    EXPECT_EQ(table.cell(2, 10), QString());
+    EXPECT_EQ(ReportTable().cell(1, 1), QString());
+    EXPECT_EQ(ReportTable().cellNumber(1, 1), std::nullopt);
 }
