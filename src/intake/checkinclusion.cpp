@@ -6,6 +6,8 @@
 #include "intake/writerfields.h"
 #include "platform/regionalprofile.h"
 
+#include <charconv>
+
 bool alphaNumericChecksAllowed = false;
 
 namespace {
@@ -31,12 +33,6 @@ bool isInside(const ReportTable &table, int row, int column)
     return row >= 1 && row <= table.rowCount() && column >= 1 && column <= table.columnCount();
 }
 
-// The batch number with at least three digits ("007", "1234", "-005").
-QString zeroFilledBatch(int batchNum)
-{
-    const QString digits = QString::number(qAbs(qint64(batchNum))).rightJustified(3, QLatin1Char('0'));
-    return batchNum < 0 ? QLatin1Char('-') + digits : digits;
-}
 
 } // namespace
 
@@ -197,44 +193,50 @@ QString ExportHistory::textOver(const QString &storedText) const
 
 QString RunCheckList::text() const
 {
+    qsizetype size = 0;
+    for (const Item &item : m_items)
+        size += item.withdrawn ? 0 : 1 + (item.prior ? kPrior.size() : 0) + item.key.size();
     QString out;
-    for (const QString &item : m_items)
-        out.append(item);
+    out.reserve(size);
+    for (const Item &item : m_items) {
+        if (item.withdrawn)
+            continue;
+        out.append(kComma);
+        if (item.prior)
+            out.append(kPrior);
+        out.append(item.key);
+    }
     return out;
 }
 
 void RunCheckList::addSent(int row, const QString &key)
 {
-    m_sentByRow[row].append(m_items.size());
-    m_items.append(kComma + key);
+    const auto it = m_lastSentOfRow.constFind(row);
+    m_items.append({key, it == m_lastSentOfRow.constEnd() ? -1 : *it, false, false});
+    m_lastSentOfRow.insert(row, m_items.size() - 1);
 }
 
 void RunCheckList::addPrior(const QString &key)
 {
-    m_items.append(kComma + kPrior + key);
+    m_items.append({key, -1, true, false});
 }
 
 void RunCheckList::withdraw(int row)
 {
-    const auto it = m_sentByRow.find(row);
-    if (it == m_sentByRow.end())
+    const auto it = m_lastSentOfRow.find(row);
+    if (it == m_lastSentOfRow.end())
         return;
-    for (qsizetype index : *it)
-        m_items[index].clear();
-    m_sentByRow.erase(it);
+    for (qsizetype index = *it; index >= 0; index = m_items.at(index).previousOfRow)
+        m_items[index].withdrawn = true;
+    m_lastSentOfRow.erase(it);
 }
 
 QSet<QString> RunCheckList::priorKeys() const
 {
-    QSet<qsizetype> sentIndexes;
-    for (const QVector<qsizetype> &indexes : m_sentByRow) {
-        for (qsizetype index : indexes)
-            sentIndexes.insert(index);
-    }
     QSet<QString> keys;
-    for (qsizetype index = 0; index < m_items.size(); ++index) {
-        if (!m_items.at(index).isEmpty() && !sentIndexes.contains(index))
-            keys.insert(m_items.at(index).mid(1 + kPrior.size()));
+    for (const Item &item : m_items) {
+        if (item.prior && !item.withdrawn)
+            keys.insert(item.key);
     }
     return keys;
 }
@@ -256,10 +258,37 @@ QString historyKey(const QString &checkNumberCell)
 
 QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate, const QString &nameCell)
 {
-    QString name = historyKey(nameCell);
-    name.replace(kBar, QStringLiteral(" "));
-    return historyKey(checkNumberCell) + kBar + zeroFilledBatch(batchNum) + kBar
-        + formatDate(checkDate, QStringLiteral("MM/dd/yyyy")) + kBar + name;
+    // Made in one text: number, batch (at least three digits: "007",
+    // "1234", "-005"), date and name, each comma of the number and name a
+    // blank, and each "|" of the name.
+    char batch[24];
+    const quint64 magnitude = batchNum < 0 ? quint64(-qint64(batchNum)) : quint64(batchNum);
+    char digits[24];
+    const qsizetype digitCount = std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits;
+    qsizetype batchSize = 0;
+    if (batchNum < 0)
+        batch[batchSize++] = '-';
+    for (qsizetype i = digitCount; i < 3; ++i)
+        batch[batchSize++] = '0';
+    std::copy(digits, digits + digitCount, batch + batchSize);
+    batchSize += digitCount;
+    const QString date = formatDate(checkDate, QStringLiteral("MM/dd/yyyy"));
+
+    QString entry;
+    entry.reserve(checkNumberCell.size() + batchSize + date.size() + nameCell.size() + 3);
+    const auto appendBlanked = [&entry](const QString &text, bool bars) {
+        const qsizetype from = entry.size();
+        entry.append(text);
+        QChar *c = entry.data() + from;
+        for (QChar *end = entry.data() + entry.size(); c != end; ++c) {
+            if (*c == kComma || (bars && *c == kBar))
+                *c = QLatin1Char(' ');
+        }
+    };
+    appendBlanked(checkNumberCell, false);
+    entry.append(kBar).append(QLatin1String(batch, batchSize)).append(kBar).append(date).append(kBar);
+    appendBlanked(nameCell, true);
+    return entry;
 }
 
 QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,

@@ -132,11 +132,18 @@ public:
     QSet<QString> priorKeys() const;
     // Whether the check of this report row is still in the list: a second row
     // with a number already sent in this run is not.
-    bool sentRow(int row) const { return m_sentByRow.contains(row); }
+    bool sentRow(int row) const { return m_lastSentOfRow.contains(row); }
 
 private:
-    QStringList m_items; // "" once withdrawn
-    QHash<int, QVector<qsizetype>> m_sentByRow;
+    // An item of the list: ",key" or ",Prior:key", nothing once withdrawn.
+    struct Item {
+        QString key;
+        qsizetype previousOfRow; // a sent item: the row's sent item before it, -1 none
+        bool prior;
+        bool withdrawn;
+    };
+    QVector<Item> m_items;
+    QHash<int, qsizetype> m_lastSentOfRow; // a row's last sent item
 };
 
 // For a check the writer drops after isCheckIncluded accepted it (no payee, no

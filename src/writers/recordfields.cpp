@@ -5,21 +5,29 @@
 #include "intake/writerfields.h"
 #include "platform/textcodec.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// value zero-filled to width digits (a longer one keeps its last digits).
-QString digits(int value, int width)
-{
-    return zeroFill(QString::number(value), width);
-}
-
+// A date or time part: the token that stands for it and its value,
+// zero-filled to width digits (a longer one keeps its last digits).
 struct Part {
     QLatin1String token;
-    QString value;
+    int value;
+    int width;
 };
+
+void appendPart(QString &out, const Part &part)
+{
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, part.value).ptr;
+    const int size = int(end - buffer);
+    for (int i = size; i < part.width; ++i)
+        out.append(QLatin1Char('0'));
+    out.append(QLatin1String(buffer + qMax(0, size - part.width), end));
+}
 
 // pattern with every token of parts replaced by its value, the first token
 // that matches at a position winning (list longer tokens first); every other
@@ -27,6 +35,7 @@ struct Part {
 QString fillParts(const QString &pattern, std::initializer_list<Part> parts)
 {
     QString out;
+    out.reserve(pattern.size() + 4);
     for (qsizetype i = 0; i < pattern.size();) {
         const Part *match = nullptr;
         for (const Part &part : parts) {
@@ -36,7 +45,7 @@ QString fillParts(const QString &pattern, std::initializer_list<Part> parts)
             }
         }
         if (match) {
-            out.append(match->value);
+            appendPart(out, *match);
             i += match->token.size();
         } else {
             out.append(pattern.at(i++));
@@ -47,19 +56,39 @@ QString fillParts(const QString &pattern, std::initializer_list<Part> parts)
 
 } // namespace
 
+namespace {
+
+// The last n characters of n fill characters followed by value.
+QString filledInFront(const QString &value, int n, QLatin1Char fill)
+{
+    const qsizetype width = qMax(n, 0);
+    if (value.size() >= width)
+        return value.right(width);
+    QString out(width, fill);
+    std::copy(value.cbegin(), value.cend(), out.begin() + (width - value.size()));
+    return out;
+}
+
+} // namespace
+
 QString zeroFill(const QString &value, int n)
 {
-    return (QString(qMax(n, 0), QLatin1Char('0')) + value).right(qMax(n, 0));
+    return filledInFront(value, n, QLatin1Char('0'));
 }
 
 QString blankFill(const QString &value, int n)
 {
-    return (value + QString(qMax(n, 0), QLatin1Char(' '))).left(qMax(n, 0));
+    const qsizetype width = qMax(n, 0);
+    if (value.size() >= width)
+        return value.left(width);
+    QString out(width, QLatin1Char(' '));
+    std::copy(value.cbegin(), value.cend(), out.begin());
+    return out;
 }
 
 QString rightAlign(const QString &value, int n)
 {
-    return (QString(qMax(n, 0), QLatin1Char(' ')) + value).right(qMax(n, 0));
+    return filledInFront(value, n, QLatin1Char(' '));
 }
 
 QString cutFirst(const QString &value, int n)
@@ -112,22 +141,20 @@ QString formatDateParts(const QDate &date, const QString &pattern)
 {
     if (!date.isValid())
         return QString();
-    return fillParts(pattern,
-                     {{QLatin1String("YYYY"), digits(date.year(), 4)},
-                      {QLatin1String("YY"), digits(date.year(), 2)},
-                      {QLatin1String("MM"), digits(date.month(), 2)},
-                      {QLatin1String("DDD"), digits(dayOfYear(date), 3)},
-                      {QLatin1String("DD"), digits(date.day(), 2)}});
+    return fillParts(pattern, {{QLatin1String("YYYY"), date.year(), 4},
+                               {QLatin1String("YY"), date.year(), 2},
+                               {QLatin1String("MM"), date.month(), 2},
+                               {QLatin1String("DDD"), dayOfYear(date), 3},
+                               {QLatin1String("DD"), date.day(), 2}});
 }
 
 QString formatTimeParts(const QTime &time, const QString &pattern)
 {
     if (!time.isValid())
         return QString();
-    return fillParts(pattern,
-                     {{QLatin1String("HH"), digits(time.hour(), 2)},
-                      {QLatin1String("MM"), digits(time.minute(), 2)},
-                      {QLatin1String("SS"), digits(time.second(), 2)}});
+    return fillParts(pattern, {{QLatin1String("HH"), time.hour(), 2},
+                               {QLatin1String("MM"), time.minute(), 2},
+                               {QLatin1String("SS"), time.second(), 2}});
 }
 
 QString fieldSafeText(const QString &text)

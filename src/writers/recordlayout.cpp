@@ -5,6 +5,8 @@
 #include "intake/formatdescription.h"
 #include "writers/recordfields.h"
 
+#include <QVarLengthArray>
+
 #include <limits>
 
 namespace {
@@ -518,15 +520,24 @@ RecordLayout titleRecord(const QString &delimiter, const QStringList &titles)
 
 std::optional<QString> buildRecord(const RecordLayout &layout, const RecordInput &input)
 {
-    QStringList parts;
-    parts.reserve(layout.fields.size());
+    // The field texts, then the record made in one text of their size.
+    QVarLengthArray<QString, 24> parts;
+    qsizetype size = 0;
     for (const Field &f : layout.fields) {
-        const std::optional<QString> text = fieldText(f, layout, input);
+        std::optional<QString> text = fieldText(f, layout, input);
         if (!text)
             return std::nullopt;
-        parts.append(*text);
+        size += text->size();
+        parts.append(std::move(*text));
     }
-    return parts.join(layout.delimiter);
+    QString line;
+    line.reserve(size + qMax<qsizetype>(0, parts.size() - 1) * layout.delimiter.size());
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            line.append(layout.delimiter);
+        line.append(parts.at(i));
+    }
+    return line;
 }
 
 void describeRecord(ExportResult &result, const RecordLayout &layout, DescriptionStyle style)

@@ -65,6 +65,9 @@ struct CheckValues : CheckRow {
     bool previouslySent = false;
     int sequence = 0; // 1 for the first check written, 2 for the next ...
 };
+// Its texts and date move with their bytes: a growing list of checks need
+// not copy them one by one.
+Q_DECLARE_TYPEINFO(CheckValues, Q_RELOCATABLE_TYPE);
 
 // Counts and sums of the checks written (so far, for a detail record; all of
 // them, for a header or trailer record).

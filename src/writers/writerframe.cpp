@@ -261,7 +261,7 @@ private:
                 return;
             }
         }
-        const std::optional<QStringList> lines = m_plan.detail.make(input);
+        std::optional<QStringList> lines = m_plan.detail.make(input);
         if (!lines) {
             refuse(row, amountTooLarge());
             return;
@@ -294,9 +294,9 @@ private:
         if (keepsReviewRows())
             recordInclusion(row, m_context.reviewRows);
         m_totals.add(values);
-        m_written.append(values);
+        m_written.append(std::move(values));
         m_groupKeys.append(key);
-        m_lines.append(*lines);
+        m_lines.append(std::move(*lines));
     }
 
     std::optional<QStringList> groupRecords(const QVector<CheckValues> &group, const FileTotals &totals) const
