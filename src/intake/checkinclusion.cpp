@@ -154,6 +154,15 @@ void ExportHistory::add(int row, const QString &entry)
     ++m_liveAdded;
 }
 
+void ExportHistory::reserveAdded(qsizetype entries)
+{
+    const qsizetype count = qMax<qsizetype>(0, entries);
+    m_added.reserve(m_added.size() + count);
+    m_addedByRow.reserve(m_addedByRow.size() + count);
+    m_indexed.reserve(m_indexed.size() + count);
+    m_lastByFirstPart.reserve(m_lastByFirstPart.size() + count);
+}
+
 void ExportHistory::withdraw(int row)
 {
     const auto it = m_addedByRow.find(row);
@@ -214,6 +223,13 @@ void RunCheckList::addSent(int row, const QString &key)
     const auto it = m_lastSentOfRow.constFind(row);
     m_items.append({key, it == m_lastSentOfRow.constEnd() ? -1 : *it, false, false});
     m_lastSentOfRow.insert(row, m_items.size() - 1);
+}
+
+void RunCheckList::reserve(qsizetype items)
+{
+    const qsizetype count = qMax<qsizetype>(0, items);
+    m_items.reserve(m_items.size() + count);
+    m_lastSentOfRow.reserve(m_lastSentOfRow.size() + count);
 }
 
 void RunCheckList::addPrior(const QString &key)

@@ -79,6 +79,9 @@ public:
     // stored text stay).
     void add(int row, const QString &entry);
     void withdraw(int row);
+    // Room for up to entries added entries (one per report row at most), so
+    // that the lists and the index do not grow entry by entry.
+    void reserveAdded(qsizetype entries);
 
 private:
     // One indexed entry: a view of its whole text (into the stored text or
@@ -125,6 +128,8 @@ public:
     void addSent(int row, const QString &key);
     void addPrior(const QString &key);
     void withdraw(int row);
+    // Room for up to items items (one per report row at most).
+    void reserve(qsizetype items);
 
     // The whole keys of the checks skipped as sent before (the summary review
     // file looks rows up by key, so that a key holding a comma never matches

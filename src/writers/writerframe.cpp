@@ -174,6 +174,12 @@ public:
     {
         const ReportTable &table = m_context.reportTable;
         const int lastRow = table.rowCount();
+        // Every list that grows by a check has room for every row at once.
+        m_context.exportedTransactions.reserveAdded(lastRow);
+        m_context.runCheckList.reserve(lastRow);
+        m_written.reserve(lastRow);
+        m_lines.reserve(lastRow);
+        m_groupKeys.reserve(lastRow);
         for (int row = 2; row <= lastRow; ++row) {
             if (m_plan.screenRow) {
                 if (const std::optional<Refusal> refusal = m_plan.screenRow(m_context, row)) {
