@@ -3,6 +3,7 @@
 #include "foundation/filepaths.h"
 #include "foundation/outputfile.h"
 #include "foundation/textfilters.h"
+#include "foundation/textutil.h"
 #include "foundation/windowsinfo.h"
 #include "intake/checknumbers.h"
 #include "intake/columnlookup.h"
@@ -152,10 +153,7 @@ QString amountText(double amount)
     const double cents = std::nearbyint(amount * 100.0);
     if (!std::isfinite(cents) || std::fabs(cents) >= 9.0e18)
         return QString::number(amount, 'f', 2);
-    const qint64 whole = qint64(cents);
-    const qint64 magnitude = whole < 0 ? -whole : whole;
-    return (whole < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
-        + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return centsAmountText(qint64(cents));
 }
 
 // Type and amount of a row: a void prints the amount its memo states.

@@ -119,12 +119,7 @@ QString centsText(qint64 cents)
 
 QString amountText(qint64 cents)
 {
-    // Work on the magnitude as unsigned so that the most negative value has one.
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    const QString text
-        = QString::number(magnitude / 100) + QLatin1Char('.') + zeroFill(QString::number(magnitude % 100), 2);
-    return negative ? QLatin1Char('-') + text : text;
+    return centsAmountText(cents);
 }
 
 QString dollarText(qint64 cents)
