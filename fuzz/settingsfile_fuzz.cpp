@@ -114,6 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool throughFiles = inputs++ % 64 == 0;
     setSettingsStore(&store);
     store.clear();
+    // Emptied again at the end: settings kept from one input to the next
+    // would make libFuzzer take every input that stores more than the one
+    // before for a leak, and run it again with a leak check.
+    const struct Emptied {
+        ~Emptied() { store.clear(); }
+    } emptied;
     takeShownMessageCount();
 
     QString status;
