@@ -43,10 +43,13 @@ QString defaultDocumentsFolder()
 
 QString getValidFilePath(const QString &name)
 {
-    const QString path = trimBlanks(name);
     QString errorText;
-    const QString documents = getUserDocumentsFolder(errorText);
+    return getValidFilePath(name, getUserDocumentsFolder(errorText));
+}
 
+QString getValidFilePath(const QString &name, const QString &documents)
+{
+    const QString path = trimBlanks(name);
     QString fileName = path;
     const qsizetype cut = lastPathSeparator(path);
     if (cut >= 0) {

@@ -24,6 +24,9 @@ QString getUserDocumentsFolder(QString &errorText);
 // found; that folder is made when it is missing (a fresh account may have
 // none), and the home folder serves when it cannot be made. Never fails.
 QString getValidFilePath(const QString &name);
+// The same with the Documents folder looked up already (what
+// getUserDocumentsFolder gave), for many names at once.
+QString getValidFilePath(const QString &name, const QString &documentsFolder);
 
 // The program's temporary folder: the system temporary folder (TMPDIR)
 // followed by "QVN/", created when missing. The system folder followed by "/"

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <optional>
+
 namespace {
 
 const QString kTitleKey = QStringLiteral("QVN Settings File");
@@ -35,6 +37,9 @@ QString escapeValue(QString value)
 
 QString unescapeValue(QString value)
 {
+    // Most values hold no escape at all.
+    if (!value.contains(QLatin1String("Chr(")))
+        return value;
     for (const auto &escape : kEscapes)
         value.replace(escape.text, escape.character);
     return value;
@@ -137,8 +142,8 @@ void showFileError(const QString &firstLine, int number, const QString &descript
 // of the file just imported).
 bool isSkippedOnImport(const QString &key)
 {
-    return key.isEmpty() || key == kVersionKey || key == Setting::lastVer.key()
-        || key == Setting::defaultSettingsFileFolder.key();
+    return key.isEmpty() || key == kVersionKey || key == QLatin1String(Setting::lastVer.name)
+        || key == QLatin1String(Setting::defaultSettingsFileFolder.name);
 }
 
 } // namespace
@@ -249,6 +254,8 @@ QString importSettingsLines(const QStringList &lines)
     int stored = 0;
     int skipped = 0;
     PrefBatch batch;
+    // Looked up at the first output file moved, then kept for the import.
+    std::optional<QString> documents;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         // A damaged line, or one without a key, is passed over on its own and
         // counted; the lines after it keep their keys and values.
@@ -264,8 +271,13 @@ QString importSettingsLines(const QStringList &lines)
         value = unescapeValue(value);
         // An output file remembered on another computer may name a folder
         // that does not exist here: it moves into the Documents folder.
-        if (key.endsWith(Setting::fileName.keyName()))
-            value = getValidFilePath(value);
+        if (key.endsWith(QLatin1String(Setting::fileName.name))) {
+            if (!documents) {
+                QString errorText;
+                documents = getUserDocumentsFolder(errorText);
+            }
+            value = getValidFilePath(value, *documents);
+        }
         if (savePref(key, value))
             ++stored;
         else
