@@ -212,7 +212,11 @@ QString relationshipsPartOf(const QString &partName)
 
 bool typeIs(const QString &relationshipType, const char *suffix)
 {
-    return relationshipType.endsWith(QLatin1Char('/') + QLatin1String(suffix));
+    // The type ends in "/" and the suffix (compared in place, without a text
+    // made for it).
+    const QLatin1String last(suffix);
+    return relationshipType.size() > last.size() && relationshipType.endsWith(last)
+        && relationshipType.at(relationshipType.size() - last.size() - 1) == QLatin1Char('/');
 }
 
 // Receives the events of one XML part. A handler stops the parsing with
