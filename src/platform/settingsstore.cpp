@@ -1,9 +1,19 @@
 #include "platform/settingsstore.h"
 
+#include "platform/inifile.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSettings>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QStandardPaths>
+
+#include <functional>
+#include <map>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,62 +71,93 @@ QString settingsKeyOfName(const QString &escaped)
 
 namespace {
 
-// A value as text. A value that QSettings reads as a list (a hand-edited
-// file with a bare comma) is joined again.
-QString valueText(const QVariant &value)
+// Where a file's contents were read from or written to: when the file on
+// disk still has these, the kept contents are its contents. A replaced file
+// (the store and QSettings replace it whole) has a new inode.
+struct FileStamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    bool operator==(const FileStamp &) const = default;
+};
+
+std::optional<FileStamp> stampOf(const struct stat &info)
 {
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
+    if (!S_ISREG(info.st_mode))
+        return std::nullopt;
+    return FileStamp{true, qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                     quint64(info.st_ino), quint64(info.st_dev)};
 }
 
-// Keeps one QSettings of the file at path open for the life of the process.
-// QSettings objects of one file share its parsed contents while one of them
-// is open; a new one then only checks that the file did not change on disk.
-// Once the last one closes, the parse is kept only for a file of few keys,
-// and every later call would read and parse the whole file again.
-void keepParsed(const QString &path)
+// The stamp of the file at path: not existing when there is none; no stamp
+// when something else is there or it cannot be looked at.
+std::optional<FileStamp> stampOf(const QString &path)
 {
-    // Never freed: the parse is wanted until the process ends.
-    static auto *const open = new QHash<QString, QSettings *>();
-    if (!open->contains(path))
-        open->insert(path, new QSettings(path, QSettings::IniFormat));
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT ? std::optional<FileStamp>(FileStamp()) : std::nullopt;
+    return stampOf(info);
 }
 
-// The store of one application name, opened on its section. Null when the
-// name is empty.
-class Section {
-public:
-    Section(const QString &appName, const QString &section)
-    {
-        if (appName.isEmpty())
-            return;
-        const QString path = settingsFilePath(appName);
-        keepParsed(path);
-        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
-        m_settings->beginGroup(settingsKeyName(section));
-    }
+// The parsed contents of one settings file, kept for the life of the process
+// and read again only when the file changed on disk.
+struct KeptFile {
+    IniFile contents;
+    std::optional<FileStamp> stamp; // none until read
+};
 
-    QSettings *operator->() const { return m_settings.get(); }
-    // Whether the file can be read. (The status of a fresh QSettings does not
-    // tell: it reports the failed write-back of changes still pending from an
-    // earlier failed write, while the values read are right.)
-    bool readable() const
-    {
-        if (!m_settings)
-            return false;
-        const QFileInfo file(m_settings->fileName());
-        return !file.exists() || (file.isFile() && file.isReadable());
-    }
-    // Writes pending changes to disk; false when they did not get there.
-    bool sync() const
-    {
-        m_settings->sync();
-        return m_settings->status() == QSettings::NoError;
-    }
+KeptFile &keptFile(const QString &path)
+{
+    // Never freed: the contents are wanted until the process ends.
+    static auto *const files = new std::map<QString, KeptFile>();
+    return (*files)[path];
+}
 
-private:
-    std::unique_ptr<QSettings> m_settings;
+// Brings the kept contents of path up to date with the disk. False when the
+// file cannot be read; a missing file is an empty one.
+bool refresh(const QString &path, KeptFile &kept)
+{
+    const std::optional<FileStamp> stamp = stampOf(path);
+    if (!stamp)
+        return false;
+    if (kept.stamp == stamp)
+        return true;
+    if (!stamp->exists) {
+        kept.contents.clear();
+        kept.stamp = stamp;
+        return true;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The stamp of the file actually read, should it be replaced meanwhile.
+    struct stat info;
+    if (::fstat(file.handle(), &info) != 0)
+        return false;
+    const std::optional<FileStamp> read = stampOf(info);
+    if (!read)
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    kept.contents.parse(data);
+    kept.stamp = read;
+    return true;
+}
+
+// The file's key of a store key.
+QString fullKey(const QString &section, const QString &key)
+{
+    return settingsKeyName(section) + QLatin1Char('/') + settingsKeyName(key);
+}
+
+// One change of a commit, and what it replaced.
+struct Change {
+    QString key;
+    std::optional<QVariant> previous;
 };
 
 } // namespace
@@ -162,107 +203,136 @@ void IniSettingsStore::noteFailure(const QString &appName, bool writing)
         m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
 }
 
+namespace {
+
+// The contents of the file of appName, read again when it changed; null
+// when it cannot be read.
+KeptFile *openFile(const QString &appName)
+{
+    if (appName.isEmpty())
+        return nullptr;
+    const QString path = settingsFilePath(appName);
+    KeptFile &kept = keptFile(path);
+    return refresh(path, kept) ? &kept : nullptr;
+}
+
+// Writes the contents of the file of appName after apply changed them, in
+// one replace of the whole file, as QSettings does: under its lock file, on
+// the file as it is on disk then. apply returns the keys it changed with
+// their previous values; nothing changed, nothing is written. Should the
+// file not be written, the changes are taken back.
+bool commit(const QString &appName, const std::function<QList<Change>(IniFile &)> &apply)
+{
+    KeptFile *const kept = openFile(appName);
+    if (!kept)
+        return false;
+    const QString path = settingsFilePath(appName);
+    const QFileInfo info(path);
+    const bool created = !info.exists();
+    // A settings file that cannot be written is not replaced either.
+    if ((!created && !info.isWritable()) || !QDir().mkpath(info.absolutePath()))
+        return false;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.lock() || !refresh(path, *kept))
+        return false;
+    const QList<Change> changes = apply(kept->contents);
+    if (changes.isEmpty())
+        return true;
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    const QByteArray bytes = kept->contents.toBytes();
+    // Unbuffered: QSaveFile::commit does not see a failed flush of its
+    // buffer (a full disk) and would put a cut-off file in place; a direct
+    // write reports how much of the file got there.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
+        && file.commit()) {
+        if (created)
+            QFile::setPermissions(path, QFileInfo(path).permissions() | QFile::ReadOwner | QFile::WriteOwner);
+        kept->stamp = stampOf(path);
+        return true;
+    }
+    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
+        if (it->previous)
+            kept->contents.insert(it->key, *it->previous);
+        else
+            kept->contents.erase(it->key);
+    }
+    return false;
+}
+
+} // namespace
+
 SettingRead IniSettingsStore::read(const QString &appName, const QString &section, const QString &key, QString &value)
 {
-    const Section store(appName, section);
-    if (!store.readable()) {
+    const KeptFile *const kept = openFile(appName);
+    if (!kept) {
         noteFailure(appName, false);
         return SettingRead::Failed;
     }
-    const QString name = settingsKeyName(key);
-    if (!store->contains(name))
+    const QVariant *const stored = kept->contents.find(fullKey(section, key));
+    if (!stored)
         return SettingRead::Absent;
-    value = valueText(store->value(name));
+    value = iniValueText(*stored);
     return SettingRead::Found;
 }
 
 bool IniSettingsStore::write(const QString &appName, const QString &section, const QString &key, const QString &value)
 {
-    const Section store(appName, section);
-    if (!store.readable()) {
-        noteFailure(appName, true);
-        return false;
-    }
-    const QString name = settingsKeyName(key);
-    const bool existed = store->contains(name);
-    const QVariant previous = store->value(name);
-    store->setValue(name, value);
-    if (store.sync())
-        return true;
-    noteFailure(appName, true);
-    // Put the old state back, so that this process does not go on seeing a
-    // value that never reached the disk.
-    if (existed)
-        store->setValue(name, previous);
-    else
-        store->remove(name);
-    return false;
+    return IniSettingsStore::writeAll(appName, section, {SettingPair{key, value}});
 }
 
 bool IniSettingsStore::remove(const QString &appName, const QString &section, const QString &key)
 {
-    const Section store(appName, section);
-    if (!store.readable()) {
+    const bool done = commit(appName, [&](IniFile &contents) {
+        const QString name = fullKey(section, key);
+        const QVariant *const stored = contents.find(name);
+        if (!stored)
+            return QList<Change>();
+        QList<Change> changes{{name, *stored}};
+        contents.erase(name);
+        return changes;
+    });
+    if (!done)
         noteFailure(appName, true);
-        return false;
-    }
-    const QString name = settingsKeyName(key);
-    if (!store->contains(name))
-        return true;
-    const QVariant previous = store->value(name);
-    store->remove(name);
-    if (store.sync())
-        return true;
-    noteFailure(appName, true);
-    store->setValue(name, previous);
-    return false;
+    return done;
 }
 
 bool IniSettingsStore::writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs)
 {
-    const Section store(appName, section);
-    if (!store.readable()) {
+    const bool done = commit(appName, [&](IniFile &contents) {
+        QList<Change> changes;
+        for (const SettingPair &pair : pairs) {
+            const QString name = fullKey(section, pair.key);
+            const QVariant *const stored = contents.find(name);
+            if (stored && iniValueText(*stored) == pair.value)
+                continue;
+            changes.append({name, stored ? std::optional<QVariant>(*stored) : std::nullopt});
+            contents.insert(name, QVariant(pair.value));
+        }
+        return changes;
+    });
+    if (!done)
         noteFailure(appName, true);
-        return false;
-    }
-    struct Previous {
-        QString name;
-        bool existed;
-        QVariant value;
-    };
-    QList<Previous> changed;
-    for (const SettingPair &pair : pairs) {
-        const QString name = settingsKeyName(pair.key);
-        const bool existed = store->contains(name);
-        const QVariant previous = store->value(name);
-        if (existed && valueText(previous) == pair.value)
-            continue;
-        changed.append({name, existed, previous});
-        store->setValue(name, pair.value);
-    }
-    if (changed.isEmpty() || store.sync())
-        return true;
-    noteFailure(appName, true);
-    for (auto it = changed.crbegin(); it != changed.crend(); ++it) {
-        if (it->existed)
-            store->setValue(it->name, it->value);
-        else
-            store->remove(it->name);
-    }
-    return false;
+    return done;
 }
 
 std::optional<QList<SettingPair>> IniSettingsStore::list(const QString &appName, const QString &section)
 {
-    const Section store(appName, section);
-    if (!store.readable()) {
+    const KeptFile *const kept = openFile(appName);
+    if (!kept) {
         noteFailure(appName, false);
         return std::nullopt;
     }
+    // The keys right under the section, in key order (as QSettings lists
+    // them); keys of subgroups are not the section's.
+    const QString prefix = settingsKeyName(section) + QLatin1Char('/');
+    const IniFile::Values &values = kept->contents.values();
     QList<SettingPair> pairs;
-    const QStringList names = store->childKeys();
-    for (const QString &name : names)
-        pairs.append(SettingPair{settingsKeyOfName(name), valueText(store->value(name))});
+    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.startsWith(prefix); ++it) {
+        const QStringView name = QStringView(it->first).sliced(prefix.size());
+        if (!name.contains(QLatin1Char('/')))
+            pairs.append(SettingPair{settingsKeyOfName(name.toString()), iniValueText(it->second)});
+    }
     return pairs;
 }
 

@@ -58,7 +58,11 @@ public:
     virtual QString errorText() const;
 };
 
-// The store on INI files.
+// The store on INI files, written and read as QSettings (IniFormat) writes
+// and reads them (src/platform/inifile.h). Each file's contents are kept
+// parsed for the life of the process and read again only when the file
+// changed on disk; a commit replaces the whole file at once (under the lock
+// file QSettings uses). For the main thread only.
 class IniSettingsStore : public SettingsStore {
 public:
     SettingRead read(const QString &appName, const QString &section, const QString &key, QString &value) override;

@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QSettings>
 
 #include <algorithm>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -178,4 +181,89 @@ TEST(IniSettingsStore, AFailedWriteLeavesTheStoredValueAsItWas)
     QFile::setPermissions(settingsFilePath(kApp), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k2"), QStringLiteral("v2")));
     EXPECT_TRUE(readFileBytes(settingsFilePath(kApp)).contains("k=old"));
+}
+
+TEST(IniSettingsStore, ReadsAFileQSettingsWroteKeepsWhatItDoesNotKnowAndSeesItChangeOnDisk)
+{
+    const FreshSettingsFile fresh;
+    const QString path = settingsFilePath(kApp);
+    const QString history = QStringLiteral("10001|006|12/15/2023|Payee 5,10002|007|12/15/2023|Payee \"6\",");
+    {
+        // The file as an earlier version of the program left it.
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(settingsKeyName(kPrefsSection) + QLatin1Char('/') + settingsKeyName(QStringLiteral("a/b")),
+                          QStringLiteral(" x, y "));
+        settings.setValue(QStringLiteral("Prefs/history"), history);
+        settings.setValue(QStringLiteral("Other/kept"), QStringLiteral("other section"));
+        settings.setValue(QStringLiteral("top"), QStringLiteral("[General]"));
+    }
+    IniSettingsStore store;
+    QString value;
+    ASSERT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("a/b"), value), SettingRead::Found);
+    EXPECT_EQ(value, QStringLiteral(" x, y "));
+    ASSERT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("history"), value), SettingRead::Found);
+    EXPECT_EQ(value, history);
+
+    // A hand-edited value that QSettings reads as a list reads as its text.
+    ASSERT_TRUE(writeFileBytes(path, readFileBytes(path) + "\n[Prefs]\nedited=1, 2,3\n"));
+    ASSERT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("edited"), value), SettingRead::Found);
+    EXPECT_EQ(value, QStringLiteral("1,2,3"));
+
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("new"), QStringLiteral("v")));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        EXPECT_EQ(settings.value(QStringLiteral("Prefs/new")).toString(), QStringLiteral("v"));
+        EXPECT_EQ(settings.value(QStringLiteral("Prefs/history")).toString(), history);
+        EXPECT_EQ(settings.value(QStringLiteral("Prefs/edited")).toStringList(),
+                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        EXPECT_EQ(settings.value(QStringLiteral("Other/kept")).toString(), QStringLiteral("other section"));
+        EXPECT_EQ(settings.value(QStringLiteral("top")).toString(), QStringLiteral("[General]"));
+        // Another program changes the file: the store reads it again.
+        settings.setValue(QStringLiteral("Prefs/new"), QStringLiteral("changed elsewhere"));
+    }
+    ASSERT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("new"), value), SettingRead::Found);
+    EXPECT_EQ(value, QStringLiteral("changed elsewhere"));
+    EXPECT_EQ(keysOf(*store.list(kApp, kPrefsSection)),
+              (QStringList{QStringLiteral("a/b"), QStringLiteral("edited"), QStringLiteral("history"),
+                           QStringLiteral("new")}));
+
+    // A write goes on top of the file as it is on disk then.
+    ASSERT_TRUE(writeFileBytes(path, "[Prefs]\nonly=this\n"));
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("second"), QStringLiteral("2")));
+    EXPECT_EQ(readFileBytes(path), QByteArray("[Prefs]\nonly=this\nsecond=2\n"));
+}
+
+TEST(IniSettingsStore, AWriteTheDiskRefusesLeavesTheStoredValueAsItWas)
+{
+    // A limit on the size of files written stops the superuser too.
+    const FreshSettingsFile fresh;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("old")));
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("gone"), QStringLiteral("soon")));
+    const QByteArray before = readFileBytes(settingsFilePath(kApp));
+
+    struct rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small = {4096, limit.rlim_max};
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString big(10000, QLatin1Char('x'));
+    const bool written = store.writeAll(kApp, kPrefsSection,
+                                        {{QStringLiteral("k"), big}, {QStringLiteral("added"), QStringLiteral("v")}});
+    const QString error = store.errorText();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, QStringLiteral("The settings file ") + settingsFilePath(kApp)
+                         + QStringLiteral(" could not be written (the disk may be full or the folder read-only)."));
+    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), before);
+    QString value;
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("k"), value), SettingRead::Found);
+    EXPECT_EQ(value, QStringLiteral("old"));
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("added"), value), SettingRead::Absent);
+
+    // Once the disk takes writes again, the failed values do not come back.
+    ASSERT_TRUE(store.remove(kApp, kPrefsSection, QStringLiteral("gone")));
+    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), QByteArray("[Prefs]\nk=old\n"));
 }
