@@ -136,26 +136,18 @@ void deleteCustomFormatDefinition(const QString &name)
 bool customFormatExists(const QString &name)
 {
     const QString marker = customFormatMarkerKey(name);
-    const std::optional<QList<SettingPair>> pairs = listPrefs();
-    if (!pairs)
-        return false;
-    for (const SettingPair &pair : *pairs) {
-        if (pair.key == marker)
-            return true;
-    }
-    return false;
+    const std::optional<QList<SettingPair>> pairs = listPrefs([&](const QString &key) { return key == marker; });
+    return pairs && !pairs->isEmpty();
 }
 
 std::optional<QStringList> listCustomFormatNames()
 {
-    const std::optional<QList<SettingPair>> pairs = listPrefs();
+    const std::optional<QList<SettingPair>> pairs = listPrefs(isCustomFormatEntry);
     if (!pairs)
         return std::nullopt;
     QStringList names;
-    for (const SettingPair &pair : *pairs) {
-        if (isCustomFormatEntry(pair.key))
-            names << pair.value;
-    }
+    for (const SettingPair &pair : *pairs)
+        names << pair.value;
     return names;
 }
 

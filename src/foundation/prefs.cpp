@@ -203,3 +203,8 @@ std::optional<QList<SettingPair>> listPrefs()
 {
     return settingsStore().list(currentProduct.settingsAppName, kPrefsSection);
 }
+
+std::optional<QList<SettingPair>> listPrefs(const std::function<bool(const QString &key)> &wanted)
+{
+    return settingsStore().listWhere(currentProduct.settingsAppName, kPrefsSection, wanted);
+}

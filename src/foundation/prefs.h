@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <type_traits>
@@ -127,3 +128,6 @@ void deletePref(const QString &key);
 // list when the section holds no key; no list only when the store cannot be
 // read.
 std::optional<QList<SettingPair>> listPrefs();
+// The pairs of listPrefs() whose key wanted accepts; the values of the
+// others (an account's export history is large) are not read.
+std::optional<QList<SettingPair>> listPrefs(const std::function<bool(const QString &key)> &wanted);

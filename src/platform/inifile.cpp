@@ -1,5 +1,6 @@
 #include "platform/inifile.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 #include <QPoint>
@@ -411,15 +412,21 @@ QVariant valueOfBytes(QByteArrayView bytes)
 
 // ---- Writing ----
 
-// Bytes filled in place through a cursor.
+// Bytes filled in place through a cursor, written to a device a part at a
+// time through a buffer of a fixed size.
 class ByteSink {
 public:
-    explicit ByteSink(qsizetype expected) { m_bytes.resize(std::max<qsizetype>(expected, 256)); }
+    static constexpr qsizetype kPart = 256 * 1024;
+
+    explicit ByteSink(QIODevice &device) : m_device(&device) { m_bytes.resize(kPart); }
 
     char *room(qsizetype n)
     {
-        if (m_bytes.size() - m_size < n)
-            m_bytes.resize(std::max(m_size + n, m_bytes.size() * 2));
+        if (m_bytes.size() - m_size < n) {
+            flush();
+            if (m_bytes.size() - m_size < n)
+                m_bytes.resize(std::max(m_size + n, m_bytes.size() * 2));
+        }
         return m_bytes.data() + m_size;
     }
     void setEnd(const char *end) { m_size = end - m_bytes.constData(); }
@@ -430,8 +437,12 @@ public:
     }
     void put(QByteArrayView bytes)
     {
-        std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
-        m_size += bytes.size();
+        for (qsizetype done = 0; done < bytes.size();) {
+            const qsizetype part = std::min(bytes.size() - done, kPart);
+            std::memcpy(room(part), bytes.data() + done, size_t(part));
+            m_size += part;
+            done += part;
+        }
     }
     // "\x" and the hex digits of c.
     void putHexEscape(char16_t c)
@@ -439,24 +450,25 @@ public:
         put("\\x");
         put(QByteArray::number(uint(c), 16));
     }
-    qsizetype size() const { return m_size; }
-    char at(qsizetype i) const { return m_bytes.at(i); }
-    // Drops the byte at i.
-    void removeAt(qsizetype i)
+    // Writes what is left to the device; false when any write fell short.
+    bool finish()
     {
-        char *const data = m_bytes.data();
-        std::memmove(data + i, data + i + 1, size_t(m_size - i - 1));
-        --m_size;
-    }
-    QByteArray take()
-    {
-        m_bytes.resize(m_size);
-        return std::move(m_bytes);
+        flush();
+        return !m_failed;
     }
 
 private:
+    void flush()
+    {
+        if (m_size > 0 && !m_failed)
+            m_failed = m_device->write(m_bytes.constData(), m_size) != m_size;
+        m_size = 0;
+    }
+
     QByteArray m_bytes;
     qsizetype m_size = 0;
+    QIODevice *m_device;
+    bool m_failed = false;
 };
 
 bool isKeyCharPlain(char16_t c)
@@ -511,18 +523,41 @@ bool startsWithBinaryForm(QStringView text)
         || text.startsWith(QLatin1String("@DateTime("));
 }
 
+// Whether text holds ';', ',' or '=', which make a value quoted.
+bool holdsQuoting(QStringView text)
+{
+    const char16_t *const chars = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(';')),
+                                          _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(',')),
+                                                       _mm_cmpeq_epi16(chunk, _mm_set1_epi16('='))));
+        if (_mm_movemask_epi8(hits))
+            return true;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (chars[i] == u';' || chars[i] == u',' || chars[i] == u'=')
+            return true;
+    }
+    return false;
+}
+
 // The index of the first character of text[i, n) that is not written as
 // plain UTF-8: a control character, '"', '\\', a surrogate (checked in
-// pairs), and with binary set anything from 0x7F. quotes is set when
-// text[i, that index) holds ';', ',' or '='.
-qsizetype findEscaped(const char16_t *text, qsizetype i, qsizetype n, bool binary, bool &quotes)
+// pairs), and with binary set anything from 0x7F. wide is set when
+// text[i, that index) holds anything from 0x80.
+qsizetype findEscaped(const char16_t *text, qsizetype i, qsizetype n, bool binary, bool &wide)
 {
 #if defined(__SSE2__)
     // Unsigned 16-bit comparisons made signed by flipping the top bit.
     const __m128i flip = _mm_set1_epi16(short(0x8000));
     const __m128i belowBlank = _mm_set1_epi16(short(0x20 ^ 0x8000));
     const __m128i aboveTilde = _mm_set1_epi16(short(0x7E ^ 0x8000));
-    __m128i quoting = _mm_setzero_si128();
+    __m128i bits = _mm_setzero_si128();
     for (; i + 8 <= n; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
         const __m128i flipped = _mm_xor_si128(chunk, flip);
@@ -538,19 +573,18 @@ qsizetype findEscaped(const char16_t *text, qsizetype i, qsizetype n, bool binar
         }
         if (_mm_movemask_epi8(escaped))
             break;
-        quoting = _mm_or_si128(quoting, _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(';')),
-                                                     _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(',')),
-                                                                  _mm_cmpeq_epi16(chunk, _mm_set1_epi16('=')))));
+        bits = _mm_or_si128(bits, chunk);
     }
-    if (_mm_movemask_epi8(quoting))
-        quotes = true;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(bits, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
+        != 0xFFFF)
+        wide = true;
 #endif
     for (; i < n; ++i) {
         const char16_t c = text[i];
         if (c < 0x20 || c == u'"' || c == u'\\' || (binary ? c >= 0x7F : QChar::isSurrogate(c)))
             return i;
-        if (c == u';' || c == u',' || c == u'=')
-            quotes = true;
+        if (c >= 0x80)
+            wide = true;
     }
     return n;
 }
@@ -578,25 +612,32 @@ void putText(ByteSink &out, QStringView text)
     const qsizetype n = text.size();
     QStringEncoder utf8(QStringEncoder::Utf8);
     bool encoded = false; // whether any UTF-8 is written yet
-    const qsizetype start = out.size();
-    out.put('"'); // taken out again unless needed
-    bool quotes = false;
+    // A value that starts or ends with a blank keeps it in quotes (nothing
+    // else is written as a blank).
+    const bool quotes = holdsQuoting(text) || (n > 0 && (chars[0] == u' ' || chars[n - 1] == u' '));
+    if (quotes)
+        out.put('"');
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype j = findEscaped(chars, i, n, binary, quotes);
+        bool wide = false;
+        const qsizetype j = findEscaped(chars, i, n, binary, wide);
         bool hexFollows = false;
         if (j > i && !binary && !encoded && chars[i] == 0xFEFF) {
             out.putHexEscape(chars[i++]);
             hexFollows = true;
         } else if (j > i) {
-            const QStringView run = text.sliced(i, j - i);
             if (binary) {
-                char *p = out.room(run.size());
-                for (const QChar c : run)
-                    *p++ = char(c.unicode());
-                out.setEnd(p);
+                for (const QChar c : text.sliced(i, j - i))
+                    out.put(char(c.unicode()));
             } else {
-                out.setEnd(utf8.appendToBuffer(out.room(utf8.requiredSpace(run.size())), run));
+                // A part at a time, so that a device's buffer takes it; plain
+                // ASCII takes a byte a character.
+                for (qsizetype from = i; from < j;) {
+                    const QStringView part = text.sliced(from, std::min(j - from, ByteSink::kPart / 4));
+                    const qsizetype room = wide ? utf8.requiredSpace(part.size()) : part.size();
+                    out.setEnd(utf8.appendToBuffer(out.room(room), part));
+                    from += part.size();
+                }
                 encoded = true;
             }
             i = j;
@@ -654,11 +695,8 @@ void putText(ByteSink &out, QStringView text)
                 out.putHexEscape(chars[i]);
         }
     }
-    const bool blankEdge = out.size() > start + 1 && (out.at(start + 1) == ' ' || out.at(out.size() - 1) == ' ');
-    if (quotes || blankEdge)
+    if (quotes)
         out.put('"');
-    else
-        out.removeAt(start);
 }
 
 // The text QSettings writes for a value that is not a list.
@@ -737,17 +775,64 @@ void putValue(ByteSink &out, const QVariant &value)
     putText(out, textOfVariant(value));
 }
 
+// Whether the bytes of a value read from a file are those that would be
+// written for it: plain ASCII text without escapes, quoted exactly when it
+// holds ';', ',' or '=' or starts or ends with a blank. Anything else is
+// decoded and written anew.
+bool isWrittenAsRead(QByteArrayView raw)
+{
+    const bool quoted = raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
+    const QByteArrayView text = quoted ? raw.sliced(1, raw.size() - 2) : raw;
+    if (text.startsWith('@'))
+        return false;
+    const char *d = text.data();
+    const qsizetype n = text.size();
+    bool quoting = n > 0 && (d[0] == ' ' || d[n - 1] == ' ');
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    __m128i needsQuotes = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        // Signed bytes: below a blank are the control characters and every
+        // byte from 0x80.
+        const __m128i bad = _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')),
+                                         _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')),
+                                                      _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
+        if (_mm_movemask_epi8(bad))
+            return false;
+        needsQuotes = _mm_or_si128(needsQuotes, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(';')),
+                                                             _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')),
+                                                                          _mm_cmpeq_epi8(chunk, _mm_set1_epi8('=')))));
+    }
+    if (_mm_movemask_epi8(needsQuotes))
+        quoting = true;
+#endif
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(d[i]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
+            return false;
+        if (c == ';' || c == ',' || c == '=')
+            quoting = true;
+    }
+    return quoting == quoted;
+}
+
 } // namespace
 
-void IniFile::parse(QByteArrayView data)
+void IniFile::parse(const QByteArray &bytes)
 {
-    m_values.clear();
-    if (data.startsWith("\xEF\xBB\xBF"))
+    m_entries.clear();
+    m_data = bytes;
+    QByteArrayView data(m_data);
+    qsizetype offset = 0;
+    if (data.startsWith("\xEF\xBB\xBF")) {
         data = data.sliced(3);
+        offset = 3;
+    }
     // The keys of each section in the order read; the sections are then
     // taken in the order of their names, as QSettings takes them, which
     // tells which of two lines wins when both give one key.
-    std::map<QString, std::vector<std::pair<QString, QVariant>>> sections;
+    std::map<QString, std::vector<std::pair<QString, Entry>>> sections;
     QString section;
     auto *keys = &sections[section];
     qsizetype pos = 0;
@@ -775,32 +860,36 @@ void IniFile::parse(QByteArrayView data)
         }
         if (eq < 0)
             continue; // neither a key nor a comment: QSettings skips it
-        eq -= start;
-        keys->emplace_back(section + keyOfBytes(line.first(eq).trimmed()), valueOfBytes(line.sliced(eq + 1)));
+        keys->emplace_back(section + keyOfBytes(data.sliced(start, eq - start).trimmed()),
+                           Entry{std::nullopt, offset + eq + 1, start + length - eq - 1});
     }
     for (auto &[name, entries] : sections) {
-        for (auto &[key, value] : entries)
-            m_values.insert_or_assign(std::move(key), std::move(value));
+        for (auto &[key, entry] : entries)
+            m_entries.insert_or_assign(std::move(key), std::move(entry));
     }
 }
 
 QByteArray IniFile::toBytes() const
 {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    return buffer.data();
+}
+
+bool IniFile::write(QIODevice &device) const
+{
     // Sections by name, the keys of each by name; a key's section is its
     // part before the first "/" (none for [General]).
-    std::map<QStringView, std::map<QStringView, const QVariant *>> sections;
-    qsizetype expected = 0;
-    for (const auto &[key, value] : m_values) {
+    std::map<QStringView, std::map<QStringView, const Entry *>> sections;
+    for (const auto &[key, entry] : m_entries) {
         const QStringView whole(key);
         const qsizetype slash = whole.indexOf(QLatin1Char('/'));
         const QStringView section = slash < 0 ? QStringView() : whole.first(slash);
         const QStringView name = slash < 0 ? whole : whole.sliced(slash + 1);
-        sections[section].insert_or_assign(name, &value);
-        expected += key.size() * 3 + 8;
-        if (value.metaType().id() == QMetaType::QString)
-            expected += static_cast<const QString *>(value.constData())->size() + 2;
+        sections[section].insert_or_assign(name, &entry);
     }
-    ByteSink out(expected + qsizetype(sections.size()) * 16);
+    ByteSink out(device);
     bool first = true;
     for (const auto &[section, keys] : sections) {
         if (!first)
@@ -815,20 +904,54 @@ QByteArray IniFile::toBytes() const
             putKey(out, section);
         }
         out.put("]\n");
-        for (const auto &[name, value] : keys) {
+        for (const auto &[name, entry] : keys) {
             putKey(out, name);
             out.put('=');
-            putValue(out, *value);
+            const QByteArrayView raw = QByteArrayView(m_data).sliced(entry->start, entry->length);
+            if (!entry->value && isWrittenAsRead(raw))
+                out.put(raw);
+            else
+                putValue(out, valueOf(*entry));
             out.put('\n');
         }
     }
-    return out.take();
+    return out.finish();
+}
+
+const QVariant &IniFile::valueOf(const Entry &entry) const
+{
+    if (!entry.value)
+        entry.value = valueOfBytes(QByteArrayView(m_data).sliced(entry.start, entry.length));
+    return *entry.value;
 }
 
 const QVariant *IniFile::find(const QString &key) const
 {
-    const auto it = m_values.find(key);
-    return it == m_values.end() ? nullptr : &it->second;
+    const auto it = m_entries.find(key);
+    return it == m_entries.end() ? nullptr : &valueOf(it->second);
+}
+
+void IniFile::clear()
+{
+    m_entries.clear();
+    m_data.clear();
+}
+
+QStringList IniFile::keys() const
+{
+    QStringList keys;
+    keys.reserve(qsizetype(m_entries.size()));
+    for (const auto &[key, entry] : m_entries)
+        keys.append(key);
+    return keys;
+}
+
+IniFile::Values IniFile::values() const
+{
+    Values values;
+    for (const auto &[key, entry] : m_entries)
+        values.emplace_hint(values.end(), key, valueOf(entry));
+    return values;
 }
 
 QString iniValueText(const QVariant &value)

@@ -14,37 +14,58 @@
 // this platform keeps no other order. Comments and lines QSettings skips are
 // not kept.
 //
-// Reading and writing are single passes over a buffer: a value with nothing
-// to unescape becomes text in one conversion, and the file is built whole in
-// one buffer.
+// Reading and writing are single passes over a buffer. A value is decoded
+// only when it is first looked up (the bytes of the file are kept until
+// then), and one never decoded is written again as the bytes it was read
+// from when they are what would be written for it anyway. Decoded, a value
+// with nothing to unescape becomes text in one conversion; the file is
+// written through one buffer of a fixed size.
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
+#include <optional>
 
 class IniFile {
 public:
     using Values = std::map<QString, QVariant>;
 
-    // Replaces the contents by those of a file's bytes.
-    void parse(QByteArrayView data);
+    // Replaces the contents by those of a file's bytes. Values not looked
+    // up yet are read from data later: bytes of QByteArray::fromRawData
+    // must stay as they are while the file refers to them.
+    void parse(const QByteArray &data);
     // The whole file.
     QByteArray toBytes() const;
+    // Writes the whole file a part at a time; false when a write fell short.
+    bool write(QIODevice &device) const;
 
     // The value of a key, or null.
     const QVariant *find(const QString &key) const;
-    void insert(const QString &key, const QVariant &value) { m_values.insert_or_assign(key, value); }
+    void insert(const QString &key, const QVariant &value) { m_entries.insert_or_assign(key, Entry{value, 0, 0}); }
     // False when there was no such key.
-    bool erase(const QString &key) { return m_values.erase(key) > 0; }
-    void clear() { m_values.clear(); }
+    bool erase(const QString &key) { return m_entries.erase(key) > 0; }
+    void clear();
 
     // Every key in key order.
-    const Values &values() const { return m_values; }
+    QStringList keys() const;
+    // Every key with its value, in key order.
+    Values values() const;
 
 private:
-    Values m_values;
+    // A value, or where its bytes are in m_data until it is first looked up.
+    struct Entry {
+        mutable std::optional<QVariant> value;
+        qsizetype start;
+        qsizetype length;
+    };
+    const QVariant &valueOf(const Entry &entry) const;
+
+    std::map<QString, Entry> m_entries;
+    QByteArray m_data;
 };
 
 // The text of a value as the settings store reports it: a list is joined

@@ -13,6 +13,8 @@
 #include <map>
 
 #include <cerrno>
+#include <memory>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {
@@ -102,10 +104,31 @@ std::optional<FileStamp> stampOf(const QString &path)
     return stampOf(info);
 }
 
+// The bytes of a file mapped into memory (the pages the system holds for
+// it already, none copied), unmapped when the last user goes. The store
+// writes a file by replacing it: a mapping keeps the bytes of the file it
+// was made of. A file cut short in place by another program would make the
+// bytes past its new end unreadable; the store looks at the file's stamp
+// before it reads any of them and maps the file again when it changed.
+class MappedBytes {
+public:
+    MappedBytes(void *address, size_t size) : m_address(address), m_size(size) {}
+    ~MappedBytes() { ::munmap(m_address, m_size); }
+    MappedBytes(const MappedBytes &) = delete;
+    MappedBytes &operator=(const MappedBytes &) = delete;
+
+    QByteArray bytes() const { return QByteArray::fromRawData(static_cast<const char *>(m_address), qsizetype(m_size)); }
+
+private:
+    void *m_address;
+    size_t m_size;
+};
+
 // The parsed contents of one settings file, kept for the life of the process
 // and read again only when the file changed on disk.
 struct KeptFile {
     IniFile contents;
+    std::shared_ptr<MappedBytes> mapped; // the bytes contents reads its values from, if mapped
     std::optional<FileStamp> stamp; // none until read
 };
 
@@ -127,6 +150,7 @@ bool refresh(const QString &path, KeptFile &kept)
         return true;
     if (!stamp->exists) {
         kept.contents.clear();
+        kept.mapped.reset();
         kept.stamp = stamp;
         return true;
     }
@@ -140,10 +164,21 @@ bool refresh(const QString &path, KeptFile &kept)
     const std::optional<FileStamp> read = stampOf(info);
     if (!read)
         return false;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    kept.contents.parse(data);
+    std::shared_ptr<MappedBytes> mapped;
+    if (read->size > 0) {
+        void *const address = ::mmap(nullptr, size_t(read->size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
+        if (address != MAP_FAILED)
+            mapped = std::make_shared<MappedBytes>(address, size_t(read->size));
+    }
+    if (mapped) {
+        kept.contents.parse(mapped->bytes());
+    } else {
+        const QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        kept.contents.parse(data);
+    }
+    kept.mapped = std::move(mapped);
     kept.stamp = read;
     return true;
 }
@@ -178,6 +213,15 @@ bool SettingsStore::writeAll(const QString &appName, const QString &section, con
             return false;
     }
     return true;
+}
+
+std::optional<QList<SettingPair>> SettingsStore::listWhere(const QString &appName, const QString &section,
+                                                           const std::function<bool(const QString &key)> &wanted)
+{
+    std::optional<QList<SettingPair>> pairs = list(appName, section);
+    if (pairs)
+        pairs->removeIf([&](const SettingPair &pair) { return !wanted(pair.key); });
+    return pairs;
 }
 
 QString SettingsStore::errorText() const
@@ -240,12 +284,10 @@ bool commit(const QString &appName, const std::function<QList<Change>(IniFile &)
         return true;
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    const QByteArray bytes = kept->contents.toBytes();
     // Unbuffered: QSaveFile::commit does not see a failed flush of its
     // buffer (a full disk) and would put a cut-off file in place; a direct
     // write reports how much of the file got there.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-        && file.commit()) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && kept->contents.write(file) && file.commit()) {
         if (created)
             QFile::setPermissions(path, QFileInfo(path).permissions() | QFile::ReadOwner | QFile::WriteOwner);
         kept->stamp = stampOf(path);
@@ -318,6 +360,12 @@ bool IniSettingsStore::writeAll(const QString &appName, const QString &section, 
 
 std::optional<QList<SettingPair>> IniSettingsStore::list(const QString &appName, const QString &section)
 {
+    return listWhere(appName, section, [](const QString &) { return true; });
+}
+
+std::optional<QList<SettingPair>> IniSettingsStore::listWhere(const QString &appName, const QString &section,
+                                                              const std::function<bool(const QString &key)> &wanted)
+{
     const KeptFile *const kept = openFile(appName);
     if (!kept) {
         noteFailure(appName, false);
@@ -326,12 +374,13 @@ std::optional<QList<SettingPair>> IniSettingsStore::list(const QString &appName,
     // The keys right under the section, in key order (as QSettings lists
     // them); keys of subgroups are not the section's.
     const QString prefix = settingsKeyName(section) + QLatin1Char('/');
-    const IniFile::Values &values = kept->contents.values();
     QList<SettingPair> pairs;
-    for (auto it = values.lower_bound(prefix); it != values.end() && it->first.startsWith(prefix); ++it) {
-        const QStringView name = QStringView(it->first).sliced(prefix.size());
-        if (!name.contains(QLatin1Char('/')))
-            pairs.append(SettingPair{settingsKeyOfName(name.toString()), iniValueText(it->second)});
+    for (const QString &name : kept->contents.keys()) {
+        if (!name.startsWith(prefix) || QStringView(name).sliced(prefix.size()).contains(QLatin1Char('/')))
+            continue;
+        const QString key = settingsKeyOfName(name.sliced(prefix.size()));
+        if (wanted(key))
+            pairs.append(SettingPair{key, iniValueText(*kept->contents.find(name))});
     }
     return pairs;
 }

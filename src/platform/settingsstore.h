@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The section of every setting of the program.
@@ -50,6 +51,10 @@ public:
     // empty list when the section holds no key; no list only when the store
     // cannot be read.
     virtual std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) = 0;
+    // The pairs of list() whose key wanted accepts, in the same order; the
+    // values of the others are not read. (This fallback reads them all.)
+    virtual std::optional<QList<SettingPair>> listWhere(const QString &appName, const QString &section,
+                                                        const std::function<bool(const QString &key)> &wanted);
     // Writes every pair in one commit; a value already stored as it is is
     // not written again. False when the store reported an error; the stored
     // values are then as they were. (This fallback writes one by one.)
@@ -69,6 +74,8 @@ public:
     bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override;
     bool remove(const QString &appName, const QString &section, const QString &key) override;
     std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) override;
+    std::optional<QList<SettingPair>> listWhere(const QString &appName, const QString &section,
+                                                const std::function<bool(const QString &key)> &wanted) override;
     bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override;
     QString errorText() const override { return m_error; }
 

@@ -188,6 +188,12 @@ TEST(IniFile, WritesTheBytesQSettingsWritesAndEachReadsWhatTheOtherWrote)
     EXPECT_EQ(ours.toStdString(), theirs.toStdString());
     EXPECT_SAME_VALUES(valuesWeRead(theirs), contents);
     EXPECT_SAME_VALUES(valuesQSettingsReads(ours), contents);
+
+    // Read and written again without a look at its values (most of them
+    // copied as read): the same bytes.
+    IniFile reread;
+    reread.parse(theirs);
+    EXPECT_EQ(reread.toBytes().toStdString(), theirs.toStdString());
 }
 
 TEST(IniFile, WritesOtherValueTypesAsQSettingsDoes)
