@@ -5,6 +5,7 @@
 #include "foundation/productinfo.h"
 #include "foundation/settingskeys.h"
 #include "platform/messagesink.h"
+#include "platform/textcodec.h"
 #include "platform/textfile.h"
 
 #include <QFileInfo>
@@ -35,10 +36,21 @@ QString escapeValue(QString value)
     return value;
 }
 
+// Whether a value holds an escape, found by its "(", which few values hold
+// (an export history is long and holds none).
+bool holdsEscape(const QString &value)
+{
+    for (qsizetype at = value.indexOf(QLatin1Char('(')); at >= 0; at = value.indexOf(QLatin1Char('('), at + 1)) {
+        if (at >= 3 && QStringView(value).sliced(at - 3, 4) == QLatin1String("Chr("))
+            return true;
+    }
+    return false;
+}
+
 QString unescapeValue(QString value)
 {
     // Most values hold no escape at all.
-    if (!value.contains(QLatin1String("Chr(")))
+    if (!holdsEscape(value))
         return value;
     for (const auto &escape : kEscapes)
         value.replace(escape.text, escape.character);
@@ -67,39 +79,69 @@ QString folderPart(const QString &path)
     return path.left(lastPathSeparator(path) + 1);
 }
 
+// A line of a settings file is read as text or, straight from the file, as
+// its Windows-1252 bytes (every character that parts its fields is ASCII, a
+// byte a character): the same fields either way, and only the fields of the
+// bytes become text.
+char16_t lineUnit(QStringView line, qsizetype at)
+{
+    return line.at(at).unicode();
+}
+char16_t lineUnit(QByteArrayView line, qsizetype at)
+{
+    return static_cast<unsigned char>(line.at(at));
+}
+qsizetype lineIndexOf(QStringView line, char16_t c, qsizetype from)
+{
+    return line.indexOf(QChar(c), from);
+}
+qsizetype lineIndexOf(QByteArrayView line, char16_t c, qsizetype from)
+{
+    return line.indexOf(char(c), from);
+}
+QString lineText(QStringView field)
+{
+    return field.toString();
+}
+QString lineText(QByteArrayView field)
+{
+    return fromWindows1252(field);
+}
+
 // One record of a line: two fields separated by a comma, and nothing else. A
 // field that begins (after blanks) with a double quote is the text up to the
 // next double quote, which only blanks may follow; any other field is the
 // text up to the comma or the line end, without its surrounding blanks. False
 // for any other line (one field, three fields, a quote left open, text after
 // a closing quote), so that a damaged line never lends a field to the next.
-bool parseRecord(const QString &line, QString &first, QString &second)
+template <typename View>
+bool parseRecord(View line, View &first, View &second)
 {
     qsizetype pos = 0;
-    const auto isBlank
-        = [&](qsizetype at) { return line.at(at) == QLatin1Char(' ') || line.at(at) == QLatin1Char('\t'); };
+    const auto unitAt = [&](qsizetype at) { return lineUnit(line, at); };
+    const auto isBlank = [&](qsizetype at) { return unitAt(at) == u' ' || unitAt(at) == u'\t'; };
     const auto skipBlanks = [&] {
         while (pos < line.size() && isBlank(pos))
             ++pos;
     };
-    const auto readField = [&](QString &text) {
+    const auto readField = [&](View &text) {
         skipBlanks();
-        if (pos < line.size() && line.at(pos) == QLatin1Char('"')) {
-            const qsizetype end = line.indexOf(QLatin1Char('"'), pos + 1);
+        if (pos < line.size() && unitAt(pos) == u'"') {
+            const qsizetype end = lineIndexOf(line, u'"', pos + 1);
             if (end < 0)
                 return false;
-            text = line.mid(pos + 1, end - pos - 1);
+            text = line.sliced(pos + 1, end - pos - 1);
             pos = end + 1;
             skipBlanks();
-            return pos == line.size() || line.at(pos) == QLatin1Char(',');
+            return pos == line.size() || unitAt(pos) == u',';
         }
-        qsizetype end = line.indexOf(QLatin1Char(','), pos);
+        qsizetype end = lineIndexOf(line, u',', pos);
         if (end < 0)
             end = line.size();
         qsizetype last = end;
         while (last > pos && isBlank(last - 1))
             --last;
-        text = line.mid(pos, last - pos);
+        text = line.sliced(pos, last - pos);
         pos = end;
         return true;
     };
@@ -109,10 +151,24 @@ bool parseRecord(const QString &line, QString &first, QString &second)
     return readField(second) && pos == line.size();
 }
 
-bool isBlankSettingsLine(const QString &line)
+// parseRecord with the fields as text.
+template <typename View>
+bool parseRecord(View line, QString &first, QString &second)
 {
-    for (const QChar c : line) {
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+    View firstField;
+    View secondField;
+    if (!parseRecord(line, firstField, secondField))
+        return false;
+    first = lineText(firstField);
+    second = lineText(secondField);
+    return true;
+}
+
+template <typename View>
+bool isBlankSettingsLine(View line)
+{
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (lineUnit(line, i) != u' ' && lineUnit(line, i) != u'\t')
             return false;
     }
     return true;
@@ -215,29 +271,10 @@ bool settingsFileLines(QStringList &lines)
     return true;
 }
 
-QString importSettings(const QString &path)
-{
-    const QString &title = currentProduct.productTitle;
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        showMessage(QStringLiteral("Settings file, ") + path
-                        + QStringLiteral(" does not appear to exist. Import will not continue."),
-                    title, MessageIcon::Critical);
-        return QStringLiteral("Settings file not found.");
-    }
-    saveSetting(Setting::defaultSettingsFileFolder, folderPart(path));
+namespace {
 
-    QStringList lines;
-    int errorNumber = 0;
-    QString errorText;
-    if (!readTextLines(path, lines, errorNumber, errorText)) {
-        showFileError(QStringLiteral("Unable to open settings file! Import will not continue."), errorNumber,
-                      errorText);
-        return QStringLiteral("Settings open error.");
-    }
-    return importSettingsLines(lines);
-}
-
-QString importSettingsLines(const QStringList &lines)
+template <typename View>
+QString importLines(const QList<View> &lines)
 {
     const QString &title = currentProduct.productTitle;
     QString key;
@@ -298,4 +335,38 @@ QString importSettingsLines(const QStringList &lines)
     showMessage(QStringLiteral("Finished Importing settings!") + skippedLinesNote(skipped), title,
                 MessageIcon::Information);
     return QStringLiteral("OK");
+}
+
+} // namespace
+
+QString importSettings(const QString &path)
+{
+    const QString &title = currentProduct.productTitle;
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        showMessage(QStringLiteral("Settings file, ") + path
+                        + QStringLiteral(" does not appear to exist. Import will not continue."),
+                    title, MessageIcon::Critical);
+        return QStringLiteral("Settings file not found.");
+    }
+    saveSetting(Setting::defaultSettingsFileFolder, folderPart(path));
+
+    QByteArray bytes;
+    int errorNumber = 0;
+    QString errorText;
+    if (!readWholeFile(path, bytes, errorNumber, errorText)) {
+        showFileError(QStringLiteral("Unable to open settings file! Import will not continue."), errorNumber,
+                      errorText);
+        return QStringLiteral("Settings open error.");
+    }
+    // The lines stay bytes: only the fields become text.
+    return importLines(splitByteLines(bytes));
+}
+
+QString importSettingsLines(const QStringList &lines)
+{
+    QList<QStringView> views;
+    views.reserve(lines.size());
+    for (const QString &line : lines)
+        views.append(line);
+    return importLines(views);
 }

@@ -1,5 +1,7 @@
 #include "platform/textcodec.h"
 
+#include <cstring>
+
 namespace {
 
 // Code points of the bytes 0x80-0x9F; 0 marks the five undefined bytes.
@@ -36,16 +38,30 @@ QByteArray toWindows1252(const QString &text)
     return out;
 }
 
-QString fromWindows1252(const QByteArray &bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        if (u >= 0x80 && u <= 0x9F && kHighControl[u - 0x80] != 0)
-            out.append(QChar(kHighControl[u - 0x80]));
-        else
-            out.append(QChar(u));
+    // Latin-1 but for the bytes 0x80-0x9F; most text has none of them, and
+    // a run of eight bytes below 0x80 is passed over at once.
+    QString out = QString::fromLatin1(bytes);
+    const char *const data = bytes.data();
+    const qsizetype n = bytes.size();
+    QChar *changed = nullptr;
+    for (qsizetype i = 0; i < n;) {
+        if (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const auto u = static_cast<unsigned char>(data[i]);
+        if (u >= 0x80 && u <= 0x9F && kHighControl[u - 0x80] != 0) {
+            if (!changed)
+                changed = out.data();
+            changed[i] = QChar(kHighControl[u - 0x80]);
+        }
+        ++i;
     }
     return out;
 }

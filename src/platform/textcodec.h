@@ -9,7 +9,7 @@ QByteArray toWindows1252(const QString &text);
 
 // Every byte becomes its Windows-1252 character; the five bytes the code page
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the same code point.
-QString fromWindows1252(const QByteArray &bytes);
+QString fromWindows1252(QByteArrayView bytes);
 
 // The Windows-1252 code of a character, or -1 when the code page has none.
 int windows1252Code(QChar c);

@@ -5,24 +5,25 @@
 #include <QFile>
 #include <QFileDevice>
 
+#include <cstring>
+
 QStringList splitTextLines(const QString &text)
 {
     QStringList lines;
-    QString current;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r')) {
-            lines.append(current);
-            current.clear();
-            if (i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-        } else {
-            current.append(c);
+    qsizetype start = 0;
+    while (start < n) {
+        const qsizetype end = text.indexOf(QLatin1Char('\r'), start);
+        if (end < 0) {
+            // The text after the last CR, when there is any.
+            lines.append(start == 0 ? text : text.sliced(start));
+            break;
         }
+        lines.append(text.sliced(start, end - start));
+        start = end + 1;
+        if (start < n && text.at(start) == QLatin1Char('\n'))
+            ++start;
     }
-    if (!current.isEmpty())
-        lines.append(current);
     return lines;
 }
 
@@ -33,17 +34,46 @@ bool readTextLines(const QString &path, QStringList &lines)
     return readTextLines(path, lines, errorNumber, errorText);
 }
 
-bool readTextLines(const QString &path, QStringList &lines, int &errorNumber, QString &errorText)
+QList<QByteArrayView> splitByteLines(QByteArrayView bytes)
 {
-    lines.clear();
+    QList<QByteArrayView> lines;
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    while (start < n) {
+        const void *const cr = std::memchr(bytes.data() + start, '\r', size_t(n - start));
+        if (!cr) {
+            lines.append(bytes.sliced(start));
+            break;
+        }
+        const qsizetype end = static_cast<const char *>(cr) - bytes.data();
+        lines.append(bytes.sliced(start, end - start));
+        start = end + 1;
+        if (start < n && bytes.at(start) == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+bool readWholeFile(const QString &path, QByteArray &bytes, int &errorNumber, QString &errorText)
+{
+    bytes.clear();
     QFile file(path);
-    QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
         describeFileError(file.error(), file.errorString(), errorNumber, errorText);
         return false;
     }
+    return true;
+}
+
+bool readTextLines(const QString &path, QStringList &lines, int &errorNumber, QString &errorText)
+{
+    lines.clear();
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes, errorNumber, errorText))
+        return false;
     lines = splitTextLines(fromWindows1252(bytes));
     return true;
 }

@@ -11,6 +11,13 @@
 // a line and stays in it. A text ending in a line end gives no empty last line.
 QStringList splitTextLines(const QString &text);
 
+// The lines of bytes as splitTextLines splits their text, not copied.
+QList<QByteArrayView> splitByteLines(QByteArrayView bytes);
+
+// Reads a whole file. On failure errorNumber and errorText tell why (a
+// FileErrorNumber and its description), as describeFileError gives them.
+bool readWholeFile(const QString &path, QByteArray &bytes, int &errorNumber, QString &errorText);
+
 // Reads a whole Windows-1252 file into lines (see splitTextLines).
 // Returns false when the file cannot be opened or read; lines is then empty.
 bool readTextLines(const QString &path, QStringList &lines);

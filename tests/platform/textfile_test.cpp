@@ -41,6 +41,22 @@ TEST(TextLines, CarriageReturnEndsALineAndALoneLineFeedDoesNot)
     EXPECT_EQ(splitTextLines(QStringLiteral("a\nb\r\n")), (QStringList{"a\nb"}));
     EXPECT_EQ(splitTextLines(QStringLiteral("a\r\n\r\n")), (QStringList{"a", ""}));
     EXPECT_EQ(splitTextLines(QString()), QStringList());
+
+    // The bytes of a file split alike, and a long text with a mark from
+    // 0x80-0x9F here and there converts as byte by byte.
+    QByteArray bytes;
+    for (int i = 0; i < 300; ++i)
+        bytes += QByteArray("line ") + QByteArray::number(i) + (i % 7 ? "\x80\x99\xA0" : "") + (i % 3 ? "\r\n" : "\n\r");
+    for (const QByteArray &text : {bytes, QByteArray("a\r\nb\rc"), QByteArray("a\r\n\r\n"), QByteArray("\r"), QByteArray()}) {
+        QStringList lines;
+        for (const QByteArrayView line : splitByteLines(text))
+            lines.append(fromWindows1252(line));
+        EXPECT_EQ(lines, splitTextLines(fromWindows1252(text)));
+        QString oneByOne;
+        for (const char b : text)
+            oneByOne += fromWindows1252(QByteArray(1, b));
+        EXPECT_EQ(fromWindows1252(text), oneByOne);
+    }
 }
 
 TEST(TextFileWriter, WritesWindows1252WithCrLfOnlyOnCommit)
