@@ -43,6 +43,25 @@ qsizetype findFirstOf(const char *data, qsizetype i, qsizetype n)
     return n;
 }
 
+// Whether bytes hold any byte from 0x80.
+bool holdsHighByte(QByteArrayView bytes)
+{
+    const char *const d = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= n; i += 16) {
+        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i))))
+            return true;
+    }
+#endif
+    for (; i < n; ++i) {
+        if (static_cast<unsigned char>(d[i]) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
 bool isIniSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -303,11 +322,25 @@ bool decodeValue(QByteArrayView bytes, QString &text, QStringList &list)
             ++i;
             skipBlanks();
             chopFrom = 0;
-        } else {
-            // Within quotes a comma is text like any other.
-            const qsizetype j
-                = inQuotes ? findFirstOf<'\\', '"'>(s, i + 1, n) : findFirstOf<'\\', '"', ','>(s, i + 1, n);
+        } else if (!inQuotes) {
+            const qsizetype j = findFirstOf<'\\', '"', ','>(s, i + 1, n);
             out.decode(utf8, bytes.sliced(i, j - i));
+            i = j;
+        } else {
+            // Within quotes a comma is text like any other. QSettings decodes
+            // the part in pieces that end before each comma, which tells only
+            // where an unfinished UTF-8 sequence comes before one: with bytes
+            // from 0x80, the pieces are decoded as QSettings decodes them.
+            const qsizetype j = findFirstOf<'\\', '"'>(s, i + 1, n);
+            if (holdsHighByte(bytes.sliced(i, j - i))) {
+                for (qsizetype from = i; from < j;) {
+                    const qsizetype to = findFirstOf<','>(s, from + 1, j);
+                    out.decode(utf8, bytes.sliced(from, to - from));
+                    from = to;
+                }
+            } else {
+                out.decode(utf8, bytes.sliced(i, j - i));
+            }
             i = j;
         }
     }
@@ -418,14 +451,16 @@ class ByteSink {
 public:
     static constexpr qsizetype kPart = 256 * 1024;
 
-    explicit ByteSink(QIODevice &device) : m_device(&device) { m_bytes.resize(kPart); }
+    explicit ByteSink(QIODevice &device) : m_device(&device) { m_bytes.resize(4096); }
 
     char *room(qsizetype n)
     {
         if (m_bytes.size() - m_size < n) {
-            flush();
+            // The buffer grows to its full size only for a large file.
+            if (m_bytes.size() >= kPart)
+                flush();
             if (m_bytes.size() - m_size < n)
-                m_bytes.resize(std::max(m_size + n, m_bytes.size() * 2));
+                m_bytes.resize(std::max(m_size + n, std::min(m_bytes.size() * 2, kPart)));
         }
         return m_bytes.data() + m_size;
     }
@@ -823,11 +858,19 @@ void IniFile::parse(const QByteArray &bytes)
 {
     m_entries.clear();
     m_data = bytes;
-    QByteArrayView data(m_data);
-    qsizetype offset = 0;
+    const QByteArrayView data(m_data);
+    qsizetype pos = 0;
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype eq = -1;
+    // A byte-order mark is passed over where QSettings looks for section
+    // headers, but not where it reads the keys before the first header: a
+    // key on the first line keeps the blanks between the mark and itself
+    // (the mark goes when the key is decoded).
     if (data.startsWith("\xEF\xBB\xBF")) {
-        data = data.sliced(3);
-        offset = 3;
+        qsizetype afterMark = 3;
+        if (nextIniLine(data, afterMark, start, length, eq) && data.at(start) == '[')
+            pos = 3;
     }
     // The keys of each section in the order read; the sections are then
     // taken in the order of their names, as QSettings takes them, which
@@ -835,10 +878,6 @@ void IniFile::parse(const QByteArray &bytes)
     std::map<QString, std::vector<std::pair<QString, Entry>>> sections;
     QString section;
     auto *keys = &sections[section];
-    qsizetype pos = 0;
-    qsizetype start = 0;
-    qsizetype length = 0;
-    qsizetype eq = -1;
     while (nextIniLine(data, pos, start, length, eq)) {
         const QByteArrayView line = data.sliced(start, length);
         if (line.startsWith('[')) {
@@ -861,7 +900,7 @@ void IniFile::parse(const QByteArray &bytes)
         if (eq < 0)
             continue; // neither a key nor a comment: QSettings skips it
         keys->emplace_back(section + keyOfBytes(data.sliced(start, eq - start).trimmed()),
-                           Entry{std::nullopt, offset + eq + 1, start + length - eq - 1});
+                           Entry{std::nullopt, eq + 1, start + length - eq - 1});
     }
     for (auto &[name, entries] : sections) {
         for (auto &[key, entry] : entries)

@@ -309,6 +309,20 @@ TEST(IniFile, ReadsAHandEditedFileAsQSettingsDoesAndRewritesItAlike)
     EXPECT_EQ(ours.toBytes().toStdString(), readFileBytes(path).toStdString());
 }
 
+TEST(IniFile, ReadsOddCornersAsQSettingsDoes)
+{
+    // Each found different once.
+    const QByteArray files[] = {
+        "\xEF\xBB\xBF\tfirst key keeps its tab=1\nk\xEF\xBB\xBFx=2\n[P]\n\xEF\xBB\xBFk=3\n",
+        "\xEF\xBB\xBF  [Header after the mark]\nk=1\n",
+        "key=wi\" \xE2\x82,e9\xFF\xFF\\;\x87\xD6 2,\xC3",
+        "k=\"\xC3,\xA9\" and, \xC3\",\xA9\"",
+        "%\\\\=the key ends in a slash: QSettings cannot read its line\n",
+    };
+    for (const QByteArray &file : files)
+        EXPECT_SAME_VALUES(valuesWeRead(file, false), valuesQSettingsReads(file)) << file.toStdString();
+}
+
 TEST(IniFile, AnEmptyFileHasNoKeysAndAFileWithoutKeysIsEmpty)
 {
     IniFile file;
