@@ -1,19 +1,28 @@
-// Fuzz target: the settings store's key escaping. Two keys and a value from
-// the input are turned into the names the file keeps them under, and back:
-// every key must come back exactly, two different keys must keep two names,
-// and no name may hold a group separator. The names then go through a
-// QSettings kept in memory (set, read, listed, removed); one input in 64
-// also makes the whole round trip through the store's INI file, which costs
-// a file write per call.
+// Fuzz target: the settings store's key escaping and its INI file.
+//
+// Two keys and a value from the input are turned into the names the file
+// keeps them under, and back: every key must come back exactly, two
+// different keys must keep two names, and no name may hold a group
+// separator. The names and the value then make a file (src/platform/
+// inifile.h) that must read back exactly. The whole input is also read as a
+// file: reading what was written of it again must write the same bytes.
+//
+// One input in 16 is checked against QSettings, which wrote the users'
+// files: it must read the written file alike and, for the same contents,
+// write the same bytes; and it must read the input as a file as this
+// reader does. One input in 64 also makes the whole round trip through the
+// store's INI file. Both cost file writes.
 
 #include "fuzzsupport.h"
+#include "platform/inifile.h"
 #include "platform/settingsstore.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <memory>
+#include <algorithm>
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -38,31 +47,111 @@ void checkName(const QString &key, const QString &name)
     FUZZ_CHECK(settingsKeyOfName(name) == key);
 }
 
-// The names through QSettings, in memory: nothing is written to its file
-// until the object goes (every few thousand inputs, so that what it keeps
-// of removed keys stays small).
-void checkInMemory(const QString &first, const QString &second, const QString &value)
+// A file name QSettings has not seen yet: it keeps what it read of a file
+// and reads it again only when its size or time changed.
+QString freshScratchFile()
 {
-    static std::unique_ptr<QSettings> settings;
-    static int uses = 0;
-    if (!settings || ++uses % 4096 == 0) {
-        settings.reset();
-        settings = std::make_unique<QSettings>(scratchPath(QStringLiteral("memory.ini")), QSettings::IniFormat);
-        settings->beginGroup(settingsKeyName(kPrefsSection));
+    static unsigned count = 0;
+    return scratchPath(QStringLiteral("differential-%1.ini").arg(++count));
+}
+
+// Whether QSettings looks a key up under the same spelling.
+bool isPlainKey(const QString &key)
+{
+    return !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+        && !key.contains(QLatin1String("//"));
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    // Values such as a double NaN in an "@Variant" never equal themselves.
+    return a == b || (a.metaType() == b.metaType() && iniValueText(a) == iniValueText(b));
+}
+
+// QSettings reads the bytes as the INI file reads them.
+void checkReadAlike(const QByteArray &bytes, const IniFile &ours)
+{
+    const QString path = freshScratchFile();
+    FUZZ_CHECK(writeScratchFile(path, bytes));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        const QStringList keys = settings.allKeys();
+        const IniFile::Values &values = ours.values();
+        FUZZ_CHECK(qsizetype(values.size()) == keys.size());
+        auto it = values.begin();
+        for (const QString &key : keys) {
+            FUZZ_CHECK(it->first == key);
+            if (isPlainKey(key))
+                FUZZ_CHECK(sameValue(settings.value(key), it->second));
+            ++it;
+        }
     }
-    const QString firstName = settingsKeyName(first);
-    const QString secondName = settingsKeyName(second);
-    settings->setValue(firstName, value);
-    settings->setValue(secondName, QStringLiteral("second"));
-    FUZZ_CHECK(settings->value(firstName).toString() == (first == second ? QStringLiteral("second") : value));
-    FUZZ_CHECK(settings->value(secondName).toString() == QStringLiteral("second"));
-    const QStringList names = settings->childKeys();
-    FUZZ_CHECK(names.size() == (first == second ? 1 : 2));
-    FUZZ_CHECK(names.contains(firstName) && names.contains(secondName));
-    FUZZ_CHECK(settings->childGroups().isEmpty());
-    settings->remove(firstName);
-    settings->remove(secondName);
-    FUZZ_CHECK(settings->childKeys().isEmpty());
+    QFile::remove(path);
+}
+
+// The contents, written by QSettings: the same bytes as the INI file's.
+void checkWrittenAlike(const IniFile &ours, const QByteArray &bytes)
+{
+    const QString path = freshScratchFile();
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        for (const auto &[key, value] : ours.values())
+            settings.setValue(key, value);
+    }
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+    FUZZ_CHECK(file.readAll() == bytes);
+    file.close();
+    QFile::remove(path);
+}
+
+// The names and the value through the INI file, in memory.
+void checkFile(const QString &first, const QString &second, const QString &value, bool differential)
+{
+    const QString prefix = settingsKeyName(kPrefsSection) + QLatin1Char('/');
+    const QString firstKey = prefix + settingsKeyName(first);
+    const QString secondKey = prefix + settingsKeyName(second);
+    IniFile written;
+    written.insert(firstKey, value);
+    written.insert(secondKey, QStringLiteral("second"));
+    const QByteArray bytes = written.toBytes();
+
+    IniFile read;
+    read.parse(bytes);
+    FUZZ_CHECK(read.values().size() == (first == second ? 1u : 2u));
+    const QVariant *firstValue = read.find(firstKey);
+    const QVariant *secondValue = read.find(secondKey);
+    FUZZ_CHECK(firstValue && secondValue);
+    FUZZ_CHECK(*firstValue == QVariant(first == second ? QStringLiteral("second") : value));
+    FUZZ_CHECK(*secondValue == QVariant(QStringLiteral("second")));
+    FUZZ_CHECK(read.toBytes() == bytes);
+
+    if (differential) {
+        checkReadAlike(bytes, read);
+        // QSettings writes a byte-order mark that it then does not read
+        // back; the INI file escapes it, and writes other bytes.
+        if (!value.contains(QChar(0xFEFF)))
+            checkWrittenAlike(written, bytes);
+    }
+}
+
+// The whole input read as a file: what is written of it reads back to the
+// same file. Keys QSettings spells otherwise when it writes them (one that
+// starts with "/", or holds "//" or ends in "/": it writes "\\" before the
+// "=" then, and cannot read the line back) are left out of that check.
+void checkInputAsFile(const QByteArray &input, bool differential)
+{
+    IniFile file;
+    file.parse(input);
+    const QByteArray written = file.toBytes();
+    IniFile again;
+    again.parse(written);
+    const QByteArray rewritten = again.toBytes();
+    const QStringList keys = file.keys();
+    if (std::all_of(keys.begin(), keys.end(), [](const QString &key) { return key.isEmpty() || isPlainKey(key); }))
+        FUZZ_CHECK(rewritten == written);
+    if (differential)
+        checkReadAlike(input, file);
 }
 
 // The store's whole round trip through its file.
@@ -98,10 +187,12 @@ void checkStore(const QString &first, const QString &second, const QString &valu
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    // The first input of a process (a replayed one too) takes the file round
-    // trip, then one in 64.
+    // The first input of a process (a replayed one too) takes every check,
+    // then one in 16 the comparison with QSettings and one in 64 the store.
     static unsigned count = 0;
-    const bool throughFile = count++ % 64 == 0;
+    const bool differential = count % 16 == 0;
+    const bool throughStore = count % 64 == 0;
+    ++count;
 
     FuzzedDataProvider input(data, size);
     const bool latin1 = input.ConsumeBool();
@@ -115,8 +206,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkName(second, secondName);
     FUZZ_CHECK((firstName == secondName) == (first == second));
 
-    checkInMemory(first, second, value);
-    if (throughFile)
+    checkFile(first, second, value, differential);
+    checkInputAsFile(inputBytes(data, size), differential);
+    if (throughStore)
         checkStore(first, second, value);
     return 0;
 }
