@@ -129,8 +129,7 @@ bool saveCustomFormatDefinition(const QString &name, const CustomFormatDefinitio
 
 void deleteCustomFormatDefinition(const QString &name)
 {
-    for (const QString &key : customFormatKeys(name))
-        deletePref(key);
+    deletePrefs(customFormatKeys(name));
 }
 
 bool customFormatExists(const QString &name)

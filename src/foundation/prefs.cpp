@@ -189,14 +189,31 @@ std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultVa
     return PrefValue(text);
 }
 
-void deletePref(const QString &key)
+namespace {
+
+// Drops key from the values gathered by an open batch.
+void forgetGathered(const QString &key)
 {
     if (g_batch && g_batch->indexOf.remove(key)) {
         g_batch->pairs.removeIf([&](const SettingPair &pair) { return pair.key == key; });
         for (qsizetype i = 0; i < g_batch->pairs.size(); ++i)
             g_batch->indexOf[g_batch->pairs.at(i).key] = i;
     }
+}
+
+} // namespace
+
+void deletePref(const QString &key)
+{
+    forgetGathered(key);
     settingsStore().remove(currentProduct.settingsAppName, kPrefsSection, key);
+}
+
+void deletePrefs(const QStringList &keys)
+{
+    for (const QString &key : keys)
+        forgetGathered(key);
+    settingsStore().removeAll(currentProduct.settingsAppName, kPrefsSection, keys);
 }
 
 std::optional<QList<SettingPair>> listPrefs()

@@ -123,6 +123,9 @@ private:
 
 // Deletes key; an absent key or a store error is ignored.
 void deletePref(const QString &key);
+// Deletes every key in one commit of the store; absent keys or a store error
+// are ignored.
+void deletePrefs(const QStringList &keys);
 
 // Every key of the section with its value, in the store's order; an empty
 // list when the section holds no key; no list only when the store cannot be

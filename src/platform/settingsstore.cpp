@@ -112,12 +112,19 @@ std::optional<FileStamp> stampOf(const QString &path)
 // before it reads any of them and maps the file again when it changed.
 class MappedBytes {
 public:
-    MappedBytes(void *address, size_t size) : m_address(address), m_size(size) {}
+    MappedBytes(void *address, size_t size)
+        : m_address(address)
+        , m_size(size)
+    {
+    }
     ~MappedBytes() { ::munmap(m_address, m_size); }
     MappedBytes(const MappedBytes &) = delete;
     MappedBytes &operator=(const MappedBytes &) = delete;
 
-    QByteArray bytes() const { return QByteArray::fromRawData(static_cast<const char *>(m_address), qsizetype(m_size)); }
+    QByteArray bytes() const
+    {
+        return QByteArray::fromRawData(static_cast<const char *>(m_address), qsizetype(m_size));
+    }
 
 private:
     void *m_address;
@@ -129,7 +136,7 @@ private:
 struct KeptFile {
     IniFile contents;
     std::shared_ptr<MappedBytes> mapped; // the bytes contents reads its values from, if mapped
-    std::optional<FileStamp> stamp; // none until read
+    std::optional<FileStamp> stamp;      // none until read
 };
 
 KeptFile &keptFile(const QString &path)
@@ -210,6 +217,15 @@ bool SettingsStore::writeAll(const QString &appName, const QString &section, con
         if (read(appName, section, pair.key, stored) == SettingRead::Found && stored == pair.value)
             continue;
         if (!write(appName, section, pair.key, pair.value))
+            return false;
+    }
+    return true;
+}
+
+bool SettingsStore::removeAll(const QString &appName, const QString &section, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (!remove(appName, section, key))
             return false;
     }
     return true;
@@ -325,13 +341,26 @@ bool IniSettingsStore::write(const QString &appName, const QString &section, con
 
 bool IniSettingsStore::remove(const QString &appName, const QString &section, const QString &key)
 {
+    return removeKeys(appName, section, QStringList{key});
+}
+
+bool IniSettingsStore::removeAll(const QString &appName, const QString &section, const QStringList &keys)
+{
+    return removeKeys(appName, section, keys);
+}
+
+bool IniSettingsStore::removeKeys(const QString &appName, const QString &section, const QStringList &keys)
+{
     const bool done = commit(appName, [&](IniFile &contents) {
-        const QString name = fullKey(section, key);
-        const QVariant *const stored = contents.find(name);
-        if (!stored)
-            return QList<Change>();
-        QList<Change> changes{{name, *stored}};
-        contents.erase(name);
+        QList<Change> changes;
+        for (const QString &key : keys) {
+            const QString name = fullKey(section, key);
+            const QVariant *const stored = contents.find(name);
+            if (!stored)
+                continue;
+            changes.append({name, *stored});
+            contents.erase(name);
+        }
         return changes;
     });
     if (!done)

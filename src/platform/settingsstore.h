@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -47,6 +48,10 @@ public:
     virtual bool write(const QString &appName, const QString &section, const QString &key, const QString &value) = 0;
     // Deletes one key; deleting an absent key is no error. False on a store error.
     virtual bool remove(const QString &appName, const QString &section, const QString &key) = 0;
+    // Deletes every key in one commit; absent keys are no error. False on a
+    // store error; the stored values are then as they were. (This fallback
+    // deletes one by one.)
+    virtual bool removeAll(const QString &appName, const QString &section, const QStringList &keys);
     // Every key of a section with its value, in the store's (stable) order; an
     // empty list when the section holds no key; no list only when the store
     // cannot be read.
@@ -73,6 +78,7 @@ public:
     SettingRead read(const QString &appName, const QString &section, const QString &key, QString &value) override;
     bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override;
     bool remove(const QString &appName, const QString &section, const QString &key) override;
+    bool removeAll(const QString &appName, const QString &section, const QStringList &keys) override;
     std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) override;
     std::optional<QList<SettingPair>> listWhere(const QString &appName, const QString &section,
                                                 const std::function<bool(const QString &key)> &wanted) override;
@@ -82,6 +88,8 @@ public:
 private:
     // Keeps why the store of appName could not be read or written.
     void noteFailure(const QString &appName, bool writing);
+    // Deletes keys in one commit (remove and removeAll).
+    bool removeKeys(const QString &appName, const QString &section, const QStringList &keys);
 
     QString m_error;
 };

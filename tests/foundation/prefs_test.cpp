@@ -143,4 +143,14 @@ TEST(PrefBatch, EachFormsSaveIsOneCommitOfTheStore)
         EXPECT_FALSE(c.save()) << c.form;
         ASSERT_TRUE(QDir().rmdir(settingsFilePath(currentProduct.settingsAppName)));
     }
+
+    // Deleting a custom format takes its keys away in one commit.
+    ASSERT_TRUE(saveCustomFormatDefinition(QStringLiteral("Mine"), definition));
+    {
+        CountedStore counted;
+        deleteCustomFormatDefinition(QStringLiteral("Mine"));
+        EXPECT_EQ(counted.store.commits, 1);
+    }
+    EXPECT_FALSE(customFormatExists(QStringLiteral("Mine")));
+    EXPECT_TRUE(loadCustomFormatDefinition(QStringLiteral("Mine")).fields[0].isEmpty());
 }

@@ -255,8 +255,9 @@ TEST(IniSettingsStore, AWriteTheDiskRefusesLeavesTheStoredValueAsItWas)
     signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(written);
-    EXPECT_EQ(error, QStringLiteral("The settings file ") + settingsFilePath(kApp)
-                         + QStringLiteral(" could not be written (the disk may be full or the folder read-only)."));
+    EXPECT_EQ(error,
+              QStringLiteral("The settings file ") + settingsFilePath(kApp)
+                  + QStringLiteral(" could not be written (the disk may be full or the folder read-only)."));
     EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), before);
     QString value;
     EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("k"), value), SettingRead::Found);
@@ -266,4 +267,33 @@ TEST(IniSettingsStore, AWriteTheDiskRefusesLeavesTheStoredValueAsItWas)
     // Once the disk takes writes again, the failed values do not come back.
     ASSERT_TRUE(store.remove(kApp, kPrefsSection, QStringLiteral("gone")));
     EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), QByteArray("[Prefs]\nk=old\n"));
+}
+
+TEST(IniSettingsStore, RemovesSeveralKeysInOneWriteOrNoneWhenTheDiskRefuses)
+{
+    const FreshSettingsFile fresh;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.writeAll(kApp, kPrefsSection,
+                               {{QStringLiteral("a"), QStringLiteral("1")},
+                                {QStringLiteral("b"), QStringLiteral("2")},
+                                {QStringLiteral("c"), QStringLiteral("3")}}));
+    ASSERT_TRUE(store.removeAll(kApp, kPrefsSection,
+                                {QStringLiteral("a"), QStringLiteral("never written"), QStringLiteral("b")}));
+    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), QByteArray("[Prefs]\nc=3\n"));
+
+    // Even the shortest file cannot be written: nothing is removed.
+    struct rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit tiny = {4, limit.rlim_max};
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool removed = store.removeAll(kApp, kPrefsSection, {QStringLiteral("c")});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), QByteArray("[Prefs]\nc=3\n"));
+    QString value;
+    EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("c"), value), SettingRead::Found);
+    EXPECT_EQ(value, QStringLiteral("3"));
 }

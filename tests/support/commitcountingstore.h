@@ -18,6 +18,11 @@ public:
         ++commits;
         return IniSettingsStore::remove(appName, section, key);
     }
+    bool removeAll(const QString &appName, const QString &section, const QStringList &keys) override
+    {
+        ++commits;
+        return IniSettingsStore::removeAll(appName, section, keys);
+    }
     bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override
     {
         ++commits;
