@@ -1,5 +1,7 @@
 #include "platform/inifile.h"
 
+#include "platform/textcodec.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
@@ -23,8 +25,7 @@ namespace {
 // ---- Scanning ----
 
 // The index of the first of the bytes Cs in data[i, n), or n.
-template <char... Cs>
-qsizetype findFirstOf(const char *data, qsizetype i, qsizetype n)
+template <char... Cs> qsizetype findFirstOf(const char *data, qsizetype i, qsizetype n)
 {
 #if defined(__SSE2__)
     for (; i + 16 <= n; i += 16) {
@@ -122,15 +123,10 @@ bool nextIniLine(QByteArrayView data, qsizetype &pos, qsizetype &start, qsizetyp
     return length > 0;
 }
 
+// A byte's hex digit value; bytes above ASCII are none.
 int hexValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return hexDigitValue(static_cast<unsigned char>(c));
 }
 
 bool isOctal(char c)
@@ -207,7 +203,8 @@ public:
     // Drops the blanks and tabs at the end, back to from at most.
     void chopBlanks(qsizetype from)
     {
-        while (m_size > from && (m_text.at(m_size - 1) == QLatin1Char(' ') || m_text.at(m_size - 1) == QLatin1Char('\t')))
+        while (m_size > from
+               && (m_text.at(m_size - 1) == QLatin1Char(' ') || m_text.at(m_size - 1) == QLatin1Char('\t')))
             --m_size;
     }
     QString take()
@@ -451,7 +448,11 @@ class ByteSink {
 public:
     static constexpr qsizetype kPart = 256 * 1024;
 
-    explicit ByteSink(QIODevice &device) : m_device(&device) { m_bytes.resize(4096); }
+    explicit ByteSink(QIODevice &device)
+        : m_device(&device)
+    {
+        m_bytes.resize(4096);
+    }
 
     char *room(qsizetype n)
     {
@@ -567,9 +568,9 @@ bool holdsQuoting(QStringView text)
 #if defined(__SSE2__)
     for (; i + 8 <= n; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(';')),
-                                          _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(',')),
-                                                       _mm_cmpeq_epi16(chunk, _mm_set1_epi16('='))));
+        const __m128i hits = _mm_or_si128(
+            _mm_cmpeq_epi16(chunk, _mm_set1_epi16(';')),
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(',')), _mm_cmpeq_epi16(chunk, _mm_set1_epi16('='))));
         if (_mm_movemask_epi8(hits))
             return true;
     }
@@ -596,14 +597,14 @@ qsizetype findEscaped(const char16_t *text, qsizetype i, qsizetype n, bool binar
     for (; i + 8 <= n; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
         const __m128i flipped = _mm_xor_si128(chunk, flip);
-        __m128i escaped = _mm_or_si128(_mm_cmplt_epi16(flipped, belowBlank),
-                                       _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16('"')),
-                                                    _mm_cmpeq_epi16(chunk, _mm_set1_epi16('\\'))));
+        __m128i escaped = _mm_or_si128(
+            _mm_cmplt_epi16(flipped, belowBlank),
+            _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16('"')), _mm_cmpeq_epi16(chunk, _mm_set1_epi16('\\'))));
         if (binary) {
             escaped = _mm_or_si128(escaped, _mm_cmpgt_epi16(flipped, aboveTilde));
         } else {
-            const __m128i surrogate = _mm_cmpeq_epi16(_mm_and_si128(chunk, _mm_set1_epi16(short(0xF800))),
-                                                      _mm_set1_epi16(short(0xD800)));
+            const __m128i surrogate
+                = _mm_cmpeq_epi16(_mm_and_si128(chunk, _mm_set1_epi16(short(0xF800))), _mm_set1_epi16(short(0xD800)));
             escaped = _mm_or_si128(escaped, surrogate);
         }
         if (_mm_movemask_epi8(escaped))
@@ -830,14 +831,15 @@ bool isWrittenAsRead(QByteArrayView raw)
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
         // Signed bytes: below a blank are the control characters and every
         // byte from 0x80.
-        const __m128i bad = _mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')),
-                                         _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')),
-                                                      _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
+        const __m128i bad = _mm_or_si128(
+            _mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')),
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
         if (_mm_movemask_epi8(bad))
             return false;
-        needsQuotes = _mm_or_si128(needsQuotes, _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(';')),
-                                                             _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')),
-                                                                          _mm_cmpeq_epi8(chunk, _mm_set1_epi8('=')))));
+        needsQuotes = _mm_or_si128(needsQuotes,
+                                   _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(';')),
+                                                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')),
+                                                             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('=')))));
     }
     if (_mm_movemask_epi8(needsQuotes))
         quoting = true;

@@ -13,7 +13,9 @@ namespace {
 bool saveAtomically(const QString &localPath, const QByteArray &body)
 {
     QSaveFile file(localPath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: QSaveFile::commit does not see a failed flush of its
+    // buffer, and would put a cut-off file in place of the old copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(body) != body.size()) {
         file.cancelWriting();

@@ -1,5 +1,7 @@
 #include "platform/workbook.h"
 
+#include "platform/textcodec.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -120,18 +122,6 @@ bool parseNumber(const std::string &text, double &value)
     return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 // Decodes the "_xHHHH_" escapes a workbook uses for characters XML cannot
 // carry ("_x000D_" is a carriage return, "_x005F_" a literal underscore).
 QString decodeEscapes(const QString &text)
@@ -146,7 +136,7 @@ QString decodeEscapes(const QString &text)
         bool escape = at + 7 <= text.size() && text.at(at + 6) == QLatin1Char('_');
         int code = 0;
         for (int i = 2; escape && i < 6; ++i) {
-            const int digit = hexDigit(text.at(at + i));
+            const int digit = hexDigitValue(text.at(at + i).unicode());
             escape = digit >= 0;
             code = code * 16 + digit;
         }

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "loopbackhttpserver.h"
 #include "platform/urldownload.h"
 #include "testenv.h"
@@ -101,4 +102,18 @@ TEST(UrlDownload, AnUnwritableTargetIsASaveFailure)
     const QString target = testScratchDir() + QStringLiteral("/no such folder/list.txt");
     EXPECT_EQ(downloadToFile(server.baseAddress() + QStringLiteral("/list"), target), DownloadOutcome::SaveFailed);
     EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST(UrlDownload, ADiskThatRefusesTheBodyIsASaveFailureThatKeepsTheOldCopy)
+{
+    LoopbackHttpServer server;
+    server.respond(200, QByteArray(10000, 'x'));
+    const QString target = freshTarget("full-disk.txt");
+    DownloadOutcome outcome;
+    {
+        const FileSizeLimit fullDisk(4096);
+        outcome = downloadToFile(server.baseAddress() + QStringLiteral("/list"), target);
+    }
+    EXPECT_EQ(outcome, DownloadOutcome::SaveFailed);
+    EXPECT_EQ(readFileBytes(target), kOldCopy);
 }
