@@ -2,17 +2,15 @@
 // a store in memory. Every import ends with one message and one of its status
 // texts; an import that succeeded is written out again (exportSettings) and
 // that file, imported into an empty store, must give the same settings.
-// The file's text goes through the reader's own decoding and line split, and
-// the written lines through the writer's encoding, in memory; one input in
-// 64 also goes the whole way through files, as the program reads and writes
-// them.
+// The input's bytes go to the reader as a file's bytes, and the written lines
+// come back through the writer's encoding, in memory; one input in 64 also
+// goes the whole way through files, as the program reads and writes them.
 
 #include "foundation/productinfo.h"
 #include "foundation/settingsfile.h"
 #include "fuzzsupport.h"
 #include "platform/settingsstore.h"
 #include "platform/textcodec.h"
-#include "platform/textfile.h"
 
 #include <QHash>
 #include <QMap>
@@ -40,14 +38,15 @@ public:
     }
     bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override
     {
-        Section &pairs = m_sections[{appName, section}];
-        const auto found = pairs.index.constFind(key);
-        if (found != pairs.index.constEnd()) {
-            pairs.pairs[*found].value = value;
-            return true;
-        }
-        pairs.index.insert(key, pairs.pairs.size());
-        pairs.pairs.append({key, value});
+        m_sections[{appName, section}].write(key, value);
+        return true;
+    }
+    // An import's one commit: the section looked up once.
+    bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override
+    {
+        Section &stored = m_sections[{appName, section}];
+        for (const SettingPair &pair : pairs)
+            stored.write(pair.key, pair.value);
         return true;
     }
     bool remove(const QString &appName, const QString &section, const QString &key) override
@@ -67,19 +66,42 @@ public:
     }
 
     void clear() { m_sections.clear(); }
-    // The settings by key, order aside.
-    QMap<QString, QString> byKey(const QString &appName, const QString &section) const
+    // The settings of a section, each key once, in the order first written.
+    QList<SettingPair> pairs(const QString &appName, const QString &section) const
     {
-        QMap<QString, QString> map;
-        for (const SettingPair &pair : m_sections.value({appName, section}).pairs)
-            map.insert(pair.key, pair.value);
-        return map;
+        return m_sections.value({appName, section}).pairs;
+    }
+    // Whether the section holds exactly these settings (each key once), order aside.
+    bool holdsExactly(const QString &appName, const QString &section, const QList<SettingPair> &expected) const
+    {
+        const auto found = m_sections.constFind({appName, section});
+        if (found == m_sections.constEnd())
+            return expected.isEmpty();
+        if (found->pairs.size() != expected.size())
+            return false;
+        for (const SettingPair &pair : expected) {
+            const auto at = found->index.constFind(pair.key);
+            if (at == found->index.constEnd() || found->pairs.at(*at).value != pair.value)
+                return false;
+        }
+        return true;
     }
 
 private:
     struct Section {
         QList<SettingPair> pairs;
         QHash<QString, qsizetype> index; // of pairs, by key
+
+        void write(const QString &key, const QString &value)
+        {
+            const auto found = index.constFind(key);
+            if (found != index.constEnd()) {
+                pairs[*found].value = value;
+                return;
+            }
+            index.insert(key, pairs.size());
+            pairs.append({key, value});
+        }
     };
     QMap<QPair<QString, QString>, Section> m_sections;
 };
@@ -92,14 +114,21 @@ const QStringList kStatuses = {
     QStringLiteral("Settings store error."),
 };
 
-// The text of the lines as the settings file holds them (Windows-1252, each
-// line ended by CR LF), read back as the reader reads a file.
-QStringList writtenAndReadBack(const QStringList &lines)
+// The bytes of the lines as the settings file holds them (Windows-1252, each
+// line ended by CR LF).
+QByteArray writtenBytes(const QStringList &lines)
 {
-    QString text;
+    const QLatin1String lineEnd("\r\n");
+    qsizetype size = 0;
     for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return splitTextLines(fromWindows1252(toWindows1252(text)));
+        size += line.size() + lineEnd.size();
+    QString text;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += lineEnd;
+    }
+    return toWindows1252(text);
 }
 
 } // namespace
@@ -127,18 +156,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(writeScratchFile(imported, data, size));
         status = importSettings(imported);
     } else {
-        status = importSettingsLines(splitTextLines(fromWindows1252(inputBytes(data, size))));
+        status = importSettingsBytes(QByteArrayView(data, qsizetype(size)));
     }
     FUZZ_CHECK(kStatuses.contains(status));
     FUZZ_CHECK(takeShownMessageCount() == 1);
     const QString &app = currentProduct.settingsAppName;
-    const QMap<QString, QString> settings = store.byKey(app, kPrefsSection);
+    QList<SettingPair> before = store.pairs(app, kPrefsSection);
     // The file's own records and keys that a file line cannot hold are never stored.
-    for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
-        FUZZ_CHECK(!it.key().isEmpty());
-        FUZZ_CHECK(it.key() != QLatin1String("Product Ver") && it.key() != QLatin1String("lastVer"));
-        FUZZ_CHECK(!it.key().contains(QLatin1Char('"')) && !it.key().contains(QLatin1Char('\r'))
-                   && !it.key().contains(QLatin1Char('\n')));
+    for (const SettingPair &pair : before) {
+        FUZZ_CHECK(!pair.key.isEmpty());
+        FUZZ_CHECK(pair.key != QLatin1String("Product Ver") && pair.key != QLatin1String("lastVer"));
+        FUZZ_CHECK(!pair.key.contains(QLatin1Char('"')) && !pair.key.contains(QLatin1Char('\r'))
+                   && !pair.key.contains(QLatin1Char('\n')));
     }
     if (status != QLatin1String("OK"))
         return 0;
@@ -147,17 +176,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (throughFiles) {
         exportSettings(exported);
         FUZZ_CHECK(takeShownMessageCount() == 1);
+        // The export remembers the file's folder and name among the settings.
+        before = store.pairs(app, kPrefsSection);
     }
-    const QMap<QString, QString> before = store.byKey(app, kPrefsSection);
     QStringList lines;
     FUZZ_CHECK(settingsFileLines(lines));
     store.clear();
     if (throughFiles) {
         FUZZ_CHECK(importSettings(exported) == QLatin1String("OK"));
     } else {
-        FUZZ_CHECK(importSettingsLines(writtenAndReadBack(lines)) == QLatin1String("OK"));
+        FUZZ_CHECK(importSettingsBytes(writtenBytes(lines)) == QLatin1String("OK"));
     }
     FUZZ_CHECK(takeShownMessageCount() == 1);
-    FUZZ_CHECK(store.byKey(app, kPrefsSection) == before);
+    FUZZ_CHECK(store.holdsExactly(app, kPrefsSection, before));
     return 0;
 }

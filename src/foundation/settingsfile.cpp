@@ -69,7 +69,16 @@ QString plainKey(QString key)
 
 QString quotedRecord(const QString &first, const QString &second)
 {
-    return QLatin1Char('"') + first + QStringLiteral("\",\"") + second + QLatin1Char('"');
+    // Built in place: a line per setting.
+    const QLatin1String separator("\",\"");
+    QString record;
+    record.reserve(first.size() + separator.size() + second.size() + 2);
+    record += QLatin1Char('"');
+    record += first;
+    record += separator;
+    record += second;
+    record += QLatin1Char('"');
+    return record;
 }
 
 // The folder part of a path, up to and including its last "/" or "\\"
@@ -79,63 +88,34 @@ QString folderPart(const QString &path)
     return path.left(lastPathSeparator(path) + 1);
 }
 
-// A line of a settings file is read as text or, straight from the file, as
-// its Windows-1252 bytes (every character that parts its fields is ASCII, a
-// byte a character): the same fields either way, and only the fields of the
-// bytes become text.
-char16_t lineUnit(QStringView line, qsizetype at)
-{
-    return line.at(at).unicode();
-}
-char16_t lineUnit(QByteArrayView line, qsizetype at)
-{
-    return static_cast<unsigned char>(line.at(at));
-}
-qsizetype lineIndexOf(QStringView line, char16_t c, qsizetype from)
-{
-    return line.indexOf(QChar(c), from);
-}
-qsizetype lineIndexOf(QByteArrayView line, char16_t c, qsizetype from)
-{
-    return line.indexOf(char(c), from);
-}
-QString lineText(QStringView field)
-{
-    return field.toString();
-}
-QString lineText(QByteArrayView field)
-{
-    return fromWindows1252(field);
-}
-
 // One record of a line: two fields separated by a comma, and nothing else. A
 // field that begins (after blanks) with a double quote is the text up to the
 // next double quote, which only blanks may follow; any other field is the
 // text up to the comma or the line end, without its surrounding blanks. False
 // for any other line (one field, three fields, a quote left open, text after
 // a closing quote), so that a damaged line never lends a field to the next.
-template <typename View>
-bool parseRecord(View line, View &first, View &second)
+// The line is the file's Windows-1252 bytes: every character that parts its
+// fields is ASCII, a byte a character, and only the fields become text.
+bool parseRecord(QByteArrayView line, QByteArrayView &first, QByteArrayView &second)
 {
     qsizetype pos = 0;
-    const auto unitAt = [&](qsizetype at) { return lineUnit(line, at); };
-    const auto isBlank = [&](qsizetype at) { return unitAt(at) == u' ' || unitAt(at) == u'\t'; };
+    const auto isBlank = [&](qsizetype at) { return line.at(at) == ' ' || line.at(at) == '\t'; };
     const auto skipBlanks = [&] {
         while (pos < line.size() && isBlank(pos))
             ++pos;
     };
-    const auto readField = [&](View &text) {
+    const auto readField = [&](QByteArrayView &text) {
         skipBlanks();
-        if (pos < line.size() && unitAt(pos) == u'"') {
-            const qsizetype end = lineIndexOf(line, u'"', pos + 1);
+        if (pos < line.size() && line.at(pos) == '"') {
+            const qsizetype end = line.indexOf('"', pos + 1);
             if (end < 0)
                 return false;
             text = line.sliced(pos + 1, end - pos - 1);
             pos = end + 1;
             skipBlanks();
-            return pos == line.size() || unitAt(pos) == u',';
+            return pos == line.size() || line.at(pos) == ',';
         }
-        qsizetype end = lineIndexOf(line, u',', pos);
+        qsizetype end = line.indexOf(',', pos);
         if (end < 0)
             end = line.size();
         qsizetype last = end;
@@ -152,23 +132,21 @@ bool parseRecord(View line, View &first, View &second)
 }
 
 // parseRecord with the fields as text.
-template <typename View>
-bool parseRecord(View line, QString &first, QString &second)
+bool parseRecord(QByteArrayView line, QString &first, QString &second)
 {
-    View firstField;
-    View secondField;
+    QByteArrayView firstField;
+    QByteArrayView secondField;
     if (!parseRecord(line, firstField, secondField))
         return false;
-    first = lineText(firstField);
-    second = lineText(secondField);
+    first = fromWindows1252(firstField);
+    second = fromWindows1252(secondField);
     return true;
 }
 
-template <typename View>
-bool isBlankSettingsLine(View line)
+bool isBlankSettingsLine(QByteArrayView line)
 {
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (lineUnit(line, i) != u' ' && lineUnit(line, i) != u'\t')
+    for (const char c : line) {
+        if (c != ' ' && c != '\t')
             return false;
     }
     return true;
@@ -271,15 +249,15 @@ bool settingsFileLines(QStringList &lines)
     return true;
 }
 
-namespace {
-
-template <typename View>
-QString importLines(const QList<View> &lines)
+QString importSettingsBytes(QByteArrayView bytes)
 {
     const QString &title = currentProduct.productTitle;
+    // The lines stay bytes, read one by one: only the fields become text.
+    ByteLineReader lines(bytes);
+    QByteArrayView line;
     QString key;
     QString value;
-    if (lines.isEmpty() || !parseRecord(lines.first(), key, value) || plainKey(key) != kTitleKey || value != title) {
+    if (!lines.next(line) || !parseRecord(line, key, value) || plainKey(key) != kTitleKey || value != title) {
         showMessage(QStringLiteral("This is not a settings file for the ") + title
                         + QStringLiteral("!  Import will not continue."),
                     title, MessageIcon::Critical);
@@ -293,12 +271,12 @@ QString importLines(const QList<View> &lines)
     PrefBatch batch;
     // Looked up at the first output file moved, then kept for the import.
     std::optional<QString> documents;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    while (lines.next(line)) {
         // A damaged line, or one without a key, is passed over on its own and
         // counted; the lines after it keep their keys and values.
-        if (isBlankSettingsLine(lines.at(i)))
+        if (isBlankSettingsLine(line))
             continue;
-        if (!parseRecord(lines.at(i), key, value) || plainKey(key).isEmpty()) {
+        if (!parseRecord(line, key, value) || plainKey(key).isEmpty()) {
             ++skipped;
             continue;
         }
@@ -337,8 +315,6 @@ QString importLines(const QList<View> &lines)
     return QStringLiteral("OK");
 }
 
-} // namespace
-
 QString importSettings(const QString &path)
 {
     const QString &title = currentProduct.productTitle;
@@ -358,15 +334,5 @@ QString importSettings(const QString &path)
                       errorText);
         return QStringLiteral("Settings open error.");
     }
-    // The lines stay bytes: only the fields become text.
-    return importLines(splitByteLines(bytes));
-}
-
-QString importSettingsLines(const QStringList &lines)
-{
-    QList<QStringView> views;
-    views.reserve(lines.size());
-    for (const QString &line : lines)
-        views.append(line);
-    return importLines(views);
+    return importSettingsBytes(bytes);
 }

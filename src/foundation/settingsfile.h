@@ -15,6 +15,7 @@
 //
 // Every outcome is shown to the user (MessageSink) by the functions here.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -51,9 +52,9 @@ void exportSettings(const QString &path);
 //     "Settings store error."   (some settings could not be stored)
 QString importSettings(const QString &path);
 
-// The same merge, with its messages and status texts, of the lines of a
-// settings file already read (as readTextLines gives them).
-QString importSettingsLines(const QStringList &lines);
+// The same merge, with its messages and status texts, of the bytes of a
+// settings file already read.
+QString importSettingsBytes(QByteArrayView bytes);
 
 // The lines exportSettings writes (without their line ends). False, with the
 // critical message shown, when the settings cannot be listed.

@@ -34,24 +34,24 @@ bool readTextLines(const QString &path, QStringList &lines)
     return readTextLines(path, lines, errorNumber, errorText);
 }
 
-QList<QByteArrayView> splitByteLines(QByteArrayView bytes)
+bool ByteLineReader::next(QByteArrayView &line)
 {
-    QList<QByteArrayView> lines;
-    const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    while (start < n) {
-        const void *const cr = std::memchr(bytes.data() + start, '\r', size_t(n - start));
-        if (!cr) {
-            lines.append(bytes.sliced(start));
-            break;
-        }
-        const qsizetype end = static_cast<const char *>(cr) - bytes.data();
-        lines.append(bytes.sliced(start, end - start));
-        start = end + 1;
-        if (start < n && bytes.at(start) == '\n')
-            ++start;
+    const qsizetype n = m_bytes.size();
+    if (m_start >= n)
+        return false;
+    const void *const cr = std::memchr(m_bytes.data() + m_start, '\r', size_t(n - m_start));
+    if (!cr) {
+        // The bytes after the last CR.
+        line = m_bytes.sliced(m_start);
+        m_start = n;
+        return true;
     }
-    return lines;
+    const qsizetype end = static_cast<const char *>(cr) - m_bytes.data();
+    line = m_bytes.sliced(m_start, end - m_start);
+    m_start = end + 1;
+    if (m_start < n && m_bytes.at(m_start) == '\n')
+        ++m_start;
+    return true;
 }
 
 bool readWholeFile(const QString &path, QByteArray &bytes, int &errorNumber, QString &errorText)

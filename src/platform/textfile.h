@@ -11,8 +11,21 @@
 // a line and stays in it. A text ending in a line end gives no empty last line.
 QStringList splitTextLines(const QString &text);
 
-// The lines of bytes as splitTextLines splits their text, not copied.
-QList<QByteArrayView> splitByteLines(QByteArrayView bytes);
+// Reads the lines of bytes one by one as splitTextLines splits their text,
+// not copied.
+class ByteLineReader {
+public:
+    explicit ByteLineReader(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
+    // The next line; false after the last one.
+    bool next(QByteArrayView &line);
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_start = 0;
+};
 
 // Reads a whole file. On failure errorNumber and errorText tell why (a
 // FileErrorNumber and its description), as describeFileError gives them.

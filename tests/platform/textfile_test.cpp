@@ -49,7 +49,8 @@ TEST(TextLines, CarriageReturnEndsALineAndALoneLineFeedDoesNot)
         bytes += QByteArray("line ") + QByteArray::number(i) + (i % 7 ? "\x80\x99\xA0" : "") + (i % 3 ? "\r\n" : "\n\r");
     for (const QByteArray &text : {bytes, QByteArray("a\r\nb\rc"), QByteArray("a\r\n\r\n"), QByteArray("\r"), QByteArray()}) {
         QStringList lines;
-        for (const QByteArrayView line : splitByteLines(text))
+        ByteLineReader reader(text);
+        for (QByteArrayView line; reader.next(line);)
             lines.append(fromWindows1252(line));
         EXPECT_EQ(lines, splitTextLines(fromWindows1252(text)));
         QString oneByOne;
