@@ -94,12 +94,14 @@ private:
 
         void write(const QString &key, const QString &value)
         {
-            const auto found = index.constFind(key);
-            if (found != index.constEnd()) {
-                pairs[*found].value = value;
+            // One look-up: the key's place, made when it is new.
+            const qsizetype count = index.size();
+            qsizetype &at = index[key];
+            if (index.size() == count) {
+                pairs[at].value = value;
                 return;
             }
-            index.insert(key, pairs.size());
+            at = pairs.size();
             pairs.append({key, value});
         }
     };

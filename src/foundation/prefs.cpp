@@ -141,10 +141,13 @@ bool PrefBatch::commitWith(const QList<SettingPair> &more)
 bool savePref(const QString &key, const PrefValue &value)
 {
     if (g_batch) {
-        if (SettingPair *pair = batchedPref(key)) {
-            pair->value = value.toText();
+        // One look-up: the key's place, made when it is new.
+        const qsizetype count = g_batch->indexOf.size();
+        qsizetype &at = g_batch->indexOf[key];
+        if (g_batch->indexOf.size() == count) {
+            g_batch->pairs[at].value = value.toText();
         } else {
-            g_batch->indexOf.insert(key, g_batch->pairs.size());
+            at = g_batch->pairs.size();
             g_batch->pairs.append({key, value.toText()});
         }
         return true;
