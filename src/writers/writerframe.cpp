@@ -11,6 +11,8 @@
 #include "platform/regionalprofile.h"
 #include "writers/recordfields.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Columns {
@@ -158,6 +160,108 @@ std::optional<Refusal> reviewTableReason(const ExclusionCells &cells, bool skipP
     return otherReason(cells);
 }
 
+// The records of the checks written, kept until the header can be made
+// (its totals are those of every check written). One buffer holds the text
+// of all of them: a line whose characters are all Latin-1, as nearly every
+// record is, one byte a character; any other line as it is. Records are
+// large next to the rest of a check (240 characters in some formats), and
+// a list of texts per check would take several times their size.
+class WrittenLines {
+public:
+    // Room for checks records of about the size of the first one appended.
+    void reserve(qsizetype checks)
+    {
+        m_expected = checks;
+        m_ends.reserve(checks);
+    }
+    qsizetype size() const { return m_ends.size(); }
+
+    // The lines of the next check.
+    void append(const QStringList &lines)
+    {
+        if (m_narrow.capacity() == 0 && m_expected > 0) {
+            // Room taken at once is not copied as it grows; pages not
+            // written yet take no memory. Beyond a limit it grows as needed.
+            constexpr qsizetype kLargestReserve = qsizetype(1) << 26;
+            qsizetype length = 0;
+            for (const QString &line : lines)
+                length += line.size();
+            m_narrow.reserve(std::min(length * m_expected, kLargestReserve));
+            m_lines.reserve(std::min(lines.size() * m_expected, kLargestReserve / qsizetype(sizeof(Line))));
+        }
+        for (const QString &line : lines)
+            appendLine(line);
+        m_ends.append(m_lines.size());
+    }
+
+    void removeLast()
+    {
+        const qsizetype first = m_ends.size() > 1 ? m_ends.at(m_ends.size() - 2) : 0;
+        m_ends.removeLast();
+        while (m_lines.size() > first) {
+            const Line line = m_lines.takeLast();
+            if (line.wide)
+                m_wide.truncate(line.start);
+            else
+                m_narrow.truncate(line.start);
+        }
+    }
+
+    // Calls write with each line of check (0 for the first), in order.
+    template <typename Write> void forEachLine(qsizetype check, Write write) const
+    {
+        QString &text = m_text;
+        for (qsizetype i = check > 0 ? m_ends.at(check - 1) : 0; i < m_ends.at(check); ++i) {
+            const Line &line = m_lines.at(i);
+            if (line.wide) {
+                write(m_wide.mid(line.start, line.length));
+                continue;
+            }
+            text.resize(line.length);
+            char16_t *to = reinterpret_cast<char16_t *>(text.data());
+            const uchar *from = reinterpret_cast<const uchar *>(m_narrow.constData()) + line.start;
+            for (qsizetype c = 0; c < line.length; ++c)
+                to[c] = from[c];
+            write(std::as_const(text));
+        }
+    }
+
+private:
+    struct Line {
+        qsizetype start; // in m_narrow or m_wide
+        qsizetype length : 63;
+        bool wide : 1;
+    };
+    static_assert(sizeof(Line) == 16);
+
+    void appendLine(const QString &line)
+    {
+        const qsizetype start = m_narrow.size();
+        m_narrow.resize(start + line.size());
+        char *to = m_narrow.data() + start;
+        const char16_t *from = reinterpret_cast<const char16_t *>(line.constData());
+        unsigned above = 0;
+        for (qsizetype c = 0; c < line.size(); ++c) {
+            above |= from[c] & 0xFF00;
+            to[c] = char(from[c]);
+        }
+        if (above == 0) {
+            m_lines.append(Line{start, line.size(), false});
+            return;
+        }
+        m_narrow.truncate(start);
+        m_lines.append(Line{m_wide.size(), line.size(), true});
+        m_wide.append(line);
+    }
+
+    qsizetype m_expected = 0;
+    QByteArray m_narrow;
+    QString m_wide;
+    QVector<Line> m_lines;
+    QVector<qsizetype> m_ends; // the lines of check i end before m_lines[m_ends[i]]
+    mutable QString m_text;    // the line being written
+};
+
 // One call of runWriter once the file is open and the columns are found.
 class WriterRun {
 public:
@@ -179,7 +283,8 @@ public:
         m_context.runCheckList.reserve(lastRow);
         m_written.reserve(lastRow);
         m_lines.reserve(lastRow);
-        m_groupKeys.reserve(lastRow);
+        if (m_plan.groupKey)
+            m_groupKeys.reserve(lastRow);
         for (int row = 2; row <= lastRow; ++row) {
             if (m_plan.screenRow) {
                 if (const std::optional<Refusal> refusal = m_plan.screenRow(m_context, row)) {
@@ -211,8 +316,7 @@ public:
         for (const QString &line : header)
             writeOutputLine(fileNumber, line);
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            for (const QString &line : m_lines.at(i))
-                writeOutputLine(fileNumber, line);
+            m_lines.forEachLine(i, [&](const QString &line) { writeOutputLine(fileNumber, line); });
             for (const QString &line : m_groupEnds.value(i))
                 writeOutputLine(fileNumber, line);
         }
@@ -240,8 +344,7 @@ private:
         values.payeeName = getPayeeName(t.cell(row, m_columns.name), t);
         values.memo = t.cell(row, m_columns.description);
         values.clearedStatus = t.cell(row, m_columns.cleared);
-        values.checkAmount
-            = isVoid ? getVoidedAmount(values.memo) : -t.cellNumber(row, m_columns.amount).value_or(0);
+        values.checkAmount = isVoid ? getVoidedAmount(values.memo) : -t.cellNumber(row, m_columns.amount).value_or(0);
         values.checkNumber = checkNumberDigits(t.cell(row, m_columns.number));
         values.issueDate = readDate(t.cell(row, m_columns.date)).value_or(QDate());
         values.sequence = int(m_written.size()) + 1;
@@ -301,8 +404,9 @@ private:
             recordInclusion(row, m_context.reviewRows);
         m_totals.add(values);
         m_written.append(std::move(values));
-        m_groupKeys.append(key);
-        m_lines.append(std::move(*lines));
+        if (m_plan.groupKey)
+            m_groupKeys.append(key);
+        m_lines.append(*lines);
     }
 
     std::optional<QStringList> groupRecords(const QVector<CheckValues> &group, const FileTotals &totals) const
@@ -327,7 +431,8 @@ private:
         do {
             const CheckValues last = m_written.takeLast();
             m_lines.removeLast();
-            m_groupKeys.removeLast();
+            if (!m_groupKeys.isEmpty())
+                m_groupKeys.removeLast();
             if (!m_groupEnds.isEmpty())
                 m_groupEnds.removeLast();
             --m_result.exportedCount;
@@ -420,8 +525,8 @@ private:
     QDateTime m_now;
     FileTotals m_totals;
     QVector<CheckValues> m_written;
-    QVector<QStringList> m_lines; // the records of each check written
-    QStringList m_groupKeys;      // the group key of each check written
+    WrittenLines m_lines;    // the records of each check written
+    QStringList m_groupKeys; // with group records: the group key of each check written
     // With group records: the group record after each check written that
     // ends its group (empty after the others), and the checks and the
     // totals of the group of the last check written.

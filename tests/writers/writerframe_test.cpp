@@ -395,6 +395,31 @@ TEST_F(WriterFrame, HeaderAndTrailerCarryTheTotalsOfWhatWasWritten)
     EXPECT_EQ(runPlan(plan, makeCheckReport({})).bytes, crlfLines({"T voids 0"}));
 }
 
+TEST_F(WriterFrame, RecordsKeptForTheHeaderComeOutAsBuiltWhateverTheirCharacters)
+{
+    // Records of Latin-1 letters and of others ("€" is no Latin-1 letter but
+    // a Windows-1252 one), one or two lines a check, some of them taken back
+    // when the trailer's total does not fit.
+    WriterPlan plan = bankWriterFrame();
+    const RecordLayout payeeLine
+        = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Payee)});
+    const RecordLayout centsLine = fixedRecord(5, {zeroFilled(5, Value::Cents)});
+    plan.detail = [=](const RecordInput &in) -> std::optional<QStringList> {
+        return in.check().checkNumber.endsWith(u'2') ? Records{payeeLine, centsLine}.make(in)
+                                                     : Records(payeeLine).make(in);
+    };
+    plan.trailer = fixedRecord(4, {zeroFilled(4, Value::TotalCents)});
+
+    const WriterOutcome run = runPlan(plan,
+                                      makeCheckReport({{"501", "", "-1.00", "", "1/5/2024", "Café"},
+                                                       {"502", "", "-2.00", "", "1/5/2024", "5€ Shop"},
+                                                       {"503", "", "-3.00", "", "1/5/2024", "Zoë"},
+                                                       {"512", "", "-400.00", "", "1/5/2024", "€uro Ltd"},
+                                                       {"513", "", "-500.00", "", "1/5/2024", "Ære"}}));
+    EXPECT_EQ(run.bytes, crlfLines({"501,Caf\xe9", "502,5\x80 Shop", "00200", "503,Zo\xeb", "0600"}));
+    EXPECT_EQ(countersSet(run.result), (QStringList{"exported=3", "other=2"}));
+}
+
 TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
 {
     WriterPlan plan = bankWriterFrame();
