@@ -192,17 +192,43 @@ QString dateRangeCells(const ReportTable &table, int dateColumn, DateFormatCode 
     return formatDateByCode(earliest, dateCode) + QLatin1Char(',') + formatDateByCode(latest, dateCode);
 }
 
-// Report row -> index of its review entry (the highest index when several
-// entries name the row).
-QHash<int, qsizetype> reviewEntries(const QVector<ReviewRow> &reviewRows)
-{
-    QHash<int, qsizetype> entries;
-    for (qsizetype i = 0; i < reviewRows.size(); ++i) {
-        if (reviewRows.at(i).reportRow != 0)
-            entries.insert(reviewRows.at(i).reportRow, i);
+// The review entry of each report row: the one with the highest index when
+// several entries name the row. Entries that each name their own row (entry
+// n for row n, as the writers keep them) are found where they stand; others
+// through an index of the rows they name.
+class ReviewEntries {
+public:
+    explicit ReviewEntries(const QVector<ReviewRow> &reviewRows)
+        : m_rows(reviewRows)
+    {
+        qsizetype i = 0;
+        while (i < reviewRows.size() && (reviewRows.at(i).reportRow == 0 || reviewRows.at(i).reportRow == i))
+            ++i;
+        if (i == reviewRows.size())
+            return;
+        for (i = 0; i < reviewRows.size(); ++i) {
+            if (reviewRows.at(i).reportRow != 0)
+                m_elsewhere.insert(reviewRows.at(i).reportRow, i);
+        }
+        m_inPlace = false;
     }
-    return entries;
-}
+
+    // The entry of row; an empty entry when none names it.
+    ReviewRow of(int row) const
+    {
+        if (m_inPlace) {
+            const bool named = row > 0 && row < m_rows.size() && m_rows.at(row).reportRow == row;
+            return named ? m_rows.at(row) : ReviewRow{};
+        }
+        const auto found = m_elsewhere.constFind(row);
+        return found == m_elsewhere.cend() ? ReviewRow{} : m_rows.at(*found);
+    }
+
+private:
+    const QVector<ReviewRow> &m_rows;
+    bool m_inPlace = true;
+    QHash<int, qsizetype> m_elsewhere; // report row -> index of its entry
+};
 
 // The optional address columns of the review file: report title, column
 // title in the file.
@@ -312,10 +338,9 @@ bool writeSummaryReview(const ReportTable &reportTable, const ReviewFileDetails 
     titles << QStringLiteral("Check Amount") << QStringLiteral("Type") << QStringLiteral("Comment");
     file.line(titles.join(u','));
 
-    const QHash<int, qsizetype> entries = reviewEntries(reviewRows);
+    const ReviewEntries entries(reviewRows);
     for (int row = 2; row <= reportTable.rowCount(); ++row) {
-        const auto found = entries.constFind(row);
-        const ReviewRow entry = found == entries.cend() ? ReviewRow{} : reviewRows.at(*found);
+        const ReviewRow entry = entries.of(row);
         QString reason = entry.reason;
         if (reason.isEmpty() && entry.included)
             reason = QStringLiteral("OK");
@@ -368,8 +393,7 @@ bool writeSummaryReviewFromSentList(const ReportTable &reportTable, const Review
         if (!key.isEmpty() && !included && prior.contains(key))
             status = QStringLiteral("Prior Export");
         const std::optional<double> amountValue = reportTable.cellNumber(row, columns.amount);
-        const RowAmount amount
-            = rowAmount(amountValue, reportTable.cell(row, columns.description), false);
+        const RowAmount amount = rowAmount(amountValue, reportTable.cell(row, columns.description), false);
         if (amount.isVoid)
             status = QStringLiteral("Voided");
         if (status.isEmpty())

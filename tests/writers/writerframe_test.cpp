@@ -420,6 +420,43 @@ TEST_F(WriterFrame, RecordsKeptForTheHeaderComeOutAsBuiltWhateverTheirCharacters
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=3", "other=2"}));
 }
 
+TEST_F(WriterFrame, TheTrailerCutKeepsTheTotalsOfExactlyTheChecksLeft)
+{
+    // 2,100 checks of 1 to 7 cents; a trailer that takes at most limit of
+    // them, with their count and total. Limits at, beside and between the
+    // counts the cut keeps the totals of.
+    QVector<CheckLine> lines;
+    QVector<qint64> totalBefore{0}; // [n]: the cents of the first n checks
+    for (int i = 0; i < 2100; ++i) {
+        const int cents = i % 7 + 1;
+        lines.append(CheckLine(QString::number(1000 + i), QString(), QStringLiteral("-0.0%1").arg(cents)));
+        totalBefore.append(totalBefore.last() + cents);
+    }
+    const ReportTable report = makeCheckReport(lines);
+    for (const int limit : {2099, 2048, 2047, 1500, 1025, 1024, 1023, 1, 0}) {
+        WriterPlan plan = bankWriterFrame();
+        plan.detail = fixedRecord(4, {zeroFilled(4, Value::CheckNumber)});
+        plan.trailer = [limit](const RecordInput &in) -> std::optional<QStringList> {
+            if (in.totals().checks > limit)
+                return std::nullopt;
+            return QStringList{
+                QStringLiteral("T %1 %2 %3").arg(in.totals().checks).arg(in.totals().cents).arg(in.written().size())};
+        };
+        const WriterOutcome run = runPlan(plan, report);
+        const QList<QByteArray> written = run.bytes.split('\n');
+        ASSERT_EQ(written.size(), limit + 2) << limit;
+        EXPECT_EQ(written.at(limit), QStringLiteral("T %1 %2 %1\r").arg(limit).arg(totalBefore.at(limit)).toLatin1())
+            << limit;
+        if (limit > 0)
+            EXPECT_EQ(written.at(limit - 1), QByteArray::number(1000 + limit - 1).right(4) + "\r") << limit;
+        EXPECT_EQ(countersSet(run.result),
+                  (limit > 0 ? QStringList{QStringLiteral("exported=%1").arg(limit),
+                                           QStringLiteral("other=%1").arg(2100 - limit)}
+                             : QStringList{QStringLiteral("other=2100")}))
+            << limit;
+    }
+}
+
 TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
 {
     WriterPlan plan = bankWriterFrame();
