@@ -92,7 +92,12 @@ bool streamSheet(const Worksheet &sheet, QByteArray &digest)
 void readAndCheckWorkbook(const QByteArray &archive, ReportKind kind)
 {
     Workbook workbook;
-    if (!workbook.openInMemory(archive)) {
+    checkWorkbook(workbook, workbook.openInMemory(archive), kind);
+}
+
+void checkWorkbook(Workbook &workbook, bool opened, ReportKind kind)
+{
+    if (!opened) {
         FUZZ_CHECK(workbook.errorNumber() != 0 && !workbook.errorDescription().isEmpty());
         FUZZ_CHECK(!workbook.isOpen());
         return;

@@ -7,7 +7,12 @@
 
 #include <QByteArray>
 
+class Workbook;
+
 // Opens the workbook archive held in memory, streams its active sheet twice (both passes
 // must agree), then reads it as a report of the given kind. Aborts through
 // FUZZ_CHECK when a promise is broken; refusing the file is no failure.
 void readAndCheckWorkbook(const QByteArray &archive, ReportKind kind);
+// The same for a workbook the caller has opened (opened: whether it did);
+// closes it.
+void checkWorkbook(Workbook &workbook, bool opened, ReportKind kind);

@@ -556,8 +556,12 @@ struct Workbook::Data {
     enum class PartResult { Read, Missing, Failed };
     PartResult parsePart(const QString &partName, XmlHandler &handler);
     zip_int64_t locate(const QString &partName) const;
-    bool readArchive();
+    // structure: an open workbook's data to take the structure, styles and
+    // shared strings from instead of reading them; null to read them.
+    bool readArchive(const Data *structure);
     bool readStructure();
+    bool takeStructure(const Data &from);
+    bool activeSheetFound();
 };
 
 zip_int64_t Workbook::Data::locate(const QString &partName) const
@@ -712,10 +716,9 @@ bool Workbook::Data::readStructure()
         sheet.worksheet = typeIs(rel->type, "worksheet");
     }
     active = book.activeTab < sheets.size() ? book.activeTab : 0;
+    if (!activeSheetFound())
+        return false;
     const SheetEntry &activeEntry = sheets.at(active);
-    if (activeEntry.worksheet && locate(activeEntry.part) < 0)
-        return fail(WorkbookErrorCannotOpen,
-                    damaged(QStringLiteral("the sheet \"%1\" is missing").arg(activeEntry.name)));
 
     // What the active sheet can use bounds the records read for it, so that a
     // small file cannot claim millions of them.
@@ -739,6 +742,25 @@ bool Workbook::Data::readStructure()
             return false;
         sharedStrings = std::move(strings.strings);
     }
+    return true;
+}
+
+bool Workbook::Data::takeStructure(const Data &from)
+{
+    sharedStrings = from.sharedStrings;
+    formatClasses = from.formatClasses;
+    date1904 = from.date1904;
+    sheets = from.sheets;
+    active = from.active;
+    return activeSheetFound();
+}
+
+bool Workbook::Data::activeSheetFound()
+{
+    const SheetEntry &activeEntry = sheets.at(active);
+    if (activeEntry.worksheet && locate(activeEntry.part) < 0)
+        return fail(WorkbookErrorCannotOpen,
+                    damaged(QStringLiteral("the sheet \"%1\" is missing").arg(activeEntry.name)));
     return true;
 }
 
@@ -779,7 +801,7 @@ bool Workbook::open(const QString &path)
         }
     }
 
-    if (!d->readArchive()) {
+    if (!d->readArchive(nullptr)) {
         close();
         return false;
     }
@@ -787,6 +809,16 @@ bool Workbook::open(const QString &path)
 }
 
 bool Workbook::openInMemory(const QByteArray &archive)
+{
+    return openBytes(archive, ZIP_CHECKCONS, nullptr);
+}
+
+bool Workbook::openInMemoryLike(const QByteArray &archive, const Workbook &like)
+{
+    return openBytes(archive, 0, like.isOpen() ? like.d.get() : nullptr);
+}
+
+bool Workbook::openBytes(const QByteArray &archive, int zipFlags, const Data *structure)
 {
     close();
     d->errorNumber = WorkbookErrorNone;
@@ -799,7 +831,7 @@ bool Workbook::openInMemory(const QByteArray &archive)
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(d->bytes.constData(), zip_uint64_t(d->bytes.size()), 0, &error);
     if (source)
-        d->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        d->zip = zip_open_from_source(source, ZIP_RDONLY | zipFlags, &error);
     if (!d->zip) {
         // The archive owns its source only once it is open.
         if (source)
@@ -809,14 +841,14 @@ bool Workbook::openInMemory(const QByteArray &archive)
         return d->fail(WorkbookErrorCannotOpen, notAWorkbook());
     }
     zip_error_fini(&error);
-    if (!d->readArchive()) {
+    if (!d->readArchive(structure)) {
         close();
         return false;
     }
     return true;
 }
 
-bool Workbook::Data::readArchive()
+bool Workbook::Data::readArchive(const Data *structure)
 {
     // Refuse a bomb before unpacking anything: the sizes the archive declares.
     // The bytes actually unpacked are counted as well, since a declared size
@@ -832,7 +864,7 @@ bool Workbook::Data::readArchive()
                         QStringLiteral("The workbook is too large to read: it unpacks to more than 1 GiB."));
         }
     }
-    return readStructure();
+    return structure ? takeStructure(*structure) : readStructure();
 }
 
 void Workbook::close()

@@ -114,6 +114,13 @@ public:
     // copied, while the workbook is open). A refused archive gives the same
     // error numbers and descriptions as a refused file.
     bool openInMemory(const QByteArray &archive);
+    // For the fuzz targets, which open thousands of archives that they made
+    // alike but for the sheet: opens such an archive without checking its
+    // consistency, and takes the structure, styles and shared strings that
+    // the open workbook `like` read instead of reading them again (its sheet
+    // must lie at the same place; only the sheet's bytes count toward the
+    // 1 GiB limit). When `like` is not open, reads the archive's own parts.
+    bool openInMemoryLike(const QByteArray &archive, const Workbook &like);
     // Releases the archive; nothing to do when none is open.
     void close();
     bool isOpen() const;
@@ -129,6 +136,7 @@ public:
 
 private:
     friend class Worksheet;
+    bool openBytes(const QByteArray &archive, int zipFlags, const Data *structure);
     std::unique_ptr<Data> d;
 };
 

@@ -29,12 +29,12 @@ struct ReadResult {
     CellValue at(int row, int column) const { return cells.value({row, column}); }
 };
 
-// Reads the file at path, or (inMemory) its bytes as an archive in memory.
-ReadResult readWorkbook(const QString &path, bool inMemory = false)
+// Streams the active sheet of a workbook the caller tried to open (opened:
+// whether it did).
+ReadResult readOpened(Workbook &book, bool opened)
 {
     ReadResult result;
-    Workbook book;
-    result.opened = inMemory ? book.openInMemory(readFileBytes(path)) : book.open(path);
+    result.opened = opened;
     if (result.opened) {
         const Worksheet sheet = book.activeSheet();
         result.sheetName = sheet.name();
@@ -50,6 +50,13 @@ ReadResult readWorkbook(const QString &path, bool inMemory = false)
     result.errorNumber = book.errorNumber();
     result.errorDescription = book.errorDescription();
     return result;
+}
+
+// Reads the file at path, or (inMemory) its bytes as an archive in memory.
+ReadResult readWorkbook(const QString &path, bool inMemory = false)
+{
+    Workbook book;
+    return readOpened(book, inMemory ? book.openInMemory(readFileBytes(path)) : book.open(path));
 }
 
 // Both reads gave the same rows, cells and used range.
@@ -254,6 +261,44 @@ TEST(WorkbookReader, readsHandMadeCellsOfEveryStoredForm)
     // The declared dimension says A1; the cells say A1:K5.
     EXPECT_EQ(result.range.lastRow, 5);
     EXPECT_EQ(result.range.lastColumn, 11);
+}
+
+TEST(WorkbookReader, anArchiveOpenedLikeAnotherReadsAsIfItsOwnPartsWereRead)
+{
+    const QByteArray sharedStrings = "<si><t>Plain</t></si><si><r><t>Ri</t></r><r><t>ch</t></r></si>";
+    Workbook like;
+    ASSERT_TRUE(like.openInMemory(zipArchiveBytes(handMadeWorkbook(QByteArray(), sharedStrings, true), true)));
+    const QList<QByteArray> sheets = {
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" s=\"1\"><v>45306.5</v></c>"
+        "<c r=\"C1\" s=\"3\"><v>12.345678</v></c><c r=\"D1\" s=\"4\"><v>2</v></c></row>"
+        "<row r=\"3\"><c r=\"XFD3\" t=\"inlineStr\"><is><t>far</t></is></c></row>",
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>2</v></c></row>", // no such shared text
+        "<row r=\"1\"><c r=\"A1\"><v>1</v></c>",               // cut short
+    };
+    for (const QByteArray &sheet : sheets) {
+        SCOPED_TRACE(sheet.toStdString());
+        const QByteArray archive = zipArchiveBytes(handMadeWorkbook(sheet, sharedStrings, true), true);
+        Workbook own;
+        const ReadResult expected = readOpened(own, own.openInMemory(archive));
+        Workbook alike;
+        const ReadResult got = readOpened(alike, alike.openInMemoryLike(archive, like));
+        expectSameRead(got, expected);
+        EXPECT_EQ(got.errorNumber, expected.errorNumber);
+        EXPECT_EQ(got.errorDescription, expected.errorDescription);
+    }
+    // Its own sheet missing, the archive is refused as one read in full.
+    ArchiveEntries withoutSheet = handMadeWorkbook(QByteArray(), sharedStrings, true);
+    withoutSheet.removeIf([](const auto &entry) { return entry.first == handMadeSheetPart(); });
+    Workbook alike;
+    EXPECT_FALSE(alike.openInMemoryLike(zipArchiveBytes(withoutSheet, true), like));
+    EXPECT_EQ(alike.errorNumber(), 1004);
+    EXPECT_TRUE(alike.errorDescription().contains(QLatin1String("is missing")));
+    // Like a workbook that is not open, it reads its own parts.
+    Workbook closed;
+    const QByteArray date1900 = zipArchiveBytes(handMadeWorkbook(sheets.first(), sharedStrings), true);
+    Workbook own;
+    const ReadResult expected = readOpened(own, own.openInMemory(date1900));
+    expectSameRead(readOpened(alike, alike.openInMemoryLike(date1900, closed)), expected);
 }
 
 TEST(WorkbookReader, readsDatesOfThe1904DateSystem)
