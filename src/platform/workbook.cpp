@@ -519,6 +519,15 @@ const CellValue &SheetRow::cell(int column) const
     return cells[column - 1];
 }
 
+namespace {
+
+// The row cells of the last workbook closed on this thread, for the next one
+// to read (a row with a cell far to the right takes thousands, made anew for
+// every workbook otherwise). They hold no value between readings.
+thread_local std::vector<CellValue> spareRowCells;
+
+} // namespace
+
 struct Workbook::Data {
     Data() = default;
     Data(const Data &) = delete;
@@ -874,8 +883,12 @@ void Workbook::close()
         d->zip = nullptr;
     }
     d->bytes.clear();
-    if (!d->rowCellsInUse)
+    if (!d->rowCellsInUse) {
+        // The larger of the two stays for the next workbook.
+        if (d->rowCells.capacity() > spareRowCells.capacity())
+            spareRowCells.swap(d->rowCells);
         std::vector<CellValue>().swap(d->rowCells);
+    }
     d->inflated = 0;
     d->sharedStrings.clear();
     d->formatClasses.clear();
@@ -1286,6 +1299,8 @@ bool Worksheet::readRows(const RowHandler &onRow, UsedRange *usedRange) const
     std::vector<CellValue> ownCells;
     const bool sharedCells = !data.rowCellsInUse;
     data.rowCellsInUse = true;
+    if (sharedCells && data.rowCells.empty())
+        data.rowCells.swap(spareRowCells);
     const auto result = [&] {
         SheetHandler handler(data.sharedStrings, data.formatClasses, data.date1904, onRow,
                              sharedCells ? data.rowCells : ownCells);

@@ -301,6 +301,28 @@ TEST(WorkbookReader, anArchiveOpenedLikeAnotherReadsAsIfItsOwnPartsWereRead)
     expectSameRead(readOpened(alike, alike.openInMemoryLike(date1900, closed)), expected);
 }
 
+TEST(WorkbookReader, aRowHoldsNoCellLeftFromAnEarlierReadingOrWorkbook)
+{
+    const QByteArray wide = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c><c r=\"B1\"><v>2</v></c>"
+                            "<c r=\"Z1\" t=\"b\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>3</v></c></row>";
+    const QByteArray narrow = "<row r=\"1\"><c r=\"C1\"><v>4</v></c></row>";
+    // Every cell of a streamed row but the ones the sheet sets is empty.
+    const auto expectOnly = [](const ReadResult &result, const QList<QPair<int, int>> &set) {
+        ASSERT_TRUE(result.read) << result.errorDescription.toStdString();
+        for (auto it = result.cells.cbegin(); it != result.cells.cend(); ++it)
+            EXPECT_EQ(it->isEmpty(), !set.contains(it.key())) << it.key().first << ", " << it.key().second;
+    };
+    Workbook first;
+    ASSERT_TRUE(first.openInMemory(zipArchiveBytes(handMadeWorkbook(wide), true)));
+    for (int reading = 0; reading < 2; ++reading)
+        expectOnly(readOpened(first, true), {{1, 1}, {1, 2}, {1, 26}, {2, 1}});
+    first.close();
+    Workbook second;
+    const ReadResult result = readOpened(second, second.openInMemory(zipArchiveBytes(handMadeWorkbook(narrow), true)));
+    expectOnly(result, {{1, 3}});
+    EXPECT_EQ(result.cells.size(), 3);
+}
+
 TEST(WorkbookReader, readsDatesOfThe1904DateSystem)
 {
     const ReadResult result = readHandMade(
