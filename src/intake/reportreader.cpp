@@ -82,6 +82,17 @@ public:
         ++m_rows;
     }
 
+    // Room for rows more rows at the present width, so that the cells are
+    // not copied as they grow. At most kMaxReservedCells: the count comes
+    // from the sheet's own declaration, which may be wrong.
+    void reserveRows(int rows)
+    {
+        if (rows <= 0)
+            return;
+        const qsizetype wanted = qMin(qsizetype(rows) * m_stride, kMaxReservedCells);
+        m_cells.reserve(m_cells.size() + wanted);
+    }
+
     int firstColumn() const { return m_firstColumn; }
     // The width of the widest row copied.
     int widest() const { return m_widest; }
@@ -89,11 +100,16 @@ public:
     ReportTable finish(int columns)
     {
         relayout(columns);
+        // A declaration that promised far more rows than came leaves no
+        // room idle for the table's life.
+        if (m_cells.capacity() > 2 * m_cells.size() + 4096)
+            m_cells.squeeze();
         return ReportTable(m_rows, columns, std::move(m_cells), std::move(m_texts));
     }
 
 private:
     static inline const ReportTable::Cell kEmpty = ReportTable::textCell(0); // ""
+    static constexpr qsizetype kMaxReservedCells = qsizetype(1) << 22;
 
     // Numbers stay numbers. A shared text of the workbook and a date are
     // kept once however many cells hold them.
@@ -452,6 +468,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
         while (firstTitleColumn < row.columnCount && isEmptyValue(row.cell(firstTitleColumn)))
             ++firstTitleColumn;
         builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1);
+        builder->reserveRows(row.declaredLastRow - row.row + 1);
         builder->addRow(row);
         return true;
     });

@@ -34,6 +34,8 @@ constexpr std::size_t MaxValueBytes = std::size_t(1) << 20;
 // large as the part says it unpacks to, but at least MinReadChunk.
 constexpr int ReadChunk = 1 << 16;
 constexpr int MinReadChunk = 1 << 10;
+// The most shared texts room is made for before they are read.
+constexpr qint64 MaxReservedTexts = 1 << 20;
 
 // Names are compared without their namespace prefix ("x:c" is "c"), so that
 // workbooks written with a prefix on the main namespace read as well. The
@@ -473,10 +475,17 @@ public:
         : m_maxRecords(maxRecords)
     {
     }
-    void start(const char *name, const char **) override
+    void start(const char *name, const char **attrs) override
     {
         const char *local = localName(name);
-        if (std::strcmp(local, "si") == 0) {
+        if (std::strcmp(local, "sst") == 0) {
+            // Room for the texts the part says it holds, so that the list is
+            // not copied as it grows; a count past what the sheet can use,
+            // or past a million, only sizes the start.
+            const int stated = parseIndex(attribute(attrs, "uniqueCount"));
+            if (stated > 0)
+                strings.reserve(qMin<qint64>(qMin<qint64>(stated, m_maxRecords), MaxReservedTexts));
+        } else if (std::strcmp(local, "si") == 0) {
             if (strings.size() >= m_maxRecords)
                 return fail(WorkbookErrorCannotOpen, tooManyRecords());
             m_inItem = true;
@@ -943,6 +952,18 @@ CellType cellType(const char *type)
     return CellType::Unknown;
 }
 
+// The last row of a declared dimension ("A1:J250", or "A1" alone); 0 when
+// the reference does not read.
+int declaredLastRow(const char *ref)
+{
+    if (!ref)
+        return 0;
+    const char *colon = std::strchr(ref, ':');
+    int row = 0;
+    int column = 0;
+    return parseCellReference(colon ? colon + 1 : ref, row, column) ? row : 0;
+}
+
 // Streams a worksheet's cells row by row into the caller's handler.
 class SheetHandler : public XmlHandler {
 public:
@@ -968,6 +989,8 @@ public:
         if (!m_inSheetData) {
             if (std::strcmp(local, "sheetData") == 0)
                 m_inSheetData = true;
+            else if (std::strcmp(local, "dimension") == 0)
+                m_declaredLastRow = declaredLastRow(attribute(attrs, "ref"));
             return;
         }
         if (m_inCell) {
@@ -1072,6 +1095,7 @@ private:
         row.row = m_row;
         row.cells = m_cells.data();
         row.columnCount = m_rowColumns;
+        row.declaredLastRow = m_declaredLastRow;
         const bool goOn = m_onRow ? m_onRow(row) : true;
         clearRowCells();
         if (!goOn)
@@ -1268,6 +1292,7 @@ private:
     bool m_hasValue = false;
     bool m_hasInline = false;
     int m_row = 0;
+    int m_declaredLastRow = 0;
     int m_column = 0;
     int m_rowFirstColumn = 0;
     int m_rowColumns = 0;

@@ -47,6 +47,10 @@ struct SheetRow {
     int row = 0;
     const CellValue *cells = nullptr;
     int columnCount = 0;
+    // The last row the sheet's declared dimension names (0 when it has none).
+    // Only a hint for sizing what the rows are copied into: the declaration
+    // may be wrong, and rows past it are streamed all the same.
+    int declaredLastRow = 0;
 
     // A cell by sheet column from 1; outside the row, an empty cell.
     const CellValue &cell(int column) const;

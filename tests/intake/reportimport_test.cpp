@@ -387,6 +387,71 @@ TEST(ReportImport, aStrayCellFarRightAboveTheTitlesCostsNoMemory)
     EXPECT_EQ(tableRow(table, 3001), QStringList({"1/5/2024", "Check", "4000", "Payee 4000", "", "", "-13.25"}));
 }
 
+// The sheet's declared dimension and the shared texts' declared count only
+// size the start: a declaration that is missing, too small, garbage or
+// claims the whole sheet gives the same table as a true one, and a false
+// claim costs no memory.
+TEST(ReportImport, readsTheSameTableWhateverTheSheetDeclaresItsSize)
+{
+    QByteArray strings;
+    const QStringList titles = {"Date", "Transaction Type", "Num", "Name", "Memo", "Amount", "Clr"};
+    QByteArray sheet = "<row r=\"2\">";
+    for (int c = 0; c < titles.size(); ++c) {
+        strings += "<si><t>" + titles.at(c).toUtf8() + "</t></si>";
+        sheet += "<c r=\"" + QByteArray(1, char('B' + c)) + "2\" t=\"s\"><v>" + QByteArray::number(c) + "</v></c>";
+    }
+    sheet += "</row>";
+    // Wider rows after the title row widen the table as they come.
+    for (int row = 3; row <= 402; ++row) {
+        const QByteArray r = QByteArray::number(row);
+        sheet += "<row r=\"" + r + "\"><c r=\"B" + r + "\" s=\"1\"><v>45296</v></c><c r=\"C" + r
+            + "\" t=\"inlineStr\"><is><t>Check</t></is></c><c r=\"D" + r + "\"><v>" + QByteArray::number(1000 + row)
+            + "</v></c><c r=\"G" + r + "\" s=\"4\"><v>-" + r + ".25</v></c>"
+            + (row % 100 == 0 ? "<c r=\"L" + r + "\"><v>1</v></c>" : QByteArray()) + "</row>";
+    }
+    const auto importWith = [&](const QByteArray &dimension, const QByteArray &stringsCount, ReportTable &table) {
+        ArchiveEntries entries = handMadeWorkbook(sheet, strings);
+        for (auto &entry : entries) {
+            entry.second.replace("<dimension ref=\"A1\"/>", dimension);
+            entry.second.replace("<sst xmlns=", "<sst " + stringsCount + " xmlns=");
+        }
+        const QString path = scratchFile(QStringLiteral("declared.xlsx"));
+        if (!writeZipArchive(path, entries))
+            return false;
+        return importQboReport(path, table, ReportKind::TransactionDetail);
+    };
+    FakeMessageSink messages;
+    ReportTable expected;
+    ASSERT_TRUE(importWith("<dimension ref=\"B2:L402\"/>", "count=\"7\" uniqueCount=\"7\"", expected))
+        << messages.texts().join("|").toStdString();
+    ASSERT_EQ(expected.rowCount(), 401);
+    ASSERT_EQ(expected.columnCount(), 11);
+    EXPECT_EQ(tableRow(expected, 399),
+              QStringList({"1/5/2024", "Check", "1400", "", "", "-400.25", "", "", "", "", "1"}));
+    const struct {
+        const char *dimension;
+        const char *stringsCount;
+    } cases[] = {
+        {"", ""},
+        {"<dimension ref=\"A1\"/>", "uniqueCount=\"1\""},
+        {"<dimension ref=\"B2:H3\"/>", "uniqueCount=\"0\""},
+        {"<dimension ref=\"B2:Q\"/>", "uniqueCount=\"many\""},
+        {"<dimension ref=\"A1:XFD1048576\"/>", "uniqueCount=\"999999999\""},
+        {"<dimension ref=\"XFD1048576\"/>", "uniqueCount=\"-5\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dimension);
+        ReportTable table;
+        resetPeakMemory();
+        ASSERT_TRUE(importWith(c.dimension, c.stringsCount, table)) << messages.texts().join("|").toStdString();
+        EXPECT_LT(peakMemoryBytes(), qint64(100) * 1024 * 1024);
+        ASSERT_EQ(table.rowCount(), expected.rowCount());
+        ASSERT_EQ(table.columnCount(), expected.columnCount());
+        for (int row = 1; row <= table.rowCount(); ++row)
+            ASSERT_EQ(tableRow(table, row), tableRow(expected, row)) << row;
+    }
+}
+
 TEST(ReportImport, refusesMissingDamagedAndHostileFilesWithOneMessage)
 {
     QDir().mkpath(scratchFile(QStringLiteral("a folder.xlsx")));
