@@ -16,7 +16,8 @@
 // given, the minimum and the median of the runs; other work on the machine
 // blurs the medians more than the minimums. The runs of what is compared
 // take turns (floor, import, export; fresh and full store), so that a change
-// of load falls on both sides of a ratio.
+// of load falls on both sides of a ratio; each shape starts with one round
+// of them all that is not counted.
 //
 //   bench_export [--runs N] [--shape S] [records ...]
 //       default: 5 runs of 1000 10000 100000, every shape; --shape S (1 to 4)
@@ -288,15 +289,19 @@ bool measureSize(int records, int runs, const QString &folder, SizeFigures &size
         if (!makeReportWorkbook(workbook, workbookShape))
             return false;
         // One run of each in turn, so that a change in the machine's load
-        // falls on the floor and on the export alike.
+        // falls on the floor and on the export alike. A first round of each
+        // is not counted: the process's first touch of memory, of the
+        // workbook's file and of lazily set up state falls on whatever runs
+        // first (the first shape's passes) and on none of the others.
         ReportTable table;
-        for (int run = 0; run < runs; ++run) {
-            if (!timeRuns(1, figures.tokenise, nullptr,
+        for (int run = -1; run < runs; ++run) {
+            Timing warmUp;
+            if (!timeRuns(1, run < 0 ? warmUp : figures.tokenise, nullptr,
                           [&] { return (figures.xmlBytes = tokeniseWorkbook(workbook)) > 0; }))
                 return false;
             if (&shape == &kShapes[0] && g_onlyShape == 0
                 && !timeRuns(
-                    1, size.import,
+                    1, run < 0 ? warmUp : size.import,
                     [&] {
                         table = ReportTable();
                         return true;
@@ -305,7 +310,7 @@ bool measureSize(int records, int runs, const QString &folder, SizeFigures &size
                 return false;
             table = ReportTable();
             if (!timeRuns(
-                    1, figures.exportRun, [&] { return storeAccounts(records); },
+                    1, run < 0 ? warmUp : figures.exportRun, [&] { return storeAccounts(records); },
                     [&] { return exportOnce(shape, workbook, folder, figures.result); }, true))
                 return false;
         }
