@@ -15,7 +15,6 @@ namespace {
 const QChar kComma = QLatin1Char(',');
 const QChar kBar = QLatin1Char('|');
 const QString kPrior = QStringLiteral("Prior:");
-const QString kVoidPart = QStringLiteral("VOID");
 const QString kVoidEnding = QStringLiteral("|VOID");
 
 bool isValidCheckNumber(const QString &cell)
@@ -145,12 +144,35 @@ bool ExportHistory::containsVoid(const QString &key) const
     });
 }
 
-void ExportHistory::add(int row, const QString &entry)
+QStringView ExportHistory::store(QStringView entry)
 {
+    constexpr qsizetype kBlockChars = qsizetype(1) << 15;
+    if (entry.isEmpty())
+        return QStringView();
+    // A block shared with a copy of the history, or without room, is left
+    // as it is: a new one takes the entry.
+    if (m_blocks.isEmpty() || !m_blocks.last().isDetached()
+        || m_blocks.last().capacity() - m_blocks.last().size() < entry.size()) {
+        QString block;
+        block.reserve(qMax(kBlockChars, entry.size()));
+        m_blocks.append(std::move(block));
+    }
+    QString &block = m_blocks.last();
+    const qsizetype at = block.size();
+    block.append(entry);
+    return QStringView(block).sliced(at, entry.size());
+}
+
+void ExportHistory::add(int row, QStringView entry)
+{
+    if (row < 0)
+        return;
     withdraw(row);
-    m_added.append(entry);
-    // The view is taken of the list's own copy, which lives as long as it.
-    m_addedByRow.insert(row, {m_added.size() - 1, index(m_added.constLast())});
+    const QStringView stored = store(entry);
+    m_added.append(stored);
+    if (row >= m_addedByRow.size())
+        m_addedByRow.resize(row + 1);
+    m_addedByRow[row] = {m_added.size() - 1, index(stored)};
     ++m_liveAdded;
 }
 
@@ -158,20 +180,19 @@ void ExportHistory::reserveAdded(qsizetype entries)
 {
     const qsizetype count = qMax<qsizetype>(0, entries);
     m_added.reserve(m_added.size() + count);
-    m_addedByRow.reserve(m_addedByRow.size() + count);
     m_indexed.reserve(m_indexed.size() + count);
     m_lastByFirstPart.reserve(m_lastByFirstPart.size() + count);
 }
 
 void ExportHistory::withdraw(int row)
 {
-    const auto it = m_addedByRow.find(row);
-    if (it == m_addedByRow.end())
+    if (row < 0 || row >= m_addedByRow.size() || m_addedByRow.at(row).added < 0)
         return;
-    unindex(it->indexed);
-    m_added[it->added].clear();
+    AddedAt &at = m_addedByRow[row];
+    unindex(at.indexed);
+    m_added[at.added] = QStringView();
     --m_liveAdded;
-    m_addedByRow.erase(it);
+    at = AddedAt();
 }
 
 QString ExportHistory::text() const
@@ -185,7 +206,7 @@ QString ExportHistory::textOver(const QString &storedText) const
         return storedText;
     QString joined;
     qsizetype size = storedText.size();
-    for (const QString &entry : m_added)
+    for (const QStringView entry : m_added)
         size += entry.size() + 1;
     joined.reserve(size);
     for (auto it = m_added.crbegin(); it != m_added.crend(); ++it) {
@@ -220,16 +241,17 @@ QString RunCheckList::text() const
 
 void RunCheckList::addSent(int row, const QString &key)
 {
-    const auto it = m_lastSentOfRow.constFind(row);
-    m_items.append({key, it == m_lastSentOfRow.constEnd() ? -1 : *it, false, false});
-    m_lastSentOfRow.insert(row, m_items.size() - 1);
+    if (row < 0)
+        return;
+    m_items.append({key, lastSentOf(row), false, false});
+    if (row >= m_lastSentOfRow.size())
+        m_lastSentOfRow.resize(row + 1, -1);
+    m_lastSentOfRow[row] = m_items.size() - 1;
 }
 
 void RunCheckList::reserve(qsizetype items)
 {
-    const qsizetype count = qMax<qsizetype>(0, items);
-    m_items.reserve(m_items.size() + count);
-    m_lastSentOfRow.reserve(m_lastSentOfRow.size() + count);
+    m_items.reserve(m_items.size() + qMax<qsizetype>(0, items));
 }
 
 void RunCheckList::addPrior(const QString &key)
@@ -239,12 +261,12 @@ void RunCheckList::addPrior(const QString &key)
 
 void RunCheckList::withdraw(int row)
 {
-    const auto it = m_lastSentOfRow.find(row);
-    if (it == m_lastSentOfRow.end())
+    const qsizetype last = lastSentOf(row);
+    if (last < 0)
         return;
-    for (qsizetype index = *it; index >= 0; index = m_items.at(index).previousOfRow)
+    for (qsizetype index = last; index >= 0; index = m_items.at(index).previousOfRow)
         m_items[index].withdrawn = true;
-    m_lastSentOfRow.erase(it);
+    m_lastSentOfRow[row] = -1;
 }
 
 QSet<QString> RunCheckList::priorKeys() const
@@ -272,11 +294,15 @@ QString historyKey(const QString &checkNumberCell)
     return key;
 }
 
-QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate, const QString &nameCell)
+namespace {
+
+// Appends the entry of makeHistoryEntry (and "|VOID" for a void) to out.
+void appendHistoryEntry(QString &out, const QString &checkNumberCell, int batchNum, const QDate &checkDate,
+                        const QString &nameCell, bool isVoid)
 {
-    // Made in one text: number, batch (at least three digits: "007",
-    // "1234", "-005"), date and name, each comma of the number and name a
-    // blank, and each "|" of the name.
+    // Number, batch (at least three digits: "007", "1234", "-005"), date
+    // and name, each comma of the number and name a blank, and each "|" of
+    // the name.
     char batch[24];
     const quint64 magnitude = batchNum < 0 ? quint64(-qint64(batchNum)) : quint64(batchNum);
     char digits[24];
@@ -288,29 +314,62 @@ QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDa
         batch[batchSize++] = '0';
     std::copy(digits, digits + digitCount, batch + batchSize);
     batchSize += digitCount;
-    const QString date = formatDate(checkDate, QStringLiteral("MM/dd/yyyy"));
+    // The date as "MM/dd/yyyy" gives it; a year of four digits at most is
+    // written here without a text of its own.
+    char date[10];
+    qsizetype dateSize = 0;
+    QString dateText;
+    if (checkDate.isValid() && checkDate.year() >= 0 && checkDate.year() <= 9999) {
+        const int month = checkDate.month();
+        const int day = checkDate.day();
+        const int year = checkDate.year();
+        const char parts[10] = {char('0' + month / 10), char('0' + month % 10), '/',
+                                char('0' + day / 10),   char('0' + day % 10),   '/',
+                                char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+                                char('0' + year % 10)};
+        std::copy(parts, parts + 10, date);
+        dateSize = 10;
+    } else {
+        dateText = formatDate(checkDate, QStringLiteral("MM/dd/yyyy"));
+    }
 
-    QString entry;
-    entry.reserve(checkNumberCell.size() + batchSize + date.size() + nameCell.size() + 3);
-    const auto appendBlanked = [&entry](const QString &text, bool bars) {
-        const qsizetype from = entry.size();
-        entry.append(text);
-        QChar *c = entry.data() + from;
-        for (QChar *end = entry.data() + entry.size(); c != end; ++c) {
+    out.reserve(out.size() + checkNumberCell.size() + batchSize + dateSize + dateText.size() + nameCell.size() + 8);
+    const auto appendBlanked = [&out](const QString &text, bool bars) {
+        const qsizetype from = out.size();
+        out.append(text);
+        QChar *c = out.data() + from;
+        for (QChar *end = out.data() + out.size(); c != end; ++c) {
             if (*c == kComma || (bars && *c == kBar))
                 *c = QLatin1Char(' ');
         }
     };
     appendBlanked(checkNumberCell, false);
-    entry.append(kBar).append(QLatin1String(batch, batchSize)).append(kBar).append(date).append(kBar);
+    out.append(kBar).append(QLatin1String(batch, batchSize)).append(kBar);
+    if (dateSize > 0)
+        out.append(QLatin1String(date, dateSize));
+    else
+        out.append(dateText);
+    out.append(kBar);
     appendBlanked(nameCell, true);
+    if (isVoid)
+        out.append(kVoidEnding);
+}
+
+} // namespace
+
+QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate, const QString &nameCell)
+{
+    QString entry;
+    appendHistoryEntry(entry, checkNumberCell, batchNum, checkDate, nameCell, false);
     return entry;
 }
 
 QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
                              const QString &nameCell)
 {
-    return makeHistoryEntry(checkNumberCell, batchNum, checkDate, nameCell) + kBar + kVoidPart;
+    QString entry;
+    appendHistoryEntry(entry, checkNumberCell, batchNum, checkDate, nameCell, true);
+    return entry;
 }
 
 bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumberColumn, int clearedColumn,
@@ -369,10 +428,11 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
 
     if (included && !previouslySent && !noHistory) {
         const QDate checkDate = readDate(reportTable.cell(row, dateColumn)).value_or(QDate());
-        const QString &name = reportTable.cell(row, nameColumn);
-        exportedTransactions.add(row,
-                                 sentAsVoid ? makeVoidHistoryEntry(checkNumberCell, batchNum, checkDate, name)
-                                            : makeHistoryEntry(checkNumberCell, batchNum, checkDate, name));
+        // Made in a text kept for the thread, which the history copies.
+        static thread_local QString entry;
+        entry.resize(0);
+        appendHistoryEntry(entry, checkNumberCell, batchNum, checkDate, reportTable.cell(row, nameColumn), sentAsVoid);
+        exportedTransactions.add(row, entry);
     }
 
     if (included)

@@ -74,10 +74,10 @@ public:
     bool containsVoid(const QString &key) const;
 
     // isCheckIncluded adds; writers take a check back with withdrawCheck.
-    // add puts entry in front of the history for the check of report row row;
-    // withdraw takes back the entry added for row in this run (entries of the
-    // stored text stay).
-    void add(int row, const QString &entry);
+    // add puts entry in front of the history for the check of report row row
+    // (a row from 0 on); withdraw takes back the entry added for row in this
+    // run (entries of the stored text stay).
+    void add(int row, QStringView entry);
     void withdraw(int row);
     // Room for up to entries added entries (one per report row at most), so
     // that the lists and the index do not grow entry by entry.
@@ -91,24 +91,29 @@ private:
         QStringView entry;
         qsizetype sameFirstPart;
     };
-    // The added entry of a row: where it stands in m_added and in m_indexed
-    // (-1 when it has no "|" and is not indexed).
+    // The added entry of a row: where it stands in m_added (-1 for none) and
+    // in m_indexed (-1 when it has no "|" and is not indexed).
     struct AddedAt {
-        qsizetype added;
-        qsizetype indexed;
+        qsizetype added = -1;
+        qsizetype indexed = -1;
     };
 
+    // A copy of entry in the added entries' texts.
+    QStringView store(QStringView entry);
     qsizetype index(QStringView entry);
     void unindex(qsizetype at);
     // The rest after the first "|" of every indexed entry whose first part is
     // key's, until check says true; whether it did.
     template <typename Check> bool anyWithFirstPart(QStringView firstPart, Check check) const;
 
-    // The texts the views point into: shared, never changed in place (an
-    // added entry taken back is dropped after its view).
+    // The texts the views point into: the stored text, and blocks that hold
+    // the added entries one after the other. Neither is ever changed in
+    // place where a view points: a block only grows into the room it was
+    // made with, and never while it is shared with a copy of the history.
     QString m_storedText;
-    QStringList m_added; // oldest first; "" once withdrawn
-    QHash<int, AddedAt> m_addedByRow;
+    QList<QString> m_blocks;
+    QVector<QStringView> m_added;  // oldest first; empty once withdrawn
+    QVector<AddedAt> m_addedByRow; // by report row
     qsizetype m_liveAdded = 0;
     QVector<Indexed> m_indexed;
     // First part of an entry -> the last entry indexed with it.
@@ -137,7 +142,7 @@ public:
     QSet<QString> priorKeys() const;
     // Whether the check of this report row is still in the list: a second row
     // with a number already sent in this run is not.
-    bool sentRow(int row) const { return m_lastSentOfRow.contains(row); }
+    bool sentRow(int row) const { return lastSentOf(row) >= 0; }
 
 private:
     // An item of the list: ",key" or ",Prior:key", nothing once withdrawn.
@@ -147,8 +152,13 @@ private:
         bool prior;
         bool withdrawn;
     };
+    qsizetype lastSentOf(int row) const
+    {
+        return row >= 0 && row < m_lastSentOfRow.size() ? m_lastSentOfRow.at(row) : -1;
+    }
+
     QVector<Item> m_items;
-    QHash<int, qsizetype> m_lastSentOfRow; // a row's last sent item
+    QVector<qsizetype> m_lastSentOfRow; // by report row: its last sent item, -1 none
 };
 
 // For a check the writer drops after isCheckIncluded accepted it (no payee, no

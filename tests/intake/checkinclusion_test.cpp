@@ -318,6 +318,9 @@ TEST_F(CheckInclusion, TheLookupAnswersAsASearchOfTheText)
         for (int row = 0; row < 3; ++row)
             original->add(row, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
         ExportHistory history = *original;
+        // The original adding after the copy was made changes nothing the
+        // copy's index looks into.
+        original->add(4, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
         original.reset();
         history.withdraw(random.bounded(3));
         history.add(3, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
