@@ -61,11 +61,16 @@ void showValidationMessage(const QString &text)
 // the table's final width.
 class TableBuilder {
 public:
-    explicit TableBuilder(int firstColumn, int width)
+    // sharedTexts: how many shared texts the workbook holds.
+    TableBuilder(int firstColumn, int width, int sharedTexts)
         : m_firstColumn(firstColumn)
         , m_stride(qMax(1, width))
         , m_texts{QString()}
+        , m_sharedTexts(std::size_t(qMax(0, sharedTexts)), -1)
     {
+        // Nearly every shared text is a cell's text of the table (the
+        // workbook holds them already: the list costs a few words each).
+        m_texts.reserve(qsizetype(m_sharedTexts.size()) + 1);
     }
 
     void addRow(const SheetRow &row)
@@ -198,6 +203,18 @@ std::optional<ReportTable::Cell> ReportTable::numberCell(double value)
     const double magnitude = std::fabs(value);
     if (!(magnitude == 0 || (magnitude > 1e-300 && magnitude < 1e300)))
         return std::nullopt;
+    // A value that is exactly the nearest to a whole number of cents below
+    // 10^13 (every amount and whole number of a report) is the nearest to a
+    // decimal of at most 15 significant digits: its text holds that decimal,
+    // which reads back as the value itself.
+    if (magnitude != 0 && magnitude < 1e11) {
+        const double cents = std::nearbyint(value * 100);
+        if (cents / 100 == value) {
+            Cell cell;
+            std::memcpy(&cell, &value, sizeof cell);
+            return cell;
+        }
+    }
     // The value its text reads as: the text holds 15 significant digits, and
     // a value of 15 significant digits gives that text again. Zero's text
     // "0" reads as +0.
@@ -467,7 +484,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
         int firstTitleColumn = 1;
         while (firstTitleColumn < row.columnCount && isEmptyValue(row.cell(firstTitleColumn)))
             ++firstTitleColumn;
-        builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1);
+        builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1, sheet.sharedTextCount());
         builder->reserveRows(row.declaredLastRow - row.row + 1);
         builder->addRow(row);
         return true;

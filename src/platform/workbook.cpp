@@ -42,8 +42,12 @@ constexpr qint64 MaxReservedTexts = 1 << 20;
 // parser does no namespace processing: it costs time on every tag of a sheet.
 const char *localName(const char *name)
 {
-    const char *colon = std::strchr(name, ':');
-    return colon ? colon + 1 : name;
+    // Most names are a letter or two: a loop of their own beats a call.
+    for (const char *p = name; *p; ++p) {
+        if (*p == ':')
+            return p + 1;
+    }
+    return name;
 }
 
 bool isElement(const char *name, const char *local)
@@ -1348,6 +1352,11 @@ QString Worksheet::name() const
         return QString();
     const Workbook::Data &data = *m_workbook->d;
     return data.sheets.at(data.active).name;
+}
+
+int Worksheet::sharedTextCount() const
+{
+    return m_workbook && m_workbook->isOpen() ? int(m_workbook->d->sharedStrings.size()) : 0;
 }
 
 int Worksheet::errorNumber() const
