@@ -15,6 +15,21 @@ fuzz_options() {
   esac
 }
 
+# AddressSanitizer options of one target, added to ASAN_OPTIONS.
+# settingskey: Qt's QDataStream sets aside the size a "@Variant(...)" value
+# declares before it reads a byte of it, up to gigabytes for a few bytes of
+# input. Without the sanitizer that memory is never touched, and where the
+# system refuses it the read fails and the value reads as invalid, as it
+# does in QSettings; with the sanitizer, every such request counted as an
+# out-of-memory failure. Requests above 2 GB are refused instead, as a
+# system with less memory would refuse them, so that what the reader does
+# then is what is checked.
+fuzz_asan_options() {
+  case "$1" in
+    settingskey) echo ":max_allocation_size_mb=2048:allocator_may_return_null=1" ;;
+  esac
+}
+
 # The inputs a target starts from: its seeds and its kept regression cases.
 fuzz_inputs() {
   echo "$PWD/tests/fuzz/seeds/$1"
@@ -48,7 +63,7 @@ fuzz_failure_repeats() {
   [ $# -gt 0 ] || return 0
   for input in "$@"; do
     # shellcheck disable=SC2046,SC2086
-    ASAN_OPTIONS="$ASAN_OPTIONS:$fuzz_replay_asan_options" \
+    ASAN_OPTIONS="$ASAN_OPTIONS$(fuzz_asan_options "$target"):$fuzz_replay_asan_options" \
       "$binary" $fuzz_common_options $(fuzz_options "$target") -runs=1 "$input" >"$input.replay.log" 2>&1 || return 0
   done
   return 1

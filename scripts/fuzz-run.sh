@@ -33,7 +33,14 @@ source scripts/fuzz-common.sh
 #   targets free well under 16 MB per input) is still caught; the smaller
 #   quarantine keeps the memory touched small (about a third faster per
 #   input for the workbook targets).
-export ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=2:quarantine_size_mb=16"
+# - allocator_release_to_os_interval_ms=-1: freed memory is kept for reuse
+#   instead of being handed back to the system every few seconds and then
+#   faulted in again.
+# And one libFuzzer option: -reload=0. A run has one job, so no other process
+# adds to its corpus; reading the corpus folder again every second (thousands
+# of files after a while) only cost time. With both, the settings-key target
+# ran about two and a half times as many inputs a second on a grown corpus.
+export ASAN_OPTIONS="$ASAN_OPTIONS:malloc_context_size=2:quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${fuzz_targets[@]}")
 jobs=${FUZZ_JOBS:-2}
@@ -53,8 +60,9 @@ run_one() {
   inputs=$(fuzz_inputs "$target")
   # The job writes its log (fuzz-0.log) into the folder it starts in.
   # shellcheck disable=SC2086
-  (cd "$logs" && exec nice -n 10 "$dir/fuzz/fuzz_$target" $fuzz_common_options $options \
-    -jobs=1 -max_total_time="$seconds" -artifact_prefix="$dir/artifacts/$target-" \
+  (cd "$logs" && ASAN_OPTIONS="$ASAN_OPTIONS$(fuzz_asan_options "$target")" \
+    exec nice -n 10 "$dir/fuzz/fuzz_$target" $fuzz_common_options $options \
+    -jobs=1 -reload=0 -max_total_time="$seconds" -artifact_prefix="$dir/artifacts/$target-" \
     "$dir/corpus/$target" $inputs >"$logs/runner.log" 2>&1)
 }
 

@@ -24,13 +24,15 @@ for target in "${fuzz_targets[@]}"; do
   # shellcheck disable=SC2046
   if compgen -G "$regressions/*" >/dev/null; then
     echo "-- $target: replaying $(ls "$regressions" | wc -l) regression inputs"
-    "$binary" $fuzz_common_options $(fuzz_options "$target") -runs=0 "$regressions" >"$work/$target-replay.log" 2>&1 \
+    ASAN_OPTIONS="$ASAN_OPTIONS$(fuzz_asan_options "$target")" \
+      "$binary" $fuzz_common_options $(fuzz_options "$target") -runs=0 "$regressions" >"$work/$target-replay.log" 2>&1 \
       || { cat "$work/$target-replay.log"; echo "fuzz regression replay failed: $target"; exit 1; }
   fi
   echo "-- $target: fuzzing for $seconds s"
   mkdir -p "$work/$target"
   # shellcheck disable=SC2046
-  if ! "$binary" $fuzz_common_options $(fuzz_options "$target") -max_total_time="$seconds" \
+  if ! ASAN_OPTIONS="$ASAN_OPTIONS$(fuzz_asan_options "$target")" \
+    "$binary" $fuzz_common_options $(fuzz_options "$target") -max_total_time="$seconds" \
     -artifact_prefix="$work/$target-" "$work/$target" $(fuzz_inputs "$target") >"$work/$target.log" 2>&1; then
     # A failing input is replayed alone once: a stall of the machine is no failure.
     mapfile -t inputs < <(compgen -G "$work/$target-*" || true)
