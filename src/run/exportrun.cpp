@@ -9,6 +9,7 @@
 #include "intake/reportimport.h"
 #include "intake/summaryreview.h"
 #include "platform/clock.h"
+#include "platform/freedmemory.h"
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
 #include "run/formatdispatch.h"
@@ -397,6 +398,9 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     window.setCreateEnabled(true);
     if (!imported)
         return false;
+    // The import's working memory (the sheet's XML, its texts) goes back
+    // before the writer builds the file.
+    releaseFreedMemory();
 
     // The account as the box now shows it keys the history and the batch number.
     const QString accountKey = window.accountText();
@@ -430,6 +434,9 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     holdOutputFiles(true);
     const std::optional<ExportResult> result = dispatchBankFormat(bankFormatName, context, writers);
     holdOutputFiles(false);
+    // And the writer's (the checks and records it kept) before the
+    // history is stored and the review file written.
+    releaseFreedMemory();
     if (!result) {
         dropHeldOutputFiles();
         showMessage(QStringLiteral("Export function for selected bank was not found!"), kApplicationTitle,
