@@ -61,16 +61,13 @@ void showValidationMessage(const QString &text)
 // the table's final width.
 class TableBuilder {
 public:
-    // sharedTexts: how many shared texts the workbook holds.
-    TableBuilder(int firstColumn, int width, int sharedTexts)
+    // sharedTexts: the workbook's shared texts, which the table shares.
+    TableBuilder(int firstColumn, int width, const QVector<QString> &sharedTexts)
         : m_firstColumn(firstColumn)
         , m_stride(qMax(1, width))
         , m_texts{QString()}
-        , m_sharedTexts(std::size_t(qMax(0, sharedTexts)), -1)
+        , m_sharedTexts(sharedTexts)
     {
-        // Nearly every shared text is a cell's text of the table (the
-        // workbook holds them already: the list costs a few words each).
-        m_texts.reserve(qsizetype(m_sharedTexts.size()) + 1);
     }
 
     void addRow(const SheetRow &row)
@@ -109,15 +106,15 @@ public:
         // room idle for the table's life.
         if (m_cells.capacity() > 2 * m_cells.size() + 4096)
             m_cells.squeeze();
-        return ReportTable(m_rows, columns, std::move(m_cells), std::move(m_texts));
+        return ReportTable(m_rows, columns, std::move(m_cells), std::move(m_texts), m_sharedTexts);
     }
 
 private:
     static inline const ReportTable::Cell kEmpty = ReportTable::textCell(0); // ""
     static constexpr qsizetype kMaxReservedCells = qsizetype(1) << 22;
 
-    // Numbers stay numbers. A shared text of the workbook and a date are
-    // kept once however many cells hold them.
+    // Numbers stay numbers. A shared text of the workbook is the workbook's
+    // own, a date is kept once however many cells hold it.
     ReportTable::Cell tableCell(const CellValue &cell)
     {
         switch (cell.kind) {
@@ -126,14 +123,8 @@ private:
         case CellKind::Text:
             if (cell.text.isEmpty())
                 return kEmpty;
-            if (cell.sharedIndex >= 0) {
-                if (std::size_t(cell.sharedIndex) >= m_sharedTexts.size())
-                    m_sharedTexts.resize(std::size_t(cell.sharedIndex) + 1, -1);
-                qsizetype &index = m_sharedTexts[std::size_t(cell.sharedIndex)];
-                if (index < 0)
-                    index = addText(cell.text);
-                return ReportTable::textCell(index);
-            }
+            if (cell.sharedIndex >= 0 && cell.sharedIndex < m_sharedTexts.size())
+                return ReportTable::sharedTextCell(cell.sharedIndex);
             return ReportTable::textCell(addText(cell.text));
         case CellKind::Number:
         case CellKind::Currency:
@@ -190,7 +181,7 @@ private:
     int m_rows = 0;
     QVector<ReportTable::Cell> m_cells;
     QVector<QString> m_texts;
-    std::vector<qsizetype> m_sharedTexts; // a shared text of the workbook -> its index in m_texts, -1 before its first use
+    QVector<QString> m_sharedTexts; // the workbook's, shared
     QHash<double, qsizetype> m_dateTexts;
 };
 
@@ -239,8 +230,7 @@ std::optional<double> ReportTable::cellNumber(int row, int column) const
     const Cell c = at(row, column);
     if (!isText(c))
         return numberOf(c);
-    const qsizetype index = qsizetype(c & kIndexMask);
-    return index < m_texts.size() ? readNumber(m_texts.at(index)) : std::nullopt;
+    return readNumber(textOf(c));
 }
 
 QString cellValueText(const CellValue &cell)
@@ -484,7 +474,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
         int firstTitleColumn = 1;
         while (firstTitleColumn < row.columnCount && isEmptyValue(row.cell(firstTitleColumn)))
             ++firstTitleColumn;
-        builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1, sheet.sharedTextCount());
+        builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1, sheet.sharedTexts());
         builder->reserveRows(row.declaredLastRow - row.row + 1);
         builder->addRow(row);
         return true;

@@ -18,8 +18,8 @@ struct ReportTableLookups;
 // A table keeps each cell in eight bytes: a number cell of the sheet (a
 // currency amount too) as its value, until someone asks for its text; any
 // other cell as the index of its text in the table's list of texts, where a
-// text that many cells hold (a shared text of the workbook, a date) is kept
-// once. A number's text is its plain decimal form (numberToText), exactly as
+// text that many cells hold (a date) is kept once, or in the workbook's own
+// list of shared texts, which the table shares as it is. A number's text is its plain decimal form (numberToText), exactly as
 // if it had been written when the report was read; its number is what that
 // text reads as.
 class ReportTable {
@@ -37,17 +37,22 @@ public:
     }
     // A table over cells laid out row after row (rows * columns of them,
     // missing ones empty) and the texts they index; texts[0] is "".
-    ReportTable(int rows, int columns, QVector<Cell> &&cells, QVector<QString> &&texts)
+    // sharedTexts: the texts that sharedTextCell cells index.
+    ReportTable(int rows, int columns, QVector<Cell> &&cells, QVector<QString> &&texts,
+                const QVector<QString> &sharedTexts = {})
         : m_rows(rows)
         , m_columns(columns)
         , m_cells(std::move(cells))
         , m_texts(std::move(texts))
+        , m_sharedTexts(sharedTexts)
     {
         m_cells.resize(qsizetype(rows) * columns, textCell(0));
     }
 
     // The cell of the text at textIndex in the table's texts.
     static constexpr Cell textCell(qsizetype textIndex) { return kTextTag | Cell(textIndex); }
+    // The cell of the text at index in the shared texts the table was made with.
+    static constexpr Cell sharedTextCell(qsizetype index) { return kSharedTextTag | Cell(index); }
     // The cell of a number; nothing for a value the table cannot keep as a
     // number (not finite, or so near to zero or so large that its text would
     // not read back as the same value), which is kept as its text.
@@ -65,8 +70,7 @@ public:
         const Cell c = at(row, column);
         if (!isText(c))
             return numberText(c);
-        const qsizetype index = qsizetype(c & kIndexMask);
-        return index < m_texts.size() ? m_texts.at(index) : QString();
+        return textOf(c);
     }
     // What a cell's text reads as (readNumber(cell(row, column))), without
     // making the text of a number cell.
@@ -93,12 +97,21 @@ public:
 
 private:
     // A text cell is a NaN that no number cell can be (those are finite):
-    // this tag in the upper 16 bits, the text's index in the lower 48.
+    // one of these tags in the upper 16 bits, the text's index in the lower 48.
     static constexpr Cell kTextTag = 0x7FFC000000000000ull;
+    static constexpr Cell kSharedTextTag = 0x7FFD000000000000ull;
     static constexpr Cell kTagMask = 0xFFFF000000000000ull;
     static constexpr Cell kIndexMask = ~kTagMask;
 
-    static bool isText(Cell c) { return (c & kTagMask) == kTextTag; }
+    static bool isText(Cell c) { return (c & kTagMask) == kTextTag || (c & kTagMask) == kSharedTextTag; }
+    // A text cell's text.
+    const QString &textOf(Cell c) const
+    {
+        static const QString none;
+        const QVector<QString> &texts = (c & kTagMask) == kSharedTextTag ? m_sharedTexts : m_texts;
+        const qsizetype index = qsizetype(c & kIndexMask);
+        return index < texts.size() ? texts.at(index) : none;
+    }
     static double numberOf(Cell c)
     {
         double value;
@@ -118,6 +131,7 @@ private:
     int m_columns = 0;
     QVector<Cell> m_cells;
     QVector<QString> m_texts; // [0] is ""
+    QVector<QString> m_sharedTexts;
     mutable std::shared_ptr<const ReportTableLookups> m_lookups;
 };
 

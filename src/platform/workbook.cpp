@@ -903,7 +903,8 @@ void Workbook::close()
         std::vector<CellValue>().swap(d->rowCells);
     }
     d->inflated = 0;
-    d->sharedStrings.clear();
+    // Let go of the texts rather than empty them: a report table may share them.
+    d->sharedStrings = QVector<QString>();
     d->formatClasses.clear();
     d->sheets.clear();
     d->active = 0;
@@ -1354,9 +1355,9 @@ QString Worksheet::name() const
     return data.sheets.at(data.active).name;
 }
 
-int Worksheet::sharedTextCount() const
+QVector<QString> Worksheet::sharedTexts() const
 {
-    return m_workbook && m_workbook->isOpen() ? int(m_workbook->d->sharedStrings.size()) : 0;
+    return m_workbook && m_workbook->isOpen() ? m_workbook->d->sharedStrings : QVector<QString>();
 }
 
 int Worksheet::errorNumber() const

@@ -94,9 +94,9 @@ public:
 
     QString name() const;
     bool isWorksheet() const;
-    // How many shared texts the workbook holds: a cell's sharedIndex is
-    // below it.
-    int sharedTextCount() const;
+    // The workbook's shared texts (shared, not copied): a cell's sharedIndex
+    // indexes them.
+    QVector<QString> sharedTexts() const;
     // The workbook's error after a failed readRows().
     int errorNumber() const;
     QString errorDescription() const;
