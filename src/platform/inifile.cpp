@@ -370,6 +370,22 @@ QStringList argumentsOf(const QString &text, qsizetype open)
     return arguments;
 }
 
+// A rectangle keeps its corners, and the far corner (left + width - 1) and
+// the width (right - left + 1) pass int's range for large values: they are
+// taken wider and wrapped to 32 bits, as QSettings reads and writes them here.
+int wrapped(qint64 value)
+{
+    return int(quint32(value));
+}
+QRect rectOf(int left, int top, int width, int height)
+{
+    return QRect(QPoint(left, top), QPoint(wrapped(qint64(left) + width - 1), wrapped(qint64(top) + height - 1)));
+}
+int extentOf(int first, int last)
+{
+    return wrapped(qint64(last) - first + 1);
+}
+
 // A value's text as QSettings reads it: "@@" is a leading "@", and the
 // "@...(...)" forms are the values they stand for.
 QVariant variantOfText(const QString &text)
@@ -393,7 +409,7 @@ QVariant variantOfText(const QString &text)
         if (text.startsWith(QLatin1String("@Rect("))) {
             const QStringList a = argumentsOf(text, 5);
             if (a.size() == 4)
-                return QVariant(QRect(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()));
+                return QVariant(rectOf(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()));
         } else if (text.startsWith(QLatin1String("@Size("))) {
             const QStringList a = argumentsOf(text, 5);
             if (a.size() == 2)
@@ -761,7 +777,8 @@ QString textOfVariant(const QVariant &value)
     }
     case QMetaType::QRect: {
         const QRect r = value.toRect();
-        return QString::asprintf("@Rect(%d %d %d %d)", r.x(), r.y(), r.width(), r.height());
+        return QString::asprintf("@Rect(%d %d %d %d)", r.left(), r.top(), extentOf(r.left(), r.right()),
+                                 extentOf(r.top(), r.bottom()));
     }
     case QMetaType::QSize: {
         const QSize s = value.toSize();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QDate>
 #include <QPoint>
 #include <QRect>
@@ -78,8 +80,8 @@ std::string describe(const IniFile::Values &values)
     std::string text;
     for (const auto &[key, value] : values) {
         QString shown;
-        for (const QChar c : key + QLatin1String(" = ") + QLatin1String(value.typeName()) + QLatin1Char(' ')
-                 + iniValueText(value)) {
+        for (const QChar c :
+             key + QLatin1String(" = ") + QLatin1String(value.typeName()) + QLatin1Char(' ') + iniValueText(value)) {
             if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
                 shown += c;
             else
@@ -123,7 +125,8 @@ const QStringList kTrickyTexts = {
     QStringLiteral("C:\\Users\\me\\out.txt"),
     QStringLiteral("line1\r\nline2\nline3\r"),
     QStringLiteral("ctl \x01\x02\x1F\x7F\a\b\f\v end"),
-    QStringLiteral("\x01" "123abcDEFg"),
+    QStringLiteral("\x01"
+                   "123abcDEFg"),
     withNul("a", "1b"),
     withNul("", "@x"),
     QStringLiteral("@at"),
@@ -201,14 +204,18 @@ TEST(IniFile, WritesOtherValueTypesAsQSettingsDoes)
     // Values QSettings reads from a file as more than text: rewriting such a
     // file keeps them as QSettings would.
     const IniFile::Values contents = {
-        {QStringLiteral("bytes"), QByteArray("ab\xE9\x01" "c")},
+        {QStringLiteral("bytes"),
+         QByteArray("ab\xE9\x01"
+                    "c")},
         {QStringLiteral("date"), QDate(2023, 12, 15)},
         {QStringLiteral("rect"), QRect(1, -2, 3, 4)},
+        // Width and height past int's range: wrapped, as QSettings has them.
+        {QStringLiteral("far rect"), QRect(QPoint(INT_MIN, -5), QPoint(INT_MAX, INT_MAX))},
         {QStringLiteral("size"), QSize(5, 6)},
         {QStringLiteral("point"), QPoint(7, 8)},
         {QStringLiteral("invalid"), QVariant()},
-        {QStringLiteral("list"), QStringList{QStringLiteral("a"), QStringLiteral("@b"), QStringLiteral(" c"),
-                                             QStringLiteral("d,e")}},
+        {QStringLiteral("list"),
+         QStringList{QStringLiteral("a"), QStringLiteral("@b"), QStringLiteral(" c"), QStringLiteral("d,e")}},
         {QStringLiteral("empty list"), QStringList()},
         {QStringLiteral("values"), QVariantList{QStringLiteral("x"), QRect(1, 2, 3, 4)}},
         {QStringLiteral("one value"), QVariantList{QStringLiteral("x")}},
@@ -267,7 +274,8 @@ TEST(IniFile, ReadsAHandEditedFileAsQSettingsDoesAndRewritesItAlike)
                             "raw utf8 k\xC3\xA9y=v\xC3\xA9\n"
                             "bad utf8=abc\xC3\n"
                             "split utf8=\xC3\\t\xA9\n"
-                            "bom value=\xEF\xBB\xBF" "after\n"
+                            "bom value=\xEF\xBB\xBF"
+                            "after\n"
                             "sub\\group=in a subgroup\n"
                             "dup=first\n"
                             "no equals sign\n"
