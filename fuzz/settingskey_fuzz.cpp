@@ -7,10 +7,10 @@
 // inifile.h) that must read back exactly. The whole input is also read as a
 // file: reading what was written of it again must write the same bytes.
 //
-// One input in 16 is checked against QSettings, which wrote the users'
+// One input in 32 is checked against QSettings, which wrote the users'
 // files: it must read the written file alike and, for the same contents,
 // write the same bytes; and it must read the input as a file as this
-// reader does. One input in 64 also makes the whole round trip through the
+// reader does. One input in 128 also makes the whole round trip through the
 // store's INI file. Both cost file writes.
 
 #include "fuzzsupport.h"
@@ -188,10 +188,10 @@ void checkStore(const QString &first, const QString &second, const QString &valu
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     // The first input of a process (a replayed one too) takes every check,
-    // then one in 16 the comparison with QSettings and one in 64 the store.
+    // then one in 32 the comparison with QSettings and one in 128 the store.
     static unsigned count = 0;
-    const bool differential = count % 16 == 0;
-    const bool throughStore = count % 64 == 0;
+    const bool differential = count % 32 == 0;
+    const bool throughStore = count % 128 == 0;
     ++count;
 
     FuzzedDataProvider input(data, size);

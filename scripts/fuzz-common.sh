@@ -24,9 +24,15 @@ fuzz_options() {
 # out-of-memory failure. Requests above 2 GB are refused instead, as a
 # system with less memory would refuse them, so that what the reader does
 # then is what is checked.
+# Such a value of a megabyte or more also makes QDataStream take a block of
+# a megabyte, which the sanitizer maps and poisons afresh each time; freed,
+# it fills the quarantine quickly. This target keeps a quarantine of 2 MB:
+# every other block freed since comes back cold from a 16 MB one, and a use
+# after free within one input is still caught unless 2 MB were freed in
+# between.
 fuzz_asan_options() {
   case "$1" in
-    settingskey) echo ":max_allocation_size_mb=2048:allocator_may_return_null=1" ;;
+    settingskey) echo ":max_allocation_size_mb=2048:allocator_may_return_null=1:quarantine_size_mb=2" ;;
   esac
 }
 

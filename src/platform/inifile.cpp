@@ -458,14 +458,16 @@ QVariant valueOfBytes(QByteArrayView bytes)
 
 // ---- Writing ----
 
-// Bytes filled in place through a cursor, written to a device a part at a
-// time through a buffer of a fixed size.
+} // namespace
+
+// Bytes filled in place through a cursor: written to a device a part at a
+// time through a buffer of a fixed size, or, without a device, kept whole.
 class ByteSink {
 public:
     static constexpr qsizetype kPart = 256 * 1024;
 
-    explicit ByteSink(QIODevice &device)
-        : m_device(&device)
+    explicit ByteSink(QIODevice *device)
+        : m_device(device)
     {
         m_bytes.resize(4096);
     }
@@ -473,11 +475,14 @@ public:
     char *room(qsizetype n)
     {
         if (m_bytes.size() - m_size < n) {
-            // The buffer grows to its full size only for a large file.
-            if (m_bytes.size() >= kPart)
+            // With a device, the buffer grows to its full size only for a
+            // large file.
+            if (m_device && m_bytes.size() >= kPart)
                 flush();
-            if (m_bytes.size() - m_size < n)
-                m_bytes.resize(std::max(m_size + n, std::min(m_bytes.size() * 2, kPart)));
+            if (m_bytes.size() - m_size < n) {
+                const qsizetype doubled = m_bytes.size() * 2;
+                m_bytes.resize(std::max(m_size + n, m_device ? std::min(doubled, kPart) : doubled));
+            }
         }
         return m_bytes.data() + m_size;
     }
@@ -496,17 +501,31 @@ public:
             done += part;
         }
     }
-    // "\x" and the hex digits of c.
+    // "\x" and the hex digits of c, lower case, without leading zeros.
     void putHexEscape(char16_t c)
     {
-        put("\\x");
-        put(QByteArray::number(uint(c), 16));
+        char *p = room(6);
+        *p++ = '\\';
+        *p++ = 'x';
+        int shift = 12;
+        while (shift > 0 && (c >> shift) == 0)
+            shift -= 4;
+        for (; shift >= 0; shift -= 4)
+            *p++ = "0123456789abcdef"[(c >> shift) & 0xF];
+        setEnd(p);
     }
     // Writes what is left to the device; false when any write fell short.
     bool finish()
     {
         flush();
         return !m_failed;
+    }
+    // Without a device: every byte put.
+    QByteArray take()
+    {
+        m_bytes.truncate(m_size);
+        m_size = 0;
+        return std::move(m_bytes);
     }
 
 private:
@@ -522,6 +541,8 @@ private:
     QIODevice *m_device;
     bool m_failed = false;
 };
+
+namespace {
 
 bool isKeyCharPlain(char16_t c)
 {
@@ -929,51 +950,69 @@ void IniFile::parse(const QByteArray &bytes)
 
 QByteArray IniFile::toBytes() const
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    write(buffer);
-    return buffer.data();
+    ByteSink out(nullptr);
+    put(out);
+    return out.take();
 }
 
 bool IniFile::write(QIODevice &device) const
 {
+    ByteSink out(&device);
+    put(out);
+    return out.finish();
+}
+
+void IniFile::put(ByteSink &out) const
+{
     // Sections by name, the keys of each by name; a key's section is its
-    // part before the first "/" (none for [General]).
-    std::map<QStringView, std::map<QStringView, const Entry *>> sections;
+    // part before the first "/" (none for [General]). Two keys can name
+    // one place ("x" and "/x"): the later one in key order is written.
+    struct Place {
+        QStringView section;
+        QStringView name;
+        const Entry *entry;
+    };
+    std::vector<Place> places;
+    places.reserve(m_entries.size());
     for (const auto &[key, entry] : m_entries) {
         const QStringView whole(key);
         const qsizetype slash = whole.indexOf(QLatin1Char('/'));
-        const QStringView section = slash < 0 ? QStringView() : whole.first(slash);
-        const QStringView name = slash < 0 ? whole : whole.sliced(slash + 1);
-        sections[section].insert_or_assign(name, &entry);
+        places.push_back(slash < 0 ? Place{QStringView(), whole, &entry}
+                                   : Place{whole.first(slash), whole.sliced(slash + 1), &entry});
     }
-    ByteSink out(device);
+    std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
+        const int bySection = a.section.compare(b.section);
+        return bySection != 0 ? bySection < 0 : a.name.compare(b.name) < 0;
+    });
     bool first = true;
-    for (const auto &[section, keys] : sections) {
-        if (!first)
-            out.put('\n');
-        first = false;
-        if (section.isEmpty()) {
-            out.put("[General");
-        } else if (isGeneral(section)) {
-            out.put("[%General");
-        } else {
-            out.put('[');
-            putKey(out, section);
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        const auto next = it + 1;
+        if (next != places.end() && next->section == it->section && next->name == it->name)
+            continue;
+        if (first || it[-1].section != it->section) {
+            if (!first)
+                out.put('\n');
+            first = false;
+            if (it->section.isEmpty()) {
+                out.put("[General");
+            } else if (isGeneral(it->section)) {
+                out.put("[%General");
+            } else {
+                out.put('[');
+                putKey(out, it->section);
+            }
+            out.put("]\n");
         }
-        out.put("]\n");
-        for (const auto &[name, entry] : keys) {
-            putKey(out, name);
-            out.put('=');
-            const QByteArrayView raw = QByteArrayView(m_data).sliced(entry->start, entry->length);
-            if (!entry->value && isWrittenAsRead(raw))
-                out.put(raw);
-            else
-                putValue(out, valueOf(*entry));
-            out.put('\n');
-        }
+        putKey(out, it->name);
+        out.put('=');
+        const Entry &entry = *it->entry;
+        const QByteArrayView raw = QByteArrayView(m_data).sliced(entry.start, entry.length);
+        if (!entry.value && isWrittenAsRead(raw))
+            out.put(raw);
+        else
+            putValue(out, valueOf(entry));
+        out.put('\n');
     }
-    return out.finish();
 }
 
 const QVariant &IniFile::valueOf(const Entry &entry) const

@@ -30,6 +30,8 @@
 #include <map>
 #include <optional>
 
+class ByteSink;
+
 class IniFile {
 public:
     using Values = std::map<QString, QVariant>;
@@ -63,6 +65,7 @@ private:
         qsizetype length;
     };
     const QVariant &valueOf(const Entry &entry) const;
+    void put(ByteSink &out) const;
 
     std::map<QString, Entry> m_entries;
     QByteArray m_data;
