@@ -29,10 +29,14 @@ fuzz_options() {
 # it fills the quarantine quickly. This target keeps a quarantine of 2 MB:
 # every other block freed since comes back cold from a 16 MB one, and a use
 # after free within one input is still caught unless 2 MB were freed in
-# between.
+# between. And the sanitizer clears the shadow of such a block in place
+# (clear_shadow_mmap_threshold) rather than mapping it anew, so that marking
+# the block freed does not fault its shadow in again; what is checked is
+# the same. Late in a run many inputs hold such values; on such a corpus
+# this took a fifth off the time an input takes.
 fuzz_asan_options() {
   case "$1" in
-    settingskey) echo ":max_allocation_size_mb=2048:allocator_may_return_null=1:quarantine_size_mb=2" ;;
+    settingskey) echo ":max_allocation_size_mb=2048:allocator_may_return_null=1:quarantine_size_mb=2:clear_shadow_mmap_threshold=1073741824" ;;
   esac
 }
 
