@@ -135,10 +135,25 @@ void checkFile(const QString &first, const QString &second, const QString &value
     }
 }
 
+// Whether a key read from a file comes back alike from the file written of
+// it. QSettings spells some keys otherwise when it writes them: one that
+// starts with "/", or holds "//" or ends in "/" (it writes "\\" before the
+// "=" then, and cannot read the line back), and one in a section named
+// "general" in any other case than "General" (the section is written
+// "[%General]", which reads back as "General", and takes another place
+// among the sections).
+bool comesBackAlike(const QString &key)
+{
+    if (key.isEmpty())
+        return true;
+    if (!isPlainKey(key))
+        return false;
+    const QStringView section = QStringView(key).first(std::max<qsizetype>(key.indexOf(QLatin1Char('/')), 0));
+    return section.compare(QLatin1String("general"), Qt::CaseInsensitive) != 0 || section == QLatin1String("General");
+}
+
 // The whole input read as a file: what is written of it reads back to the
-// same file. Keys QSettings spells otherwise when it writes them (one that
-// starts with "/", or holds "//" or ends in "/": it writes "\\" before the
-// "=" then, and cannot read the line back) are left out of that check.
+// same file, where every key comes back alike.
 void checkInputAsFile(const QByteArray &input, bool differential)
 {
     IniFile file;
@@ -148,7 +163,7 @@ void checkInputAsFile(const QByteArray &input, bool differential)
     again.parse(written);
     const QByteArray rewritten = again.toBytes();
     const QStringList keys = file.keys();
-    if (std::all_of(keys.begin(), keys.end(), [](const QString &key) { return key.isEmpty() || isPlainKey(key); }))
+    if (std::all_of(keys.begin(), keys.end(), comesBackAlike))
         FUZZ_CHECK(rewritten == written);
     if (differential)
         checkReadAlike(input, file);
