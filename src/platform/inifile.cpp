@@ -2,7 +2,6 @@
 
 #include "platform/textcodec.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 #include <QPoint>

@@ -199,6 +199,22 @@ TEST(IniFile, WritesTheBytesQSettingsWritesAndEachReadsWhatTheOtherWrote)
     EXPECT_EQ(reread.toBytes().toStdString(), theirs.toStdString());
 }
 
+TEST(IniFile, KeysThatNameOnePlaceAreWrittenOnceAndSectionsInNameOrder)
+{
+    // "x" and "/x" are both "x" of [General]: the later key in key order is
+    // the one written. "P-/k" comes before "P/k" in key order, but [P-]
+    // after [P] in the file.
+    const IniFile::Values contents = {
+        {QStringLiteral("/x"), QStringLiteral("slash")},
+        {QStringLiteral("x"), QStringLiteral("plain")},
+        {QStringLiteral("P/k"), QStringLiteral("single")},
+        {QStringLiteral("P-/k"), QStringLiteral("other section")},
+    };
+    const QByteArray ours = bytesWeWrite(contents);
+    EXPECT_EQ(ours.toStdString(), bytesQSettingsWrites(contents).toStdString());
+    EXPECT_EQ(ours.count("x="), 1);
+}
+
 TEST(IniFile, WritesOtherValueTypesAsQSettingsDoes)
 {
     // Values QSettings reads from a file as more than text: rewriting such a
