@@ -9,6 +9,7 @@
 #include "platform/textfile.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -180,7 +181,74 @@ bool isSkippedOnImport(const QString &key)
         || key == QLatin1String(Setting::defaultSettingsFileFolder.name);
 }
 
+// The value an imported key of the books stores: a history merged with the
+// stored one, a batch number or export count no smaller than the stored one;
+// any other imported value as it is. No value when the store cannot be read.
+std::optional<QString> restoredValue(const QString &key, const QString &imported)
+{
+    const bool history = key.endsWith(QLatin1String(Setting::exportedTransactions.name));
+    const bool number = key.endsWith(QLatin1String(Setting::batchNum.name)) || key == Setting::exportCount.key();
+    if (!history && !number)
+        return imported;
+    const std::optional<PrefValue> storedValue = readPref(key, PrefValue(QString()));
+    if (!storedValue)
+        return std::nullopt;
+    const QString stored = storedValue->toText();
+    if (history)
+        return mergeHistoryTexts(stored, imported);
+    // A stored number that is no number gives way; so does a larger one to
+    // an imported text that is no number.
+    bool storedIsNumber = false;
+    bool importedIsNumber = false;
+    const qint64 storedNumber = storedValue->toWholeNumber(&storedIsNumber);
+    const qint64 importedNumber = PrefValue(imported).toWholeNumber(&importedIsNumber);
+    if (storedIsNumber && (!importedIsNumber || storedNumber > importedNumber))
+        return stored;
+    return imported;
+}
+
 } // namespace
+
+QString mergeHistoryTexts(const QString &stored, const QString &imported)
+{
+    QSet<QStringView> known;
+    for (const QStringView entry : QStringView(stored).tokenize(u',')) {
+        if (!entry.isEmpty())
+            known.insert(entry);
+    }
+    if (known.isEmpty())
+        return imported;
+    QString added;
+    for (const QStringView entry : QStringView(imported).tokenize(u',')) {
+        if (entry.isEmpty() || known.contains(entry))
+            continue;
+        known.insert(entry);
+        added += entry;
+        added += QLatin1Char(',');
+    }
+    if (added.isEmpty())
+        return stored;
+    return stored + (stored.endsWith(QLatin1Char(',')) ? QString() : QStringLiteral(",")) + added;
+}
+
+QString accountNameBackupProblem(const QString &name)
+{
+    if (name.contains(QLatin1Char('"')))
+        return QStringLiteral("a double quote (\")");
+    if (name.contains(QLatin1String("Chr(")))
+        return QStringLiteral("the text \"Chr(\"");
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        return QStringLiteral("a line break");
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (windows1252Code(name.at(at)) >= 0)
+            continue;
+        // A character outside the basic plane is a pair of surrogates.
+        const qsizetype length
+            = name.at(at).isHighSurrogate() && at + 1 < name.size() && name.at(at + 1).isLowSurrogate() ? 2 : 1;
+        return QStringLiteral("the character \"") + name.mid(at, length) + QLatin1Char('"');
+    }
+    return QString();
+}
 
 QString getDefaultSettingsFilePath()
 {
@@ -293,7 +361,9 @@ QString importSettingsBytes(QByteArrayView bytes)
             }
             value = getValidFilePath(value, *documents);
         }
-        if (savePref(key, value))
+        // The books of the backup never roll back what was sent since.
+        const std::optional<QString> restored = restoredValue(key, value);
+        if (restored && savePref(key, *restored))
             ++stored;
         else
             ++failed;

@@ -152,30 +152,93 @@ QString failedInputCheck(const ExportRunWindow &window, const ContactReportPaths
     return QString();
 }
 
-// True when the output path names an existing file that is the transaction
-// report or one of the contact lists.
-bool namesAReportOfTheRun(const QString &outputFileName, const QString &report, const ContactReportPaths &contacts)
+// A path as the file system resolves it: through links (a link left
+// dangling too) to the file, else through links to the nearest folder of it
+// that exists, followed by the rest as written.
+QString resolvedPath(const QString &path)
 {
-    const QFileInfo output(outputFileName);
+    QFileInfo file(path);
+    for (int hops = 0; file.isSymLink() && !file.exists() && hops < 32; ++hops)
+        file = QFileInfo(file.symLinkTarget());
+    if (file.exists())
+        return file.canonicalFilePath();
+    const QString absolute = QDir::cleanPath(file.absoluteFilePath());
+    qsizetype cut = absolute.size();
+    while (cut > 0) {
+        cut = absolute.lastIndexOf(QLatin1Char('/'), cut - 1);
+        if (cut <= 0)
+            return absolute;
+        const QFileInfo folder(absolute.left(cut));
+        if (folder.exists())
+            return folder.canonicalFilePath() + absolute.mid(cut);
+    }
+    return absolute;
+}
+
+// True when the path names an existing file that is the transaction report
+// or one of the contact lists.
+bool namesAReportOfTheRun(const QString &path, const QString &report, const ContactReportPaths &contacts)
+{
+    const QFileInfo output(path);
     if (!output.exists())
         return false;
     const QString target = output.canonicalFilePath();
-    for (const QString &path : {report, contacts.vendor, contacts.customer, contacts.employee}) {
-        if (!path.isEmpty() && QFileInfo(path).canonicalFilePath() == target)
+    for (const QString &reportPath : {report, contacts.vendor, contacts.customer, contacts.employee}) {
+        if (!reportPath.isEmpty() && QFileInfo(reportPath).canonicalFilePath() == target)
             return true;
     }
     return false;
 }
 
-// True when path is the program's settings file or the one it shares with
-// the maker's other programs.
-bool namesASettingsFile(const QString &path)
+// What of the program's own settings a path names.
+enum class SettingsPlace {
+    None,
+    SettingsFile, // the program's settings file or the one it shares with the maker's other programs
+    InTheFolder,  // another file of their folder: a lock or temporary file, an account's history
+};
+
+SettingsPlace settingsPlaceOf(const QString &path)
 {
+    const QString resolved = resolvedPath(path);
+    SettingsPlace place = SettingsPlace::None;
     for (const QString &appName : {currentProduct.settingsAppName, kSharedSettingsAppName}) {
-        if (!appName.isEmpty() && sameFile(path, settingsFilePath(appName)))
-            return true;
+        if (appName.isEmpty())
+            continue;
+        const QString settingsFile = settingsFilePath(appName);
+        if (sameFile(path, settingsFile) || resolved == resolvedPath(settingsFile))
+            return SettingsPlace::SettingsFile;
+        const QString folder = resolvedPath(QFileInfo(settingsFile).absolutePath());
+        if (resolved.startsWith(folder + QLatin1Char('/')))
+            place = SettingsPlace::InTheFolder;
     }
-    return false;
+    return place;
+}
+
+// The message that refuses the output path and the review path beside it
+// (when the run writes one): neither may take the place of a report the run
+// reads, of a settings file (which holds every account and its history) or
+// of another file of the settings' folder. "" when both may be written.
+QString refusedOutputPath(const QString &outputFileName, const QString &reviewPath, bool writesReview,
+                          const QString &report, const ContactReportPaths &contacts)
+{
+    const QString tail = QStringLiteral(" Please enter a different output file name. Then try again.");
+    if (namesAReportOfTheRun(outputFileName, report, contacts))
+        return QStringLiteral("The output file is one of the QuickBooks reports this export reads.") + tail;
+    if (writesReview && namesAReportOfTheRun(reviewPath, report, contacts))
+        return QStringLiteral("The review file ") + reviewPath
+            + QStringLiteral(" would replace one of the QuickBooks reports this export reads.") + tail;
+    SettingsPlace place = settingsPlaceOf(outputFileName);
+    if (writesReview && place == SettingsPlace::None)
+        place = settingsPlaceOf(reviewPath);
+    switch (place) {
+    case SettingsPlace::SettingsFile:
+        return QStringLiteral("The output file is a settings file of this program.") + tail;
+    case SettingsPlace::InTheFolder:
+        return QStringLiteral("The output file is in the folder of this program's settings.") + tail;
+    case SettingsPlace::None:
+        break;
+    }
+    return QString();
 }
 
 // Imports the transaction report and, while the window asks for them, the
@@ -378,17 +441,11 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     if (options.stampBankFile)
         outputFileName = addTimeStampToFileName(outputFileName, timeStampSuffix);
 
-    // The bank file must never take the place of a report the run reads.
-    if (namesAReportOfTheRun(outputFileName, window.fieldText(RunField::ReportFileName), options.contacts)) {
-        runMessage(QStringLiteral("The output file is one of the QuickBooks reports this export reads. Please enter "
-                                  "a different output file name. Then try again."));
-        return false;
-    }
-    // Nor a settings file, which holds every account and its history.
     const QString reviewPath = summaryReviewPath(outputFileName, options.stampReviewFile ? timeStampSuffix : QString());
-    if (namesASettingsFile(outputFileName) || (window.createReviewFile() && namesASettingsFile(reviewPath))) {
-        runMessage(QStringLiteral("The output file is a settings file of this program. Please enter a different "
-                                  "output file name. Then try again."));
+    const QString refused = refusedOutputPath(outputFileName, reviewPath, window.createReviewFile(),
+                                              window.fieldText(RunField::ReportFileName), options.contacts);
+    if (!refused.isEmpty()) {
+        runMessage(refused);
         return false;
     }
 
@@ -451,9 +508,12 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     }
 
     // A run that sends no check leaves a bank file of that name, which may
-    // not have been uploaded yet, and its review file as they were, and
-    // counts no export.
-    const bool keptExisting = result->exportedCount == 0 && QFileInfo::exists(outputFileName);
+    // not have been uploaded yet, as it was, and counts no export; and it
+    // leaves a review file of that name (which may be another format's, of
+    // the same folder) as it was, whether or not its bank file was made.
+    const bool nothingSent = result->exportedCount == 0;
+    const bool keptExisting = nothingSent && QFileInfo::exists(outputFileName);
+    const bool keptReview = window.createReviewFile() && nothingSent && QFileInfo::exists(reviewPath);
     if (keptExisting) {
         dropHeldOutputFiles();
         windowValues.commit();
@@ -462,7 +522,7 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     }
 
     bool reviewMade = false;
-    if (window.createReviewFile() && keptExisting && QFileInfo::exists(reviewPath)) {
+    if (keptReview) {
         reviewMade = true;
     } else if (window.createReviewFile()) {
         const ReviewFileDetails details{outputFileName, accountKey, bankFormatName, reviewFields,
@@ -475,7 +535,7 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
 
     const QString summary
         = runSummaryText({*result, outputFileName, window.skipPriorChecks(), window.createReviewFile(), reviewMade,
-                          alphaNumericChecksAllowed, keptExisting});
+                          alphaNumericChecksAllowed, keptExisting, keptReview ? reviewPath : QString()});
     window.setBusy(false);
     window.showSuccessMessage(summary);
     return true;

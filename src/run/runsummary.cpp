@@ -157,6 +157,9 @@ QString runSummaryText(const RunSummaryInputs &inputs)
     if (inputs.existingFileKept)
         head += kCrLf + QStringLiteral("The existing file ") + inputs.outputFileName
             + QStringLiteral(" was left as it was.");
+    else if (!inputs.reviewFileKept.isEmpty())
+        head += kCrLf + QStringLiteral("The existing file ") + inputs.reviewFileKept
+            + QStringLiteral(" was left as it was.");
     return head + kCrLf + kCrLf + QStringLiteral("Additional Information:") + kCrLf + detailsText(inputs) + kCrLf
         + kCrLf + notesText(inputs);
 }

@@ -21,6 +21,7 @@ struct RunSummaryInputs {
     bool reviewMade = false;       // the review file was written
     bool alphaNumericChecksAllowed = false;
     bool existingFileKept = false; // no check was sent: the bank file of that name was left as it was
+    QString reviewFileKept;        // no check was sent: the review file of this path was left as it was
 };
 
 // Every check the writer met: the ones it exported and the ones each of its

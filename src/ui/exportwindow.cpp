@@ -6,6 +6,7 @@
 #include "foundation/lists.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
+#include "foundation/settingsfile.h"
 #include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
 #include "intake/checkinclusion.h"
@@ -730,9 +731,9 @@ const QString kChooseAccount = Setting::myAccount.defaultValue().toText();
 const QString kChooseBank = Setting::bankList.defaultValue().toText();
 
 // Shows why a name cannot be an account name; false when it can be one.
-// Keys are made of the name, the list is kept with "|" between names, and
-// the list's first entry is the placeholder: such names would be lost or
-// could never be chosen.
+// Keys are made of the name, the list is kept with "|" between names, the
+// list's first entry is the placeholder, and the settings backup must carry
+// the name: such names would be lost or could never be chosen.
 bool refuseAccountName(const QString &name)
 {
     QString problem;
@@ -742,6 +743,9 @@ bool refuseAccountName(const QString &name)
         problem = QStringLiteral("\"") + kAddNewEntry + QStringLiteral("\" cannot be used as an account name.");
     else if (name.contains(QLatin1Char('|')))
         problem = QStringLiteral("An account name cannot contain the character \"|\".");
+    else if (const QString lost = accountNameBackupProblem(name); !lost.isEmpty())
+        problem = QStringLiteral("An account name cannot contain ") + lost
+            + QStringLiteral(": the account would be lost in a settings backup.");
     else
         return false;
     showMessage(problem + QStringLiteral("\r\n\r\nPlease choose another account name."), currentProduct.productTitle,

@@ -1,7 +1,7 @@
 #pragma once
 // What the end-to-end drivers print: one line "first|text" per event, CR and
 // LF of the text shown as \n; and a message sink that prints each message box
-// as "title|text" and presses its default button.
+// as "title|text" and presses its default button (or Yes, when asked to).
 
 #include "platform/messagesink.h"
 
@@ -20,9 +20,14 @@ inline void printLine(const QString &first, QString text)
 
 class PrintingMessageSink : public MessageSink {
 public:
+    // While true, a question with Yes among its buttons is answered Yes.
+    bool answerYes = false;
+
     MessageAnswer show(const MessageRequest &request) override
     {
         printLine(request.title, request.text);
+        if (answerYes && (request.buttons == MessageButtons::YesNo || request.buttons == MessageButtons::YesNoCancel))
+            return MessageAnswer::Yes;
         return request.defaultButton;
     }
 };

@@ -1,12 +1,16 @@
 // export-e2e: runs one export as a user pressing "Create PositivePay File" does.
 //
-//   export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS --pref KEY=VALUE ... [--click-create]
-//              [--export-settings]
+//   export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS --pref KEY=VALUE ... [--keep]
+//              [--import-settings FILE] [--click-create] [--export-settings]
 //
 // Writes each --pref into a fresh settings store in DIR (XDG_CONFIG_HOME; the
-// program's settings files of an earlier run there are removed first),
-// starts the main window offscreen (its start-up loads the account named by
-// "myAccount"), fixes the clock, and with --click-create presses the button.
+// program's settings files of an earlier run there are removed first; with
+// --keep they stay, and the --pref values are written over them), starts the
+// main window offscreen (its start-up loads the account named by
+// "myAccount"), fixes the clock. With --import-settings it then imports the
+// settings backup FILE as the Backup menu's Import Settings does (the file
+// dialog gives FILE; every question is answered Yes). With --click-create it
+// presses the button.
 // Every message box is answered with its default button and printed as one
 // line "title|text"; so is the success window (its caption and summary),
 // which is then closed with OK. CR LF in a text shows as \n. With
@@ -20,6 +24,7 @@
 #include "foundation/productinfo.h"
 #include "foundation/settingsfile.h"
 #include "platform/clock.h"
+#include "platform/filedialogs.h"
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
 #include "ui/exportwindow.h"
@@ -40,15 +45,33 @@ struct Options {
     QString configDir;
     QDateTime now;
     QList<QPair<QString, QString>> prefs;
+    bool keep = false;
+    QString importSettings;
     bool clickCreate = false;
     bool exportSettings = false;
+};
+
+// The file dialogs of a user who picks one file in every dialog.
+class ChosenFileDialogs : public FileDialogs {
+public:
+    explicit ChosenFileDialogs(const QString &path)
+        : m_path(path)
+    {
+    }
+    FileDialogResult show(FileDialogMode, const FileDialogSetup &setup) override
+    {
+        return FileDialogResult::chosen(m_path, setup.filterIndex);
+    }
+
+private:
+    QString m_path;
 };
 
 int usage(const char *problem)
 {
     std::fprintf(stderr,
                  "export-e2e: %s\nusage: export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS "
-                 "[--pref KEY=VALUE ...] [--click-create] [--export-settings]\n",
+                 "[--pref KEY=VALUE ...] [--keep] [--import-settings FILE] [--click-create] [--export-settings]\n",
                  problem);
     return 2;
 }
@@ -63,6 +86,10 @@ const char *parseArguments(int argc, char **argv, Options &options)
             options.clickCreate = true;
         } else if (argument == QLatin1String("--export-settings")) {
             options.exportSettings = true;
+        } else if (argument == QLatin1String("--keep")) {
+            options.keep = true;
+        } else if (argument == QLatin1String("--import-settings") && hasValue) {
+            options.importSettings = QString::fromLocal8Bit(argv[++i]);
         } else if (argument == QLatin1String("--config") && hasValue) {
             options.configDir = QString::fromLocal8Bit(argv[++i]);
         } else if (argument == QLatin1String("--now") && hasValue) {
@@ -103,10 +130,11 @@ int main(int argc, char **argv)
     FixedClock clock(options.now);
     setClock(&clock);
 
-    // A fresh store: the settings of an earlier run in the same folder go.
+    // A fresh store: the settings of an earlier run in the same folder go,
+    // unless they are to be kept.
     for (const QString &appName : {getProductInfo().settingsAppName, kSharedSettingsAppName}) {
         const QString path = settingsFilePath(appName);
-        if (QFile::exists(path) && !QFile::remove(path))
+        if (!options.keep && QFile::exists(path) && !QFile::remove(path))
             return usage("an earlier settings file cannot be removed");
     }
     for (const auto &pref : std::as_const(options.prefs)) {
@@ -119,6 +147,14 @@ int main(int argc, char **argv)
         ExportWindow window;
         window.Form_Load();
         window.show();
+        if (!options.importSettings.isEmpty()) {
+            ChosenFileDialogs dialogs(options.importSettings);
+            setFileDialogs(&dialogs);
+            messages.answerYes = true;
+            window.Import->trigger();
+            messages.answerYes = false;
+            setFileDialogs(nullptr);
+        }
         if (options.clickCreate) {
             // The success window comes exactly when a bank file was created:
             // print it and press its OK.

@@ -421,3 +421,129 @@ TEST(ImportSettings, TheSettingsOfTheFileGoToTheStoreInOneCommit)
     EXPECT_EQ(settings.value(QStringLiteral("two")), QStringLiteral("2"));
     EXPECT_EQ(settings.value(QStringLiteral("MainexportedTransactions")), QStringLiteral("501|001|01/05/2024|Acme,"));
 }
+
+TEST(ImportSettings, ARestoredBackupNeverRollsBackTheBooks)
+{
+    const QString sent1001 = QStringLiteral("1001|006|01/05/2024|Acme Paper Co.,");
+    const QString sent1002 = QStringLiteral("1002|007|01/09/2024|Jane Roe,");
+    const QString sent1003 = QStringLiteral("1003|007|01/20/2024|Bo Lin,");
+    const QString sent1004 = QStringLiteral("1004|005|12/28/2023|Old Payee,");
+    const QString storedHistory = sent1003 + sent1002 + sent1001;
+    const struct {
+        const char *name;
+        QString backupHistory;
+        const char *backupBatch;
+        const char *backupCount;
+        QString history;
+        const char *batch;
+        const char *count;
+    } cases[] = {
+        {"an empty history", QString(), "7", "3", storedHistory, "8", "4"},
+        {"a history the stored one holds", sent1001, "7", "3", storedHistory, "8", "4"},
+        {"a check the stored history lacks", sent1004, "7", "3", storedHistory + sent1004, "8", "4"},
+        {"every entry once", sent1004 + sent1002 + sent1004, "7", "3", storedHistory + sent1004, "8", "4"},
+        {"a void of a sent check", QStringLiteral("1001|006|01/05/2024|Acme Paper Co.|VOID,"), "7", "3",
+         storedHistory + QStringLiteral("1001|006|01/05/2024|Acme Paper Co.|VOID,"), "8", "4"},
+        {"larger numbers", sent1001, "9", "12", storedHistory, "9", "12"},
+        {"numbers that are no numbers", sent1001, "many", "", storedHistory, "8", "4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearStore();
+        ASSERT_TRUE(savePref(QStringLiteral("MainexportedTransactions"), storedHistory));
+        ASSERT_TRUE(savePref(QStringLiteral("MainbatchNum"), QStringLiteral("8")));
+        ASSERT_TRUE(savePref(QStringLiteral("exportCount"), QStringLiteral("4")));
+        ASSERT_TRUE(savePref(QStringLiteral("MainbankList"), QStringLiteral("Regions Bank")));
+        const QString path = settingsFileWith("books.DAT",
+                                              "\"MainexportedTransactions\",\"" + c.backupHistory.toUtf8()
+                                                  + "\"\r\n\"MainbatchNum\",\"" + c.backupBatch
+                                                  + "\"\r\n\"exportCount\",\"" + c.backupCount
+                                                  + "\"\r\n\"MainbankList\",\"Truist Bank\"\r\n");
+        FakeMessageSink messages;
+        EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+        const QMap<QString, QString> settings = storedSettings();
+        EXPECT_EQ(settings.value(QStringLiteral("MainexportedTransactions")), c.history);
+        EXPECT_EQ(settings.value(QStringLiteral("MainbatchNum")), QLatin1String(c.batch));
+        EXPECT_EQ(settings.value(QStringLiteral("exportCount")), QLatin1String(c.count));
+        // Every other setting as the backup has it.
+        EXPECT_EQ(settings.value(QStringLiteral("MainbankList")), QStringLiteral("Truist Bank"));
+    }
+    // An account with no books here takes the backup's as they are.
+    clearStore();
+    FakeMessageSink messages;
+    EXPECT_EQ(importSettings(settingsFileWith("new.DAT", "\"NewexportedTransactions\",\",1004|005|12/28/2023|Old,,\"\r\n"
+                                                         "\"NewbatchNum\",\"5\"\r\n")),
+              QStringLiteral("OK"));
+    EXPECT_EQ(storedSettings().value(QStringLiteral("NewexportedTransactions")),
+              QStringLiteral(",1004|005|12/28/2023|Old,,"));
+    EXPECT_EQ(storedSettings().value(QStringLiteral("NewbatchNum")), QStringLiteral("5"));
+}
+
+TEST(MergeHistoryTexts, KeepsTheStoredTextAndAddsTheMissingEntriesBehindIt)
+{
+    const struct {
+        const char *stored;
+        const char *imported;
+        const char *merged;
+    } cases[] = {
+        {"", "b,a,", "b,a,"},
+        {",,", ",b,,a", ",b,,a"},
+        {"b,a,", "", "b,a,"},
+        {",b,,a", "a,b,", ",b,,a"},
+        {"c,b", "d,b,a,d,", "c,b,d,a,"},
+        {"c,", "C,c ,", "c,C,c ,"},
+        {"12|001|x,", "1|001|x,2|001|x,", "12|001|x,1|001|x,2|001|x,"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored + std::string(" + ") + c.imported);
+        EXPECT_EQ(mergeHistoryTexts(QString::fromUtf8(c.stored), QString::fromUtf8(c.imported)),
+                  QString::fromUtf8(c.merged));
+    }
+}
+
+TEST(SettingsFile, EveryAccountNameTheBackupCanCarrySurvivesItAndTheOthersAreNamed)
+{
+    const QString existingFolder = folderFor("names");
+    const struct {
+        QString name;
+        const char *problem; // "" when the name survives
+    } cases[] = {
+        {QStringLiteral("O\"Brien"), "a double quote (\")"},
+        {QStringLiteral("Chr(34)Co"), "the text \"Chr(\""},
+        {QStringLiteral("Line\nBreak"), "a line break"},
+        {QStringLiteral("Pay \U0001F4B8 Co"), "the character \"\U0001F4B8\""},
+        {QStringLiteral("A\u20ACB"), ""},
+        {QStringLiteral("Ops/Payroll"), ""},
+        {QStringLiteral("Ops\\Payroll 50%"), ""},
+        {QStringLiteral("chr(34) Fran\u00E7ois, Inc."), ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(accountNameBackupProblem(c.name), QString::fromUtf8(c.problem));
+        if (*c.problem)
+            continue;
+        clearStore();
+        const QMap<QString, QString> settings = {
+            {Setting::savedAccts.key(), QStringLiteral("|<Add New>|") + c.name},
+            {Setting::myAccount.key(), c.name},
+            {c.name + QStringLiteral("exportedTransactions"), QStringLiteral("1001|001|01/05/2024|Acme,")},
+            {c.name + QStringLiteral("batchNum"), QStringLiteral("2")},
+            {c.name + QStringLiteral("fileName"), existingFolder + QStringLiteral("/bank.txt")},
+            {c.name + QStringLiteral("reportFileName"), existingFolder + QStringLiteral("/report.xlsx")},
+        };
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            ASSERT_TRUE(savePref(it.key(), it.value()));
+        const QString path = folderFor("names") + QStringLiteral("/names.DAT");
+        {
+            FakeMessageSink messages;
+            exportSettings(path);
+        }
+        clearStore();
+        FakeMessageSink messages;
+        EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+        QMap<QString, QString> restored = storedSettings();
+        restored.remove(Setting::defaultSettingsFileFolder.key());
+        restored.remove(Setting::defaultSettingsFileName.key());
+        EXPECT_EQ(restored, settings);
+    }
+}

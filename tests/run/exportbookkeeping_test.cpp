@@ -115,6 +115,35 @@ TEST_F(RunTest, ARunThatExportsNothingLeavesTheFileOfThatNameAndSaysSo)
     EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "2147483647");
 }
 
+TEST_F(RunTest, ARunThatExportsNothingLeavesTheReviewFileOfThatNameAlsoBesideANewBankFile)
+{
+    // A .txt format sends both checks; a .csv format into the same folder
+    // finds them sent: its own bank file is new, the review file is the
+    // first run's.
+    const QString review = scratchPath(QStringLiteral("out/PositivePay Summary Review.csv"));
+    window.reviewFile = true;
+    EXPECT_TRUE(run());
+    const QByteArray reviewBytes = readFileBytes(review);
+    ASSERT_FALSE(reviewBytes.isEmpty());
+    const QString csv = scratchPath(QStringLiteral("out/bank.csv"));
+    window.texts[RunField::FileName] = csv;
+    clock.set(clock.now().addSecs(3600));
+    EXPECT_TRUE(run());
+    EXPECT_EQ(readFileBytes(review), reviewBytes);
+    EXPECT_TRUE(QFile::exists(csv));
+    ASSERT_EQ(window.summaries.size(), 2);
+    EXPECT_TRUE(window.summaries.last().startsWith("No checks were found on the QuickBooks report!\r\nThe existing file "
+                                                   + review + " was left as it was.\r\n\r\nAdditional Information:"));
+
+    // Without a review file of that name, one is written as before.
+    QFile::remove(review);
+    QFile::remove(csv);
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(QFile::exists(review));
+    EXPECT_NE(readFileBytes(review), reviewBytes);
+    EXPECT_FALSE(window.summaries.last().contains(QLatin1String("was left as it was")));
+}
+
 TEST_F(RunTest, TheSummaryIsShownAfterThePointerIsBack)
 {
     window.alphaNumeric = true;

@@ -392,38 +392,71 @@ TEST_F(RunTest, OneTimeStampPerRunInTheBankFileName)
     EXPECT_EQ(writer.seen.outputFileName, plain);
 }
 
-// A bank file named like the report (or the same file by another path) would
-// overwrite the user's report, one named like a settings file every account
-// and its history: the run stops before anything is read or written.
-TEST_F(RunTest, AnOutputFileThatIsTheReportOrASettingsFileEndsTheRun)
+// A bank file or review file named like a report of the run (or the same
+// file by another path) would overwrite the user's report, one named like a
+// settings file every account and its history, one among the settings'
+// files their lock or a temporary file (the next settings write deletes it
+// while its checks stay recorded): the run stops before anything is read or
+// written.
+TEST_F(RunTest, AnOutputFileThatIsAReportOrASettingsFileEndsTheRun)
 {
     const QString report = window.texts[RunField::ReportFileName];
     const QString settings = settingsFilePath(currentProduct.settingsAppName);
+    const QString settingsFolder = QFileInfo(settings).absolutePath();
     const QString shared = settingsFilePath(kSharedSettingsAppName);
     ASSERT_TRUE(writeFileBytes(shared, "[Prefs]\nlastCheck=1\n"));
     const QString link = scratchPath(QStringLiteral("out/link to settings.ini"));
     QFile::remove(link);
     ASSERT_TRUE(QFile::link(settings, link));
+    const QString folderLink = scratchPath(QStringLiteral("out/settings folder"));
+    QFile::remove(folderLink);
+    ASSERT_TRUE(QFile::link(settingsFolder, folderLink));
+    const QString danglingLink = scratchPath(QStringLiteral("out/dangling.txt"));
+    QFile::remove(danglingLink);
+    ASSERT_TRUE(QFile::link(settings + QStringLiteral(".lock"), danglingLink));
+    // Reports whose name a review file takes: the transaction report and a
+    // contact list, each in the output file's folder.
+    const QString reportAsReview = scratchPath(QStringLiteral("review is report/PositivePay Summary Review.csv"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(reportAsReview).absolutePath()));
+    ASSERT_TRUE(QFile::copy(report, reportAsReview));
+    const QString contactsAsReview = scratchPath(QStringLiteral("review is contacts/PositivePay Summary Review.csv"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(contactsAsReview).absolutePath()));
+    ASSERT_TRUE(writeFileBytes(contactsAsReview, "vendors"));
+    setAccountPref(QStringLiteral("vendorContactReportFileName"), contactsAsReview);
     const QByteArray reportBefore = readFileBytes(report);
     const QByteArray settingsBefore = readFileBytes(settings);
-    const QString isReport = QStringLiteral("The output file is one of the QuickBooks reports this export reads. "
-                                            "Please enter a different output file name. Then try again.");
-    const QString isSettings = QStringLiteral("The output file is a settings file of this program. Please enter a "
-                                              "different output file name. Then try again.");
+    const QString tail = QStringLiteral(" Please enter a different output file name. Then try again.");
+    const QString isReport = QStringLiteral("The output file is one of the QuickBooks reports this export reads.") + tail;
+    const QString isSettings = QStringLiteral("The output file is a settings file of this program.") + tail;
+    const QString inSettingsFolder = QStringLiteral("The output file is in the folder of this program's settings.") + tail;
+    const QString reviewIs = QStringLiteral("The review file %1 would replace one of the QuickBooks reports this export "
+                                            "reads.")
+        + tail;
     const struct {
         QString output;
         QString message;
+        bool review = false;
+        QString report = QString();
     } cases[] = {
         {report, isReport},
         {QFileInfo(report).absolutePath() + QStringLiteral("/./") + QFileInfo(report).fileName(), isReport},
         {settings, isSettings},
         {link, isSettings},
         {shared, isSettings},
+        {settings + QStringLiteral(".lock"), inSettingsFolder},
+        {settingsFolder + QStringLiteral("/QVN Vorlith - QB Online.ini.Xa1b2c"), inSettingsFolder},
+        {settingsFolder + QStringLiteral("/history/Main.txt"), inSettingsFolder},
+        {folderLink + QStringLiteral("/bank.txt"), inSettingsFolder},
+        {danglingLink, inSettingsFolder},
+        {scratchPath(QStringLiteral("review is report/bank.txt")), reviewIs.arg(reportAsReview), true, reportAsReview},
+        {scratchPath(QStringLiteral("review is contacts/bank.txt")), reviewIs.arg(contactsAsReview), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.output.toStdString());
         messages.clear();
         window.texts[RunField::FileName] = c.output;
+        window.texts[RunField::ReportFileName] = c.report.isEmpty() ? report : c.report;
+        window.reviewFile = c.review;
         EXPECT_FALSE(run());
         ASSERT_EQ(messages.count(), 1);
         EXPECT_EQ(messages.last().text, c.message);
@@ -431,9 +464,19 @@ TEST_F(RunTest, AnOutputFileThatIsTheReportOrASettingsFileEndsTheRun)
     }
     EXPECT_EQ(writer.calls, 0);
     EXPECT_EQ(readFileBytes(report), reportBefore);
+    EXPECT_EQ(readFileBytes(reportAsReview), reportBefore);
+    EXPECT_EQ(readFileBytes(contactsAsReview), "vendors");
     EXPECT_EQ(readFileBytes(settings), settingsBefore);
     EXPECT_EQ(readFileBytes(shared), "[Prefs]\nlastCheck=1\n");
+    EXPECT_FALSE(QFile::exists(settings + QStringLiteral(".lock")));
     EXPECT_EQ(getPref(QStringLiteral("exportCount"), "none").toText(), "none");
+
+    // Without a review file, a report of that name beside the bank file is
+    // no concern.
+    window.texts[RunField::FileName] = scratchPath(QStringLiteral("review is contacts/bank.txt"));
+    window.reviewFile = false;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(readFileBytes(contactsAsReview), "vendors");
 }
 
 TEST_F(RunTest, ANameWithoutAWriterIsNotFoundAndStoresNothing)

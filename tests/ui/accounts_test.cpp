@@ -125,6 +125,13 @@ TEST(AccountList, RefusesNamesThatCannotBeAccounts)
         {"<Add New>", "\"<Add New>\" cannot be used as an account name."},
         {"<add NEW>", "\"<Add New>\" cannot be used as an account name."},
         {"Savings|Old", "An account name cannot contain the character \"|\"."},
+        // Names a settings backup would lose.
+        {"O\"Brien", "An account name cannot contain a double quote (\"): the account would be lost in a settings "
+                     "backup."},
+        {"Chr(34)Co", "An account name cannot contain the text \"Chr(\": the account would be lost in a settings "
+                      "backup."},
+        {QStringLiteral("Pay \U0001F4B8"), QStringLiteral("An account name cannot contain the character \"\U0001F4B8\": "
+                                                         "the account would be lost in a settings backup.")},
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -136,6 +143,12 @@ TEST(AccountList, RefusesNamesThatCannotBeAccounts)
     }
     EXPECT_EQ(window.myAccount->items(), QStringList({"<Add New>", "Alpha"}));
     EXPECT_EQ(stored("savedAccts"), "untouched");
+    // Names the backup carries are taken.
+    messages.clear();
+    for (const QString name : {QStringLiteral("A\u20ACB"), QStringLiteral("Ops/Payroll")})
+        EXPECT_TRUE(window.addAccountIfNew(name)) << name.toStdString();
+    EXPECT_EQ(messages.count(), 0);
+    EXPECT_EQ(window.myAccount->items(), QStringList({"<Add New>", "Alpha", "A\u20ACB", "Ops/Payroll"}));
 }
 
 TEST(AccountSwitch, AddNewAsksForANameAndSwitchesToTheNewAccount)
