@@ -200,7 +200,7 @@ std::optional<QString> restoredValue(const QString &key, const QString &imported
     // an imported text that is no number.
     bool storedIsNumber = false;
     bool importedIsNumber = false;
-    const qint64 storedNumber = storedValue->toWholeNumber(&storedIsNumber);
+    const qint64 storedNumber = PrefValue(stored).toWholeNumber(&storedIsNumber);
     const qint64 importedNumber = PrefValue(imported).toWholeNumber(&importedIsNumber);
     if (storedIsNumber && (!importedIsNumber || storedNumber > importedNumber))
         return stored;

@@ -27,6 +27,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
+#include "ui/dialogservices.h"
 #include "ui/exportwindow.h"
 #include "ui/successmessageform.h"
 
@@ -49,6 +50,15 @@ struct Options {
     QString importSettings;
     bool clickCreate = false;
     bool exportSettings = false;
+};
+
+// The window's services: the settings file as the program has it, nothing
+// else (no download, no dialog).
+class SettingsFileServices : public NullDialogServices {
+public:
+    QString getDefaultSettingsFilePath() override { return ::getDefaultSettingsFilePath(); }
+    void exportSettings(const QString &path) override { ::exportSettings(path); }
+    QString importSettings(const QString &path) override { return ::importSettings(path); }
 };
 
 // The file dialogs of a user who picks one file in every dialog.
@@ -144,7 +154,8 @@ int main(int argc, char **argv)
 
     bool created = false;
     {
-        ExportWindow window;
+        SettingsFileServices services;
+        ExportWindow window(&services);
         window.Form_Load();
         window.show();
         if (!options.importSettings.isEmpty()) {

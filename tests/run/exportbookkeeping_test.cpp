@@ -96,13 +96,16 @@ TEST_F(RunTest, ARunThatExportsNothingLeavesTheFileOfThatNameAndSaysSo)
     EXPECT_TRUE(window.summaries.last().contains(QLatin1String("- To see details use the review file")));
 
     // Where no file of that name exists (a stamped name), it is made and
-    // counted as before.
+    // counted as before; the review file of that name stays as it was.
     savePref(QStringLiteral("MainappendTimeStampPositivePayFile"), QStringLiteral("True"));
     EXPECT_TRUE(run());
-    EXPECT_TRUE(QFile::exists(scratchPath(QStringLiteral("out/bank 2024-Mar-05 02.07.09 PM.txt"))));
+    const QString stamped = scratchPath(QStringLiteral("out/bank 2024-Mar-05 02.07.09 PM.txt"));
+    EXPECT_TRUE(QFile::exists(stamped));
     EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "3");
     EXPECT_EQ(stored(QStringLiteral("exportCount")), "2");
-    EXPECT_FALSE(window.summaries.last().contains(QLatin1String("was left as it was")));
+    EXPECT_EQ(readFileBytes(review), reviewBytes);
+    EXPECT_FALSE(window.summaries.last().contains("The existing file " + stamped));
+    EXPECT_TRUE(window.summaries.last().contains("The existing file " + review + " was left as it was."));
     savePref(QStringLiteral("MainappendTimeStampPositivePayFile"), QStringLiteral("False"));
 
     // Counts that cannot go on: an unreadable count starts again, a batch
