@@ -77,47 +77,44 @@ TEST(WindowKeys, AKeyThatClosesAnOpenPickListDoesOnlyThat)
     const struct {
         const char *list;
         FormComboBox *ExportWindow::*box;
-    } cases[] = {
+    } lists[] = {
         {"account", &ExportWindow::myAccount},
         {"bank", &ExportWindow::bankList},
         {"bank code", &ExportWindow::bankCode},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.list);
-        storeTwoCheckPrintAccounts();
-        ShownWindow w;
-        ASSERT_TRUE(w.active());
-        ASSERT_FALSE(w.window.additionalReports->isHidden());
-        FormComboBox *box = w.window.*c.box;
-        if (box == w.window.bankCode) {
-            // Shown beside the check-print layout, as a format with a list shows it.
-            box->addItem("first code");
-            box->addItem("second code");
-            box->setListIndex(0);
-            box->show();
+    for (const auto &list : lists) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            SCOPED_TRACE(testing::Message() << list.list << " list, key " << key);
+            storeTwoCheckPrintAccounts();
+            ShownWindow w;
+            ASSERT_TRUE(w.active());
+            ASSERT_FALSE(w.window.additionalReports->isHidden());
+            FormComboBox *box = w.window.*list.box;
+            if (box == w.window.bankCode) {
+                // Shown beside the check-print layout, as a format with a list shows it.
+                box->addItem("first code");
+                box->addItem("second code");
+                box->setListIndex(0);
+                box->show();
+            }
+            ASSERT_GE(box->listIndex(), 0);
+            const QString shown = box->text();
+            const QString next = box->list(box->listIndex() + 1);
+            QComboBox *control = box->control();
+            control->setFocus();
+
+            control->showPopup();
+            ASSERT_TRUE(control->view()->isVisible());
+            pressKey(control->view(), Qt::Key_Down);
+            pressKey(control->view(), key);
+            EXPECT_FALSE(control->view()->isVisible());
+            const QString expected = key == Qt::Key_Escape ? shown : next;
+            EXPECT_EQ(box->text(), expected);
+            EXPECT_EQ(box->listIndex(), box->findExact(expected));
+            EXPECT_EQ(w.created, 0);
+            EXPECT_EQ(w.services.calls.filter("show"), QStringList());
+            EXPECT_EQ(w.messages.texts(), QStringList());
         }
-        ASSERT_GE(box->listIndex(), 0);
-        const QString next = box->list(box->listIndex() + 1);
-        QComboBox *control = box->control();
-        control->setFocus();
-
-        control->showPopup();
-        ASSERT_TRUE(control->view()->isVisible());
-        pressKey(control->view(), Qt::Key_Escape);
-        EXPECT_FALSE(control->view()->isVisible());
-        EXPECT_EQ(w.services.calls.filter("show"), QStringList());
-        EXPECT_FALSE(w.window.additionalReports->isHidden());
-
-        control->showPopup();
-        ASSERT_TRUE(control->view()->isVisible());
-        pressKey(control->view(), Qt::Key_Down);
-        pressKey(control->view(), Qt::Key_Return);
-        EXPECT_FALSE(control->view()->isVisible());
-        EXPECT_EQ(box->text(), next);
-        EXPECT_EQ(box->listIndex(), box->findExact(next));
-        EXPECT_EQ(w.created, 0);
-        EXPECT_EQ(w.services.calls.filter("show"), QStringList());
-        EXPECT_EQ(w.messages.texts(), QStringList());
     }
 }
 
