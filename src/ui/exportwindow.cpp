@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QKeyEvent>
 
 #include <algorithm>
 #include <array>
@@ -321,7 +321,6 @@ void ExportWindow::buildControls()
     QFont bold = myCreate->font();
     bold.setBold(true);
     myCreate->setFont(bold);
-
 }
 
 void ExportWindow::buildMenus()
