@@ -854,9 +854,10 @@ bool ExportWindow::addAccountIfNew(const QString &accountName)
                 continue;
         }
         myAccount->insertItem(i, accountName);
-        // The first account takes what the user entered before choosing one;
-        // any other new account starts without a bank format.
-        if (promptValuesShown) {
+        // The first account takes what the user entered before choosing one,
+        // unless it comes back with values stored before it was deleted; any
+        // other new account starts without a bank format.
+        if (promptValuesShown && !hasStoredValues(accountName)) {
             accountTakingShownValues = accountName;
             promptValuesShown = false;
         } else {
@@ -1016,6 +1017,17 @@ QList<ExportWindow::AccountValue> ExportWindow::accountValues() const
         {&Setting::fileName, fileName, nullptr, nullptr, true},
         {&Setting::createReviewFile, nullptr, nullptr, createReviewFile, false},
     };
+}
+
+bool ExportWindow::hasStoredValues(const QString &accountName) const
+{
+    // A text no value can be.
+    const QString absent = QStringLiteral("\x01absent");
+    for (const AccountValue &value : accountValues()) {
+        if (getPref(value.setting->key(accountName), absent).toText() != absent)
+            return true;
+    }
+    return false;
 }
 
 void ExportWindow::getUserSettings()

@@ -223,6 +223,8 @@ private:
     void removeAccountListElements();
     struct AccountValue;
     QList<AccountValue> accountValues() const;
+    // Whether the store holds any of the window's values for the account.
+    bool hasStoredValues(const QString &accountName) const;
     void prepareFileControlNumber();
 
     std::unique_ptr<NullDialogServices> m_ownServices;

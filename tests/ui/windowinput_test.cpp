@@ -256,6 +256,25 @@ TEST(FirstAccount, AnAccountAddedThroughAddNewKeepsWhatTheUserEntered)
     expectTheFirstAccountToKeepTheEntries(true);
 }
 
+// An account deleted before comes back with its stored values, as any
+// account added again does.
+TEST(FirstAccount, AnAccountAddedAgainComesBackWithItsStoredValues)
+{
+    savePref("Main CheckingbankList", "Regions Bank");
+    savePref("Main CheckingaccountID", "999");
+    FakeMessageSink messages;
+    RecordingServices services;
+    ExportWindow window(&services);
+    window.Form_Load();
+    window.bankList->setText("Generic Bank - CSV");
+    window.accountID->setText("12345678");
+    services.addAccountAnswers = {"Main Checking"};
+    emit window.myAccount->control()->activated(0);
+    EXPECT_EQ(window.myAccount->text(), "Main Checking");
+    EXPECT_EQ(window.bankList->text(), "Regions Bank");
+    EXPECT_EQ(window.accountID->text(), "999");
+}
+
 TEST(FirstAccount, AnAccountTheRunAddsKeepsWhatTheUserEntered)
 {
     expectTheFirstAccountToKeepTheEntries(false);
@@ -271,11 +290,8 @@ TEST(PrefilledBankNumber, AnUntouchedNumberGoesWithTheFormatThatPutItThere)
         QString next;
         QString expected;
     } cases[] = {
-        {"", "Generic Bank - CSV", ""},
-        {"", "PNC Pinacle - Fixed - Payee", ""},
-        {"", "Venture Bank", ""},
-        {"", "Popular Bank - MYCASH", "992"},
-        {"991", "Generic Bank - CSV", "991"},
+        {"", "Generic Bank - CSV", ""},       {"", "PNC Pinacle - Fixed - Payee", ""}, {"", "Venture Bank", ""},
+        {"", "Popular Bank - MYCASH", "992"}, {"991", "Generic Bank - CSV", "991"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.next.toStdString() + " after " + c.typed.toStdString());
