@@ -18,6 +18,7 @@ packages=(
   libxlsxwriter-dev
   clang libclang-rt-14-dev
   ccache
+  desktop-file-utils
 )
 
 missing=()

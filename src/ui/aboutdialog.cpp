@@ -86,7 +86,7 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(productLogo(QSize(340, 72)));
+    Image1->setPixmap(productLogo(QSize(340, 72), Image1->devicePixelRatioF()));
     Label2 = new QLabel(QStringLiteral("Use the Vorlith to create files you can upload to various banks."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setTextFormat(Qt::PlainText);

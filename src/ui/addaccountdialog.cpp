@@ -27,10 +27,11 @@ AddAccountDialog::AddAccountDialog(QWidget *parent)
     newAccount->setMinimumWidth(kNameBoxChars * fontMetrics().averageCharWidth());
     label1->setBuddy(newAccount);
 
-    // Neither button is the default: Enter presses none of them.
+    // Enter presses "Add", drawn as the default button; Esc presses "Cancel".
     cancelButton = makeDialogButton(QStringLiteral("Cancel"), "cancelButton", this);
     addButton = makeDialogButton(QStringLiteral("Add"), "addButton", this);
     makeBold(addButton);
+    addButton->setDefault(true);
 
     layout->setSpacing(6);
     layout->addWidget(label1);
@@ -55,12 +56,15 @@ void AddAccountDialog::cancelButton_Click()
 
 void AddAccountDialog::keyPressEvent(QKeyEvent *event)
 {
-    // QDialog would close on Esc and press a button on Enter.
+    // Through the buttons' own handlers: Esc empties the name as Cancel does,
+    // where QDialog would only close.
     switch (event->key()) {
     case Qt::Key_Escape:
+        cancelButton->click();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        event->ignore();
+        addButton->click();
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -98,6 +98,10 @@ void ContactReportsDialog::load()
 void ContactReportsDialog::browse(QLineEdit *box)
 {
     const QString current = box->text();
+    // Titled and filtered as the main window's report picker: the contact
+    // lists are QuickBooks Online reports saved as .xlsx too.
+    dlgOpenReport.title = QStringLiteral("Pick your QuickBooks Online Report");
+    dlgOpenReport.filter = QStringLiteral("XLSX Files (*.xlsx)|*.xlsx;");
     prepareReportPicker(dlgOpenReport, current);
     dlgOpenReport.fileName = current;
     if (const std::optional<QString> chosen = pickFile(FileDialogMode::Save, dlgOpenReport))

@@ -321,6 +321,19 @@ void CustomFormatDialog::saveSettings_Click()
     // Every "Date" slot takes the length of the pattern in force.
     dateFormat_Validate();
     const CustomFormatDefinition definition = enteredDefinition();
+    // A slot's text is typed over its list: a text that names no field
+    // would be left out of every file written, silently.
+    for (int slot = 1; slot <= kCustomFieldSlots; ++slot) {
+        const QString field = definition.fields[slot - 1];
+        if (field.isEmpty() || customFieldNames().contains(field))
+            continue;
+        showMessage(QStringLiteral("Field ") + QString::number(slot) + QStringLiteral(" holds \"") + field
+                        + QStringLiteral("\", which is not a field name. Pick a field from the list of Field ")
+                        + QString::number(slot) + QStringLiteral(" or leave it empty, then press Save again."),
+                    currentProduct.productTitle, MessageIcon::Critical);
+        CustomField[slot - 1]->setFocus();
+        return;
+    }
     if (const std::optional<QString> problem = customFormatSaveProblem(definition)) {
         showMessage(*problem, currentProduct.productTitle, MessageIcon::Critical);
         return;

@@ -2,7 +2,8 @@
 // The custom format editor (the form `CustomFormat`, "Custom Format"): shows
 // the stored definition of the name in its name box, lets the user change
 // the fields, lengths, date pattern, record-type values, kind of file and
-// name; Save stores the definition under the name and selects it in the main
+// name; Save (refusing a field slot whose text is neither empty nor a field
+// name) stores the definition under the name and selects it in the main
 // window, Delete removes it and clears the main window's bank format. Closing
 // by the frame or by Esc changes nothing.
 //

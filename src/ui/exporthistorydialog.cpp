@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,6 +77,11 @@ ExportHistoryDialog::ExportHistoryDialog(QWidget *parent)
     const QFontMetrics metrics = priorList->fontMetrics();
     priorList->setFixedSize(kListChars * metrics.averageCharWidth(), kListLines * metrics.lineSpacing() + 6);
     title1->setBuddy(priorList);
+    // The heading starts where the entries' text does: inside the list's
+    // frame and its items' text margin.
+    title1->setContentsMargins(
+        priorList->frameWidth() + priorList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, priorList) + 1,
+        0, 0, 0);
     intro->setFixedWidth(priorList->width());
 
     deleteLine = makeDialogButton(QStringLiteral("Delete"), "deleteLine", this);

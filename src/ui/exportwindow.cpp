@@ -27,14 +27,15 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,22 @@ constexpr int kSideButtonLeft = 7305;
 constexpr int kSideButtonWidth = 1215;
 constexpr int kButtonHeight = 345;
 
+// A pick list's Qt control, which takes the focus and stands for the list
+// before assistive tools; any other control itself.
+QWidget *focusTaker(QWidget *box)
+{
+    auto *pickList = qobject_cast<FormComboBox *>(box);
+    return pickList ? static_cast<QWidget *>(pickList->control()) : box;
+}
+
+// Names a box for assistive tools; a pick list in its Qt control and in the
+// list around it, which holds it.
+void setAccessibleNameOf(QWidget *box, const QString &name)
+{
+    box->setAccessibleName(name);
+    focusTaker(box)->setAccessibleName(name);
+}
+
 } // namespace
 
 ExportWindow::ExportWindow(DialogServices *services, QWidget *parent)
@@ -83,7 +100,10 @@ ExportWindow::ExportWindow(DialogServices *services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Export"));
-    setWindowIcon(QIcon(productLogo(QSize(32, 32))));
+    QIcon icon;
+    for (int side : {16, 32, 48, 64})
+        icon.addPixmap(productLogo(QSize(side, side)));
+    setWindowIcon(icon);
     // The window's design font; every control inherits it. The captions of
     // the per-format fields fit their twips widths in the design's font or
     // one of its metric twins; in wider fonts fitTextsToRoom gives them room.
@@ -159,7 +179,7 @@ void ExportWindow::buildControls()
 
     // Logo and status lines.
     Image1 = label("Image1", QString(), {kCaptionLeft, 150, 3600, 870});
-    Image1->setPixmap(productLogo(Image1->size()));
+    Image1->setPixmap(productLogo(Image1->size(), Image1->devicePixelRatioF()));
     statusLine1 = label("statusLine1", QString(), {4020, 240, 4500, 255});
     statusLine2 = label("statusLine2", QString(), {4020, 510, 4500, 510});
     statusLine2->setWordWrap(true);
@@ -178,6 +198,8 @@ void ExportWindow::buildControls()
     Label6 = label("Label6", QStringLiteral("Account"), captionOf(kAccountRow), true);
     myAccount = combo(Setting::myAccount.keyName(), QString(), boxIn(kAccountRow));
     acctDelete = button("acctDelete", QString(QChar(0x2612)), {kSideButtonLeft, kAccountRow - 15, 375, kButtonHeight});
+    // The button shows a symbol only: its name says what it does.
+    acctDelete->setAccessibleName(QStringLiteral("Delete Account"));
     QFont symbol = acctDelete->font();
     symbol.setPointSizeF(12);
     acctDelete->setFont(symbol);
@@ -211,6 +233,7 @@ void ExportWindow::buildControls()
                           const QString &markText) {
         QLabel *captionLabel = hidden(label(name + "Label", caption, {captionLeft, row + 60, 1425, 315}));
         QLineEdit *box = hidden(textBox(name, {boxLeft, row, 1700, 320}));
+        captionLabel->setBuddy(box);
         QLabel *mark = nullptr;
         if (!markText.isEmpty()) {
             mark = hidden(label(name + "Label2", markText, {boxLeft + 1700 + 50, row, 180, 315}));
@@ -233,6 +256,7 @@ void ExportWindow::buildControls()
     bankCodeLabel = hidden(label("bankCodeLabel", QStringLiteral("Bank Code"), {255, 4740, 1425, 255}));
     bankCode
         = hidden(combo(Setting::bankCode.keyName(), QStringLiteral("<pick a bank number>"), {1380, 4680, 2715, 315}));
+    bankCodeLabel->setBuddy(bankCode->control());
     providedByLabel
         = hidden(label("providedByLabel", QStringLiteral("* Values provided by your bank"), {1380, 4260, 6250, 315}));
     loadCoInfoSettings
@@ -271,6 +295,18 @@ void ExportWindow::buildControls()
                    {kBoxLeft, kReviewRow, 7140, 255});
     createReviewFile->setToolTip(QStringLiteral("Be sure to NOT send this file to your bank!"));
 
+    // Each box is named by its caption, for the screen reader as on screen;
+    // the per-format fields take the caption their format gives them.
+    for (const auto &[caption, box] : {std::pair(Label6, static_cast<QWidget *>(myAccount)),
+                                       std::pair(reportFileNameLabel, static_cast<QWidget *>(reportFileName)),
+                                       std::pair(Label7, static_cast<QWidget *>(bankList)),
+                                       std::pair(Label4, static_cast<QWidget *>(fileName))}) {
+        caption->setBuddy(focusTaker(box));
+        setAccessibleNameOf(box, caption->text());
+    }
+    loadCoInfoSettingsLabel->setBuddy(loadCoInfoSettings);
+    additionalReportsLabel->setBuddy(additionalReports);
+
     // Command buttons under a grey line.
     Line1 = new QFrame(client);
     Line1->setFrameShape(QFrame::HLine);
@@ -286,18 +322,6 @@ void ExportWindow::buildControls()
     QFont bold = myCreate->font();
     bold.setBold(true);
     myCreate->setFont(bold);
-
-    // Enter presses the Create button, Esc the Select Reports button, as the
-    // window's default and cancel buttons.
-    auto pressIfUsable = [](QPushButton *b) {
-        if (b->isVisible() && b->isEnabled())
-            b->click();
-    };
-    for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
-                [this, pressIfUsable] { pressIfUsable(myCreate); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this, pressIfUsable] { pressIfUsable(additionalReports); });
 }
 
 void ExportWindow::buildMenus()
@@ -357,6 +381,27 @@ void ExportWindow::connectHandlers()
     onMenu(openHelp, &ExportWindow::openHelp_Click);
 }
 
+void ExportWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the Create button, Esc the Select Reports button, as the
+    // window's default and cancel buttons: only for a key that no control
+    // took. A key that closes an open pick list belongs to the list alone.
+    QPushButton *button = nullptr;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            button = myCreate;
+        else if (event->key() == Qt::Key_Escape)
+            button = additionalReports;
+    }
+    if (!button) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    if (button->isVisible() && button->isEnabled())
+        button->click();
+    event->accept();
+}
+
 void ExportWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -406,6 +451,9 @@ void ExportWindow::Form_Load()
     const qint64 exportCount = getSetting(Setting::exportCount).toWholeNumber(&isNumber);
     if (isNumber && exportCount > 5)
         helpAdmonition->hide();
+    // The window opens with the focus in its first box, nothing selected.
+    myAccount->setFocus();
+    myAccount->control()->lineEdit()->deselect();
     formLoading = false;
 }
 
@@ -483,6 +531,7 @@ std::array<QWidget *, 4> dialogButtons(const ExportWindow &w)
 void placeField(const FieldControls &c, const FieldPlacement &p)
 {
     c.caption->setText(p.caption);
+    setAccessibleNameOf(c.box, p.caption);
     setTwipsGeometry(c.box, {p.boxLeft, p.boxTop(), p.width(), twipsGeometry(c.box).height});
     const int captionHeight = p.captionHeight != 0 ? p.captionHeight : twipsGeometry(c.caption).height;
     setTwipsGeometry(c.caption, {p.captionLeft, p.captionTop(), p.captionWidth, captionHeight});
@@ -631,7 +680,10 @@ void ExportWindow::setExportFileName(bool alterExtension)
     const QString extension = getBankFileExtension();
     if (fileName->text().isEmpty()) {
         fileName->setText(getValidFilePath(QStringLiteral("PositivePay Export.txt")));
-        fileName->setFocus();
+        // While the window loads it takes no focus: the start puts it in the
+        // account box.
+        if (!formLoading)
+            fileName->setFocus();
         fileName->end(false);
     }
     fileName->setText(trimBlanks(fileName->text()));
@@ -675,10 +727,21 @@ void ExportWindow::bankList_Change()
     orderFormatFieldTabs(*this);
     fitTextsToRoom(centralWidget());
     // Only an empty box gets the format's bank number: a typed value, even a
-    // blank, stays.
+    // blank, stays. A number an earlier format put there and the user left
+    // as it was is no value of a format without one (the box stands for a
+    // routing number, a customer ID or a name there): it goes.
     const QString bankNumber = prefilledBankNumberOf(format);
-    if (!bankNumber.isEmpty() && bankID->text().isEmpty())
+    const bool untouchedPrefill = !prefilledBankID.isEmpty() && bankID->text() == prefilledBankID;
+    if (bankNumber.isEmpty()) {
+        if (untouchedPrefill)
+            bankID->clear();
+        prefilledBankID.clear();
+    } else if (bankID->text().isEmpty()) {
         bankID->setText(bankNumber);
+        prefilledBankID = bankNumber;
+    } else if (!untouchedPrefill) {
+        prefilledBankID.clear();
+    }
     // A custom format's file ending follows its stored layout; the name is
     // otherwise left as it is.
     if (isCustomFormatEntry(format)) {
@@ -795,7 +858,16 @@ bool ExportWindow::addAccountIfNew(const QString &accountName)
                 continue;
         }
         myAccount->insertItem(i, accountName);
-        bankList->setText(kChooseBank);
+        // The first account takes what the user entered before choosing one,
+        // unless it comes back with values stored before it was deleted; any
+        // other new account starts without a bank format.
+        if (promptValuesShown && !hasStoredValues(accountName)) {
+            accountTakingShownValues = accountName;
+            promptValuesShown = false;
+        } else {
+            accountTakingShownValues.clear();
+            bankList->setText(kChooseBank);
+        }
         saveAccountList();
         break;
     }
@@ -834,7 +906,8 @@ void ExportWindow::myAccount_Change()
             return;
         myAccount->setListIndex(i);
         saveSetting(Setting::myAccount, myAccount->text());
-        getUserSettings();
+        if (accountTakingShownValues.isEmpty() || entry.toUpper() != accountTakingShownValues.toUpper())
+            getUserSettings();
         myAccount->setFocus();
         return;
     }
@@ -950,6 +1023,17 @@ QList<ExportWindow::AccountValue> ExportWindow::accountValues() const
     };
 }
 
+bool ExportWindow::hasStoredValues(const QString &accountName) const
+{
+    // A text no value can be.
+    const QString absent = QStringLiteral("\x01absent");
+    for (const AccountValue &value : accountValues()) {
+        if (getPref(value.setting->key(accountName), absent).toText() != absent)
+            return true;
+    }
+    return false;
+}
+
 void ExportWindow::getUserSettings()
 {
     // Either may run the account switch, which loads the same account's
@@ -967,6 +1051,8 @@ void ExportWindow::getUserSettings()
             setCheckStateNumber(value.checkBox, stored);
     }
 
+    // Values loaded from the store are the account's, none put there by a format.
+    prefilledBankID.clear();
     migrateBankName(myAccount->text(), bankList->text());
     setExportFileName(false);
     bankList->selectEntryMatchingText();
@@ -975,6 +1061,8 @@ void ExportWindow::getUserSettings()
         bankCode->setText(bankList->text() == kPayeeMatchFormat ? QStringLiteral("<pick currency>") : QString());
     if (bankList->text() == kPayeeMatchFormat)
         prepareFileControlNumber();
+    promptValuesShown = myAccount->listIndex() < 0 && trimBlanks(myAccount->text()) == kChooseAccount;
+    accountTakingShownValues.clear();
 }
 
 void ExportWindow::prepareFileControlNumber()
@@ -1156,8 +1244,17 @@ void ExportWindow::Command1_Click()
 
 void ExportWindow::myCreate_Click()
 {
-    ExportRunControls controls(*this);
-    createPositivePayFile(controls);
+    // The run's account step may switch the account, which gives the account
+    // box the focus with its text selected: the next key typed would replace
+    // the name. The focus goes back where the user had it, nothing selected.
+    const QPointer<QWidget> focused = focusWidget();
+    {
+        ExportRunControls controls(*this);
+        createPositivePayFile(controls);
+    }
+    if (focused && focused != focusWidget())
+        focused->setFocus();
+    myAccount->control()->lineEdit()->deselect();
 }
 
 void ExportWindow::setFileControlNumbers(const QString &last, const QString &next)

@@ -97,6 +97,9 @@ public:
     bool addAccountIfNew(const QString &accountName);
     // The account switch: "<Add New>" asks for a new account; a listed name
     // (letter case ignored) becomes the current account and loads its values.
+    // The first account added over the prompt "<choose an account>" (by the
+    // switch or by the export run) keeps what the user entered before: its
+    // bank format is not reset and no values are loaded for it.
     void myAccount_Change();
     void myAccount_Click();
     // Removes the shown account from the list after asking; its values stay
@@ -209,6 +212,7 @@ public:
     FileDialogSetup dlgBackup;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -219,6 +223,8 @@ private:
     void removeAccountListElements();
     struct AccountValue;
     QList<AccountValue> accountValues() const;
+    // Whether the store holds any of the window's values for the account.
+    bool hasStoredValues(const QString &accountName) const;
     void prepareFileControlNumber();
 
     std::unique_ptr<NullDialogServices> m_ownServices;
@@ -229,6 +235,15 @@ private:
     bool formLoading = false;
     // True while a new account is put into the account list.
     bool addingAccount = false;
+    // True while the values on screen were loaded for the account box's
+    // prompt "<choose an account>": entered before any account was chosen.
+    bool promptValuesShown = false;
+    // An account added while promptValuesShown: switching to it keeps the
+    // values on screen instead of loading its own (none are stored yet).
+    QString accountTakingShownValues;
+    // The bank number a format put into the empty bankID box, while the box
+    // still holds it as put there; empty when none.
+    QString prefilledBankID;
     // File Control # of the "Royal Bank of Canada - Payee Match 2.0" format:
     // the last one used and the one the batch box shows.
     QString lastFileControlNumber;

@@ -55,9 +55,12 @@ LogoTextLayout productLogoTextLayout(const QSize &size)
     return layout;
 }
 
-QPixmap productLogo(const QSize &size)
+QPixmap productLogo(const QSize &size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size);
+    // Drawn in the device's pixels, laid out in the size's.
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap pixmap(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

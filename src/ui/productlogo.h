@@ -7,8 +7,10 @@
 #include <QSize>
 
 // The logo drawn at size: a badge with a check mark; a wide size adds the
-// product name and its line beside the badge.
-QPixmap productLogo(const QSize &size);
+// product name and its line beside the badge. size is in device-independent
+// pixels; the picture holds devicePixelRatio device pixels for each, so that
+// it stays sharp on a scaled screen.
+QPixmap productLogo(const QSize &size, qreal devicePixelRatio = 1.0);
 
 // Where the words of a wide logo go and how large they are drawn, so that
 // neither runs past the logo's edge: the name shrinks to fit its room, and

@@ -56,7 +56,7 @@ SuccessMessageForm::SuccessMessageForm(QWidget *parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     setTwipsGeometry(Image1, {0, 0, 2100, 825});
-    Image1->setPixmap(productLogo(Image1->size()));
+    Image1->setPixmap(productLogo(Image1->size(), Image1->devicePixelRatioF()));
 
     Label1 = new QLabel(QStringLiteral("PositivePay File Created"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,7 +1,10 @@
 # The installed program finds its instructions document: the build is
 # installed into a fresh prefix, the program's folder is found through
 # PREFIX/bin/Vorlith, and the instructions button, pressed by a driver placed
-# in that folder, opens the document there, the same bytes as shipped.
+# in that folder, opens the document there, the same bytes as shipped. The
+# desktop's menu entry (valid by desktop-file-validate) starts PREFIX/bin/Vorlith
+# and its icon is in the icon theme's folder, also for a prefix with a blank
+# and a per cent sign in its path.
 
 file(REMOVE_RECURSE "${WORK}")
 set(prefix "${WORK}/prefix")
@@ -44,3 +47,38 @@ file(SHA256 "${SHIPPED}" shipped_hash)
 if(NOT installed_hash STREQUAL shipped_hash)
   message(FATAL_ERROR "${document} differs from ${SHIPPED}")
 endif()
+
+# The menu entry and its icon.
+find_program(validate desktop-file-validate)
+if(NOT validate)
+  message(FATAL_ERROR "desktop-file-validate is missing (Debian package desktop-file-utils, scripts/setup.sh)")
+endif()
+function(check_desktop_entry prefix exec_line)
+  set(entry "${prefix}/share/applications/vorlith.desktop")
+  if(NOT EXISTS "${entry}")
+    message(FATAL_ERROR "no menu entry at ${entry}")
+  endif()
+  execute_process(COMMAND "${validate}" "${entry}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
+    message(FATAL_ERROR "${entry} does not validate (${rc}):\n${out}\n${err}")
+  endif()
+  file(STRINGS "${entry}" lines)
+  foreach(expected "${exec_line}" "Icon=vorlith" "Type=Application")
+    list(FIND lines "${expected}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${entry} lacks the line ${expected}:\n${lines}")
+    endif()
+  endforeach()
+  if(NOT EXISTS "${prefix}/share/icons/hicolor/scalable/apps/vorlith.svg")
+    message(FATAL_ERROR "no icon under ${prefix}/share/icons/hicolor")
+  endif()
+endfunction()
+check_desktop_entry("${prefix}" "Exec=\"${prefix}/bin/Vorlith\"")
+
+set(odd "${WORK}/my programs 100%")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${odd}"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the install into ${odd} failed (${rc})\n${out}\n${err}")
+endif()
+check_desktop_entry("${odd}" "Exec=\"${WORK}/my programs 100%%/bin/Vorlith\"")

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -73,22 +74,42 @@ TEST(AddAccountDialog, FormControlsAndCaptions)
     EXPECT_EQ(dialog.addButton->text(), "Add");
     EXPECT_TRUE(dialog.addButton->font().bold());
     EXPECT_EQ(dialog.cancelButton->text(), "Cancel");
-    for (const QPushButton *button : {dialog.addButton, dialog.cancelButton}) {
-        EXPECT_FALSE(button->isDefault());
+    EXPECT_TRUE(dialog.addButton->isDefault());
+    EXPECT_FALSE(dialog.cancelButton->isDefault());
+    for (const QPushButton *button : {dialog.addButton, dialog.cancelButton})
         EXPECT_FALSE(button->autoDefault());
-    }
 }
 
-TEST(AddAccountDialog, EnterAndEscDoNothing)
+// Enter adds the typed name, Esc cancels (the name is emptied), whichever
+// control of the dialog has the focus.
+TEST(AddAccountDialog, EnterAddsAndEscCancels)
 {
-    AddAccountDialog dialog;
-    dialog.show();
-    dialog.newAccount->setText("Payroll");
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QTest::keyClick(dialog.newAccount, key);
-        QTest::keyClick(&dialog, key);
-        EXPECT_TRUE(dialog.isVisible()) << key;
-        EXPECT_EQ(dialog.newAccount->text(), "Payroll") << key;
+    const struct {
+        Qt::Key key;
+        bool fromCancelButton;
+        QString given;
+    } cases[] = {
+        {Qt::Key_Return, false, "Payroll"}, {Qt::Key_Enter, false, "Payroll"}, {Qt::Key_Return, true, "Payroll"},
+        {Qt::Key_Escape, false, ""},        {Qt::Key_Escape, true, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << (c.fromCancelButton ? " on Cancel" : ""));
+        AddAccountDialog dialog;
+        QString given = "<not shown>";
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.newAccount->setText("Payroll");
+            QWidget *target = c.fromCancelButton ? static_cast<QWidget *>(dialog.cancelButton) : dialog.newAccount;
+            target->setFocus();
+            QTest::keyClick(target, c.key);
+        });
+        // A key that leaves the dialog open fails the case instead of hanging.
+        QTimer::singleShot(5000, &dialog, [&] {
+            dialog.newAccount->setText("<still open>");
+            dialog.reject();
+        });
+        given = showAddAccount(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(given, c.given);
     }
 }
 

@@ -198,8 +198,9 @@ TEST(ContactReportsDialog, BrowseOpensASaveDialogInTheFolderOfAnExistingFileAndF
     ASSERT_EQ(open.fileDialogs.count(), 1);
     EXPECT_EQ(open.fileDialogs.last().mode, FileDialogMode::Save);
     EXPECT_EQ(open.fileDialogs.last().setup.acceptLabel, "Open");
-    EXPECT_EQ(open.fileDialogs.last().setup.title, "");
-    EXPECT_EQ(open.fileDialogs.last().setup.filter, "");
+    EXPECT_EQ(open.fileDialogs.last().setup.title, "Pick your QuickBooks Online Report");
+    EXPECT_EQ(open.fileDialogs.last().setup.filter, "XLSX Files (*.xlsx)|*.xlsx;");
+    EXPECT_EQ(open.fileDialogs.last().setup.filterIndex, 1);
     EXPECT_EQ(open.fileDialogs.last().setup.initialFolder, getUserDocumentsFolder(errorText) + "/");
     EXPECT_EQ(open.fileDialogs.last().setup.fileName, "");
 

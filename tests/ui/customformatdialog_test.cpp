@@ -351,6 +351,43 @@ TEST(CustomFormatDialog, SaveRefusesWithoutFieldsOrLengthsAndKeepsTheDialogOpen)
     }
 }
 
+// A slot's text is typed over its list: Save takes only a field name as the
+// list spells it, or an empty slot, and names the slot it refuses.
+TEST(CustomFormatDialog, SaveRefusesASlotThatNamesNoField)
+{
+    const struct {
+        const char *slot3;
+        bool saved;
+    } cases[] = {
+        {"Da", false}, {"Am", false}, {"date", false}, {"Date ", false}, {" Payee", false},
+        {"Date", true}, {"Check Number", true}, {"", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.slot3);
+        FakeMessageSink messages;
+        OpenEditor editor;
+        CustomFormatDialog &d = editor.dialog;
+        d.OptionCSV->click();
+        d.CustomField[0]->setText(QStringLiteral("Check Number"));
+        d.CustomField[2]->setText(QString::fromUtf8(c.slot3));
+        d.saveAsName->setText(QStringLiteral("Typed"));
+        d.saveSettings->click();
+        EXPECT_EQ(d.isVisible(), !c.saved);
+        EXPECT_EQ(listCustomFormatNames().value(), c.saved ? QStringList({"Typed"}) : QStringList());
+        if (c.saved) {
+            EXPECT_EQ(messages.count(), 0);
+            deleteCustomFormatDefinition(QStringLiteral("Typed"));
+            continue;
+        }
+        ASSERT_EQ(messages.count(), 1);
+        EXPECT_EQ(messages.last().text, "Field 3 holds \"" + QString::fromUtf8(c.slot3)
+                                            + "\", which is not a field name. Pick a field from the list of Field 3 "
+                                              "or leave it empty, then press Save again.");
+        EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
+        EXPECT_EQ(d.CustomField[2]->text(), QString::fromUtf8(c.slot3)); // kept for the user to correct
+    }
+}
+
 TEST(CustomFormatDialog, SaveStoresTheFormatAndSelectsItInTheMainWindow)
 {
     FakeMessageSink messages;

@@ -104,6 +104,21 @@ TEST(QtFileDialogs, TakesTheAcceptWordAndStartsInTheInitialFolderWhenTheFilesFol
     EXPECT_EQ(seenFolder, folder);
 }
 
+// Opening (Import Settings) takes only a file that exists; saving any name.
+TEST(QtFileDialogs, AnOpenDialogTakesOnlyAnExistingFile)
+{
+    for (const auto &[mode, expected] : {std::pair(FileDialogMode::Open, QFileDialog::ExistingFile),
+                                         std::pair(FileDialogMode::Save, QFileDialog::AnyFile)}) {
+        QFileDialog::FileMode seen = QFileDialog::Directory;
+        whenDialogShows([&](QFileDialog *dialog) {
+            seen = dialog->fileMode();
+            dialog->reject();
+        });
+        QtFileDialogs().show(mode, FileDialogSetup{"Pick a settings *.dat file", "DAT Files (*.dat)|*.dat;"});
+        EXPECT_EQ(seen, expected) << (mode == FileDialogMode::Open ? "open" : "save");
+    }
+}
+
 TEST(QtFileDialogs, ACancelIsReportedAsTheCancelNumber)
 {
     whenDialogShows([](QFileDialog *dialog) { dialog->reject(); });

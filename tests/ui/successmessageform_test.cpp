@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -103,6 +104,32 @@ TEST(SuccessWindow, TheLogoWordsFitTheirRoom)
     EXPECT_GE(productLogoTextLayout(window.Image1->size()).subtitlePixels, 8);
     // A square logo (the window icon) has no words.
     EXPECT_EQ(productLogoTextLayout(QSize(32, 32)).titlePixels, 0);
+}
+
+// On a scaled screen the logo holds a device pixel for each pixel the screen
+// shows (a picture of the plain size would be stretched and soft), drawn the
+// same: as much of it is covered at every ratio.
+TEST(ProductLogo, IsDrawnInTheScreensDevicePixels)
+{
+    const QSize size(240, 60);
+    auto coveredShare = [](const QPixmap &pixmap) {
+        const QImage image = pixmap.toImage();
+        qint64 covered = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                covered += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        }
+        return double(covered) / (image.width() * image.height());
+    };
+    const double plain = coveredShare(productLogo(size));
+    for (qreal ratio : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const QPixmap logo = productLogo(size, ratio);
+        EXPECT_EQ(logo.size(), QSize(qRound(240 * ratio), qRound(60 * ratio)));
+        EXPECT_EQ(logo.devicePixelRatio(), ratio);
+        EXPECT_EQ(logo.deviceIndependentSize(), QSizeF(size));
+        EXPECT_NEAR(coveredShare(logo), plain, 0.03);
+    }
 }
 
 // The summary of an everyday run, with its usual reasons and every note: all of

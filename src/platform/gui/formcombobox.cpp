@@ -1,6 +1,7 @@
 #include "platform/gui/formcombobox.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -41,9 +42,22 @@ FormComboBox::FormComboBox(QWidget *parent)
     m_combo->setCompleter(nullptr);
     m_combo->setDuplicatesEnabled(true);
     m_combo->setMaxVisibleItems(16);
+    // The wheel turns through the entries only in a box the user is working
+    // in: over a box without the focus it neither takes the focus nor picks.
+    m_combo->setFocusPolicy(Qt::StrongFocus);
+    m_combo->installEventFilter(this);
 
     connect(m_combo->lineEdit(), &QLineEdit::textEdited, this, &FormComboBox::userTyped);
     connect(m_combo, &QComboBox::activated, this, &FormComboBox::userPicked);
+}
+
+bool FormComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_combo && event->type() == QEvent::Wheel && !m_combo->hasFocus()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormComboBox::setText(const QString &text)

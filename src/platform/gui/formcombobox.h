@@ -8,6 +8,8 @@
 // - typing in the text part clears the selection and raises changed();
 //   picking an entry from the drop-down (or Enter on a text equal to an entry)
 //   selects it and raises clicked(); the focus leaving the box never does;
+// - the mouse wheel picks the next or previous entry only while the box has
+//   the focus; over another box it does nothing;
 // - adding and removing entries changes neither the text nor raises anything.
 // The handlers are direct connections: a raised handler runs nested and to its
 // end before the statement that raised it goes on.
@@ -52,6 +54,9 @@ public:
 signals:
     void changed();
     void clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showState();

@@ -26,8 +26,14 @@ DesktopResult QtDesktopServices::openDocument(const QString &path)
         return DesktopResult::failure(DesktopErrorInvalidAddress, QStringLiteral("No file was named."));
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        return DesktopResult::failure(DesktopErrorNoProgram,
-                                      QStringLiteral("No program could be started to open the document."));
+        // Says what to do: a desktop without xdg-open or without a program
+        // for the document's kind opens nothing.
+        return DesktopResult::failure(
+            DesktopErrorNoProgram,
+            QStringLiteral("No program could be started to open the document. Install a program that opens Word "
+                           "documents (.doc), for example LibreOffice Writer (on Debian: sudo apt install "
+                           "libreoffice-writer xdg-utils), or open the document from the folder above with a "
+                           "program of your choice."));
     }
     return DesktopResult::success();
 }

@@ -25,8 +25,9 @@ FileDialogResult QtFileDialogs::show(FileDialogMode mode, const FileDialogSetup 
 {
     QFileDialog dialog(QApplication::activeWindow(), setup.title);
     dialog.setAcceptMode(mode == FileDialogMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // The commands decide about existing files themselves.
-    dialog.setFileMode(QFileDialog::AnyFile);
+    // An open dialog takes only a file that exists; a save dialog any name,
+    // the commands decide about existing files themselves.
+    dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!setup.acceptLabel.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, setup.acceptLabel);
