@@ -23,8 +23,8 @@ TEST(Cents, AnAmountBecomesWholeCentsHalfToEven)
         {0.625, 62},
         {-0.125, -12},
         {21.125, 2112},
-        {0.005, 0},  // 0.5 cents: the even neighbour is 0
-        {0.015, 2},  // 1.5 cents
+        {0.005, 0},   // 0.5 cents: the even neighbour is 0
+        {0.015, 2},   // 1.5 cents
         {1.005, 100}, // held as 1.00499999...: below the half
         {75.0, 7500},
         {0.0, 0},
@@ -44,8 +44,8 @@ TEST(Cents, AnAmountBecomesWholeCentsHalfToEven)
     EXPECT_EQ(Cents::fromAmount(-0.0)->amountText(), QStringLiteral("0.00"));
     EXPECT_EQ(Cents::fromAmount(-0.004)->amountText(), QStringLiteral("0.00"));
     // Cents that leave 64 bits, and what is no number, do not convert.
-    for (double amount : {1e17, -1e17, std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::infinity()})
+    for (double amount :
+         {1e17, -1e17, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
         EXPECT_FALSE(Cents::fromAmount(amount).has_value()) << amount;
 }
 
@@ -55,7 +55,7 @@ TEST(Cents, AnAmountsSignIsThatOfItsCents)
         double amount;
         int sign;
     } cases[] = {
-        {-0.004, 0}, {0.004, 0}, {-0.0, 0},  {0.005, 0},  {-0.006, -1},
+        {-0.004, 0}, {0.004, 0}, {-0.0, 0}, {0.005, 0},  {-0.006, -1},
         {0.015, 1},  {-50, -1},  {1e17, 1}, {-1e20, -1}, // beyond 64 bits of cents: never zero
     };
     for (const auto &c : cases)
