@@ -1,7 +1,6 @@
 #include "foundation/textutil.h"
 
 #include <algorithm>
-#include <charconv>
 
 QString trimBlanks(const QString &text)
 {
@@ -40,21 +39,4 @@ QString collapseRuns(const QString &text, QChar c)
     }
     out.truncate(to - begin);
     return out;
-}
-
-QString centsAmountText(qint64 cents)
-{
-    // Work on the magnitude as unsigned so that the most negative value has one.
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    // Made in one text: sign, whole units, point, two digits of cents.
-    char buffer[32];
-    char *end = buffer;
-    if (negative)
-        *end++ = '-';
-    end = std::to_chars(end, buffer + sizeof buffer - 3, magnitude / 100).ptr;
-    *end++ = '.';
-    *end++ = char('0' + magnitude % 100 / 10);
-    *end++ = char('0' + magnitude % 10);
-    return QString::fromLatin1(buffer, end - buffer);
 }

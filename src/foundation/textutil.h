@@ -16,7 +16,3 @@ QString collapseRuns(const QString &text, QChar c);
 
 // True when text holds nothing but blanks (the space character).
 bool isBlank(const QString &text);
-
-// An amount of whole cents as units, a point and two digits ("-1234.05",
-// "0.00"), with a minus sign when negative; every 64-bit value has one.
-QString centsAmountText(qint64 cents);

@@ -144,6 +144,23 @@ bool ExportHistory::containsVoid(const QString &key) const
     });
 }
 
+bool ExportHistory::containsNonVoid(const QString &key) const
+{
+    // As contains finds an entry for key; then whether what follows the key
+    // is the rest of a void's entry: batch, date, payee and "VOID".
+    const qsizetype bar = key.indexOf(kBar);
+    const QStringView firstPart = bar < 0 ? QStringView(key) : QStringView(key).first(bar);
+    const QStringView restOfKey = bar < 0 ? QStringView() : QStringView(key).sliced(bar + 1);
+    return anyWithFirstPart(firstPart, [&](QStringView rest) {
+        if (bar >= 0) {
+            if (!(rest.size() > restOfKey.size() && rest.startsWith(restOfKey) && rest.at(restOfKey.size()) == kBar))
+                return false;
+            rest = rest.sliced(restOfKey.size() + 1);
+        }
+        return !(rest.count(kBar) == 3 && rest.endsWith(kVoidEnding));
+    });
+}
+
 QStringView ExportHistory::store(QStringView entry)
 {
     constexpr qsizetype kBlockChars = qsizetype(1) << 15;
@@ -244,6 +261,8 @@ void RunCheckList::addSent(int row, const QString &key)
     if (row < 0)
         return;
     m_items.append({key, lastSentOf(row), false, false});
+    ++m_sentByNumber[historyKey(key)];
+    m_duplicateRows.remove(row);
     if (row >= m_lastSentOfRow.size())
         m_lastSentOfRow.resize(row + 1, -1);
     m_lastSentOfRow[row] = m_items.size() - 1;
@@ -264,8 +283,12 @@ void RunCheckList::withdraw(int row)
     const qsizetype last = lastSentOf(row);
     if (last < 0)
         return;
-    for (qsizetype index = last; index >= 0; index = m_items.at(index).previousOfRow)
+    for (qsizetype index = last; index >= 0; index = m_items.at(index).previousOfRow) {
         m_items[index].withdrawn = true;
+        const auto taken = m_sentByNumber.find(historyKey(m_items.at(index).key));
+        if (taken != m_sentByNumber.end() && --*taken <= 0)
+            m_sentByNumber.erase(taken);
+    }
     m_lastSentOfRow[row] = -1;
 }
 
@@ -378,13 +401,16 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
                      int dateColumn, int nameColumn, int batchNum, bool noHistory, RunCheckList &runCheckList)
 {
     bool included = false;
-    isVoid = false;
     previouslySent = false;
 
     const QString &checkNumberCell = reportTable.cell(row, documentNumberColumn);
     const QString &clearedCell = reportTable.cell(row, clearedColumn);
-    const QString &memo = reportTable.cell(row, descriptionColumn);
+    // The amount as money: its sign is that of its whole cents.
     const std::optional<double> amount = reportTable.cellNumber(row, amountColumn);
+    const int sign = amount ? Cents::signOf(*amount) : 0;
+    // A void: the memo marks it and the amount is zero. Any other amount is
+    // an issued check, whatever the memo says.
+    isVoid = isVoidRow(reportTable.cell(row, descriptionColumn), amount ? Cents::fromAmount(*amount) : std::nullopt);
     const bool numberReadable = isInside(reportTable, row, documentNumberColumn);
 
     // Check number and cleared status.
@@ -394,35 +420,47 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
         } else if (unclearedOnly) {
             if (clearedCell.isEmpty() || clearedCell == QLatin1String("Uncleared"))
                 included = true;
-            else if (memo.left(4).toUpper() == QLatin1String("VOID") && amount && isZeroAmount(*amount) && includeVoids)
-                included = true; // a cleared void of amount 0 still goes to a format that takes voids
+            else if (isVoid && includeVoids)
+                included = true; // a cleared void still goes to a format that takes voids
         }
     }
-
-    // Void mark: the first word of the memo as it stands (a memo that starts
-    // with a blank has an empty first word).
-    if (memoMarksVoid(memo)) {
-        if (!includeVoids)
-            included = false;
-        isVoid = true;
-    }
+    if (isVoid && !includeVoids)
+        included = false;
 
     // Money coming in (a deposit, a customer payment) is no issued check:
     // nothing about it is recorded.
-    if (amount && *amount > 0)
+    if (sign > 0)
         return false;
 
-    if (!amount || (!isVoid && isZeroAmount(*amount)))
+    // An amount too large for 64 bits of cents goes on as a check: the
+    // writer leaves it out as too large for its field.
+    if (!amount || (!isVoid && sign == 0))
         included = false;
     if (!readsAsDate(reportTable.cell(row, dateColumn)))
         included = false;
 
-    // A void goes to the bank once even when its check went out before as an
-    // issue: for a void only a void entry counts as sent.
     const QString key = historyKey(checkNumberCell);
+    // A number an earlier row of this run took: that row, not the history
+    // this run extended, decides. One number goes into a bank file once.
+    if (numberReadable && runCheckList.sentNumber(key) && !runCheckList.sentRow(row)) {
+        if (included)
+            runCheckList.addDuplicate(row);
+        return false;
+    }
+
+    // A void goes to the bank once even when its check went out before as an
+    // issue: for a void only a void entry counts as sent. For an issued check
+    // only an issued check's entry counts: a number sent only as a void does
+    // not hide a later issue of it.
     const bool sentAsVoid = isVoid && includeVoids;
-    previouslySent
-        = !numberReadable || (sentAsVoid ? exportedTransactions.containsVoid(key) : exportedTransactions.contains(key));
+    if (!numberReadable)
+        previouslySent = true;
+    else if (sentAsVoid)
+        previouslySent = exportedTransactions.containsVoid(key);
+    else if (isVoid)
+        previouslySent = exportedTransactions.contains(key);
+    else
+        previouslySent = exportedTransactions.containsNonVoid(key);
     if (skipPriorChecks && previouslySent)
         included = false;
 

@@ -72,6 +72,10 @@ public:
     // payee and "VOID" (see makeVoidHistoryEntry); a check number holding
     // "|" is found as well.
     bool containsVoid(const QString &key) const;
+    // True when an entry for check number key (as contains finds it) is not
+    // the entry of a void: what keeps an issued check from being sent twice.
+    // A number sent only as a void does not hide a later issue of it.
+    bool containsNonVoid(const QString &key) const;
 
     // isCheckIncluded adds; writers take a check back with withdrawCheck.
     // add puts entry in front of the history for the check of report row row
@@ -144,6 +148,14 @@ public:
     // with a number already sent in this run is not.
     bool sentRow(int row) const { return lastSentOf(row) >= 0; }
 
+    // Whether a check of this run still in the list has check number key
+    // (its history form, historyKey).
+    bool sentNumber(const QString &key) const { return m_sentByNumber.value(key) > 0; }
+    // A row left out because an earlier row of this run took its number
+    // (review reason "Duplicate Check Number").
+    void addDuplicate(int row) { m_duplicateRows.insert(row); }
+    bool duplicateRow(int row) const { return m_duplicateRows.contains(row); }
+
 private:
     // An item of the list: ",key" or ",Prior:key", nothing once withdrawn.
     struct Item {
@@ -159,6 +171,8 @@ private:
 
     QVector<Item> m_items;
     QVector<qsizetype> m_lastSentOfRow; // by report row: its last sent item, -1 none
+    QHash<QString, int> m_sentByNumber; // history key -> sent items not withdrawn
+    QSet<int> m_duplicateRows;
 };
 
 // For a check the writer drops after isCheckIncluded accepted it (no payee, no
@@ -188,15 +202,27 @@ QString historyKey(const QString &checkNumberCell);
 // - its "Document Number", without surrounding blanks, is not empty and reads
 //   as a number, or (alphaNumericChecksAllowed) holds at least one digit;
 // - includeAll is set, or unclearedOnly is set and its "Cleared" cell is empty
-//   or exactly "Uncleared" (a cleared void of amount 0 counts as uncleared in
-//   a format that takes voids);
-// - it is no void, or includeVoids is set; a void is a "Description" whose
-//   first word is VOID, VOIDED or VOID: in any case, after "VOIDED -",
-//   "VOID -", "VOIDED :", "VOID :" and "VOIDED:" were read as "VOID:";
-// - its "Amount" reads as a number below 0, or is 0 for a void (a positive
-//   amount is money coming in: no check, and nothing is recorded for it);
+//   or exactly "Uncleared" (a cleared void counts as uncleared in a format
+//   that takes voids);
+// - it is no void, or includeVoids is set; a void is a row whose
+//   "Description" marks it (its first word is VOID, VOIDED or VOID: in any
+//   case, after "VOIDED -", "VOID -", "VOIDED :", "VOID :" and "VOIDED:" were
+//   read as "VOID:") and whose "Amount" is zero in whole cents (isVoidRow); a
+//   row with a non-zero amount is an issued check whatever its memo says;
+// - its "Amount" reads as a number whose whole cents are below 0, or are 0
+//   for a void (above 0 is money coming in: no check, and nothing is
+//   recorded for it);
 // - its "Date" reads as a date;
-// - it is not in the history, or skipPriorChecks is off.
+// - it was not sent before, or skipPriorChecks is off. For a void (in a
+//   format that takes voids) only a void entry of the history counts as sent
+//   (containsVoid); for an issued check only an entry that is not a void's
+//   (containsNonVoid); a void in a format without voids, any entry;
+// - no earlier row of this run went in with its check number (historyKey):
+//   such a row would put one number twice into the bank file, so it is left
+//   out as a duplicate (runCheckList.duplicateRow) whatever skipPriorChecks
+//   says. A row whose number this run took is judged against that row, not
+//   against the history the run itself extended: it is never previously
+//   sent, and never "Prior:".
 //
 // isVoid and previouslySent are set on every call. A newly accepted check that
 // is not in the history yet is put in front of exportedTransactions, unless

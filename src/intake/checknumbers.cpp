@@ -3,14 +3,6 @@
 #include "foundation/textfilters.h"
 #include "platform/regionalprofile.h"
 
-#include <cmath>
-
-bool isZeroAmount(double amount)
-{
-    // The default rounding mode sends an exact half to the even neighbour.
-    return std::nearbyint(amount * 100.0) == 0.0;
-}
-
 bool readsAsCheckNumber(const QString &checkNumberCell)
 {
     if (!readsAsNumber(checkNumberCell))

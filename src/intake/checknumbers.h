@@ -1,11 +1,8 @@
 #pragma once
-// When a report's amount is zero and its check number a check number.
+// When a report's check number is a check number. (An amount is zero when
+// its whole cents are 0: Cents, platform/cents.h.)
 
 #include <QString>
-
-// An amount is zero when its whole cents (the amount times 100, rounded half
-// to even) are 0: -0.004 is a zero amount, never a check of 0.00.
-bool isZeroAmount(double amount);
 
 // A check number cell that reads as a number and is a whole number written
 // without an exponent: "2034", "2034.0" and "2,034" are; "2034.5", "1E+20"

@@ -2,9 +2,9 @@
 
 #include "foundation/textfilters.h"
 #include "intake/checknumbers.h"
+#include "platform/cents.h"
 #include "platform/regionalprofile.h"
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -45,9 +45,10 @@ std::optional<Reason> findReason(bool skipPriorChecks, bool previouslySent, bool
     if (!headingLine && !readsAsDate(dateCell))
         return Reason{kInvalidDateReason, kInvalidDateComment, &ExportResult::otherReasonCount};
     const std::optional<double> amount = readNumber(amountCell);
-    if (amount && *amount > 0)
+    const int sign = amount ? Cents::signOf(*amount) : 0;
+    if (sign > 0)
         return Reason{kNotACheckReason, kNotACheckComment, &ExportResult::otherReasonCount};
-    if (!amount || isZeroAmount(*amount))
+    if (!amount || sign == 0)
         return Reason{QStringLiteral("Check Amount is 0.00"),
                       includeVoids ? QStringLiteral("Checks with a 0.00 amount are not included unless they are "
                                                     "voided checks.")

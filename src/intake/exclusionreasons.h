@@ -37,6 +37,10 @@ inline const QString kNotACheckReason = QStringLiteral("Not a Check");
 inline const QString kNotACheckComment = QStringLiteral("Deposits and other credits are not checks.");
 inline const QString kInvalidDateReason = QStringLiteral("Invalid Date");
 inline const QString kInvalidDateComment = QStringLiteral("The check date could not be read.");
+// A second row with a check number an earlier row of the same run took
+// (never "Previously Sent": it was not sent before).
+inline const QString kDuplicateNumberReason = QStringLiteral("Duplicate Check Number");
+inline const QString kDuplicateNumberComment = QStringLiteral("The check number appears earlier in this report.");
 
 // Marks row as written into the bank file (reason "OK").
 void recordInclusion(int row, QVector<ReviewRow> &reviewRows);
@@ -50,8 +54,8 @@ void recordInclusion(int row, QVector<ReviewRow> &reviewRows);
 //   cleared (not "Uncleared")     "Check Cleared"            clearedCount
 //   date that is no date          "Invalid Date"             otherReasonCount
 //     (not for a line with neither date nor amount)
-//   amount above 0                "Not a Check"              otherReasonCount
-//   amount 0.0000 or no number    "Check Amount is 0.00"     zeroAmountCount
+//   amount above 0 (whole cents)  "Not a Check"              otherReasonCount
+//   0 whole cents or no number    "Check Amount is 0.00"     zeroAmountCount
 //   empty number                  "No Check Number"          blankNumberCount
 //   alphanumeric, no digit        "Check Number has no numbers"  nonNumericNumberCount
 //   number that is no number      "Check Number not a number"    nonNumericNumberCount

@@ -199,8 +199,8 @@ std::optional<ReportTable::Cell> ReportTable::numberCell(double value)
     // decimal of at most 15 significant digits: its text holds that decimal,
     // which reads back as the value itself.
     if (magnitude != 0 && magnitude < 1e11) {
-        const double cents = std::nearbyint(value * 100);
-        if (cents / 100 == value) {
+        const std::optional<Cents> cents = Cents::fromAmount(value);
+        if (cents && cents->amount() == value) {
             Cell cell;
             std::memcpy(&cell, &value, sizeof cell);
             return cell;
@@ -231,6 +231,14 @@ std::optional<double> ReportTable::cellNumber(int row, int column) const
     if (!isText(c))
         return numberOf(c);
     return readNumber(textOf(c));
+}
+
+std::optional<Cents> ReportTable::cellCents(int row, int column) const
+{
+    const std::optional<double> amount = cellNumber(row, column);
+    if (!amount)
+        return std::nullopt;
+    return Cents::fromAmount(*amount);
 }
 
 QString cellValueText(const CellValue &cell)

@@ -3,6 +3,8 @@
 // every later row is one record. Rows and columns count from 1; columns are
 // always found by title (getColumnIndex), never by position.
 
+#include "platform/cents.h"
+
 #include <QString>
 #include <QVector>
 
@@ -75,6 +77,9 @@ public:
     // What a cell's text reads as (readNumber(cell(row, column))), without
     // making the text of a number cell.
     std::optional<double> cellNumber(int row, int column) const;
+    // An amount cell in whole cents (Cents::fromAmount of cellNumber):
+    // nothing when it does not read as a number or its cents do not fit.
+    std::optional<Cents> cellCents(int row, int column) const;
     // Whether a cell is kept as a number.
     bool isNumberCell(int row, int column) const { return !isText(at(row, column)); }
     // Makes a cell a text cell. The text it held before stays in the table's

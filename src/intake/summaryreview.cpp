@@ -7,6 +7,7 @@
 #include "foundation/windowsinfo.h"
 #include "intake/checknumbers.h"
 #include "intake/columnlookup.h"
+#include "intake/exclusionreasons.h"
 #include "intake/formatdescription.h"
 #include "intake/reviewcells.h"
 #include "intake/writerfields.h"
@@ -19,7 +20,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -146,33 +146,26 @@ QString payeeCell(const QString &nameCell, const ReportTable &table)
     return reviewReportCell(payee);
 }
 
-// An amount to the nearest cent (half to even), two decimals, whole; zero
-// without a sign.
-QString amountText(double amount)
-{
-    const double cents = std::nearbyint(amount * 100.0);
-    if (!std::isfinite(cents) || std::fabs(cents) >= 9.0e18)
-        return QString::number(amount, 'f', 2);
-    return centsAmountText(qint64(cents));
-}
-
-// Type and amount of a row: a void prints the amount its memo states.
+// Type and amount of a row, by the void rule of the bank files (isVoidRow),
+// so that the review shows what the bank file holds: a void prints the
+// amount its memo names, any other row its report amount with the sign
+// turned. An amount that does not read (or does not fit 64 bits of cents)
+// prints an empty cell.
 struct RowAmount {
     bool isVoid = false;
-    double amount = 0;
+    std::optional<Cents> cents;
     QString typeText() const { return isVoid ? QStringLiteral("Void") : QStringLiteral("Issue"); }
+    // Two decimals, whole, never cut; zero without a sign.
+    QString amountText() const { return cents ? cents->amountText() : QString(); }
 };
 
-// voidedAnyAmount: a memo beginning "VOIDED" marks a void whatever the amount.
-// A row whose amount is no number cannot be tested and counts as a void.
-RowAmount rowAmount(const std::optional<double> &amount, const QString &memo, bool voidedAnyAmount)
+RowAmount rowAmount(const std::optional<Cents> &amount, const QString &memo)
 {
-    const bool voidMemo = memo.left(4).toUpper() == QLatin1String("VOID");
-    const bool isVoid = !amount || (voidMemo && isZeroAmount(*amount))
-        || (voidedAnyAmount && memo.left(6).toUpper() == QLatin1String("VOIDED"));
-    if (isVoid)
-        return {true, getVoidedAmount(memo)};
-    return {false, -*amount};
+    if (isVoidRow(memo, amount))
+        return {true, voidedCents(memo)};
+    if (!amount)
+        return {false, std::nullopt};
+    return {false, amount->negated()};
 }
 
 // Earliest and latest readable "Date" of the report rows; empty cells when no
@@ -259,7 +252,7 @@ QString addressCell(const QString &cell, bool zipCode)
 
 // The status of a row that is neither a void nor a prior export: the first
 // test that applies.
-QString sentListStatus(const QString &key, bool included, const std::optional<double> &amount,
+QString sentListStatus(const QString &key, bool included, const std::optional<Cents> &amount,
                        const QString &clearedCell)
 {
     const QString okOrOther = included ? QStringLiteral("OK") : QStringLiteral("Other");
@@ -276,7 +269,7 @@ QString sentListStatus(const QString &key, bool included, const std::optional<do
         }
         return okOrOther;
     }
-    if (amount && isZeroAmount(*amount))
+    if (amount && amount->isZero())
         return QStringLiteral("Zero Amount");
     if (!clearedCell.isEmpty() && clearedCell != QLatin1String("Uncleared"))
         return QStringLiteral("Cleared");
@@ -345,14 +338,14 @@ bool writeSummaryReview(const ReportTable &reportTable, const ReviewFileDetails 
         if (reason.isEmpty() && entry.included)
             reason = QStringLiteral("OK");
         const RowAmount amount
-            = rowAmount(reportTable.cellNumber(row, columns.amount), reportTable.cell(row, columns.description), true);
+            = rowAmount(reportTable.cellCents(row, columns.amount), reportTable.cell(row, columns.description));
         QStringList cells = {entry.included ? QStringLiteral("Yes") : QStringLiteral("No"), reviewCell(reason),
                              dateCell(reportTable.cell(row, columns.date), dateCode),
                              reviewReportCell(reportTable.cell(row, columns.documentNumber)),
                              payeeCell(reportTable.cell(row, columns.name), reportTable)};
         for (const PresentAddressColumn &present : addressColumns)
             cells << addressCell(reportTable.cell(row, present.index), present.column->zipCode);
-        cells << amountText(amount.amount) << amount.typeText() << reviewCell(entry.comment);
+        cells << amount.amountText() << amount.typeText() << reviewCell(entry.comment);
         file.line(cells.join(u','));
     }
     return file.close();
@@ -392,17 +385,21 @@ bool writeSummaryReviewFromSentList(const ReportTable &reportTable, const Review
         QString status;
         if (!key.isEmpty() && !included && prior.contains(key))
             status = QStringLiteral("Prior Export");
-        const std::optional<double> amountValue = reportTable.cellNumber(row, columns.amount);
-        const RowAmount amount = rowAmount(amountValue, reportTable.cell(row, columns.description), false);
+        const std::optional<Cents> amountValue = reportTable.cellCents(row, columns.amount);
+        const RowAmount amount = rowAmount(amountValue, reportTable.cell(row, columns.description));
         if (amount.isVoid)
             status = QStringLiteral("Voided");
+        // Left out because an earlier row took its number: the reason it is
+        // not in the bank file, whatever its type.
+        if (runCheckList.duplicateRow(row))
+            status = kDuplicateNumberReason;
         if (status.isEmpty())
             status = sentListStatus(key, included, amountValue, reportTable.cell(row, columns.cleared));
         // The cells joined by commas, made in one text.
         QString line = included ? QStringLiteral("Yes,") : QStringLiteral("No,");
         for (const QString &cell :
              {status, dateCell(reportTable.cell(row, columns.date), kMonthFirst), reviewReportCell(key),
-              payeeCell(reportTable.cell(row, columns.name), reportTable), amountText(amount.amount)})
+              payeeCell(reportTable.cell(row, columns.name), reportTable), amount.amountText()})
             line.append(cell).append(u',');
         line.append(amount.typeText());
         file.line(line);

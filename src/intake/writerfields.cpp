@@ -110,6 +110,16 @@ bool memoMarksVoid(const QString &memo)
     return isVoidWord(blank < 0 ? normalized : normalized.left(blank));
 }
 
+bool isVoidRow(const QString &memo, const std::optional<Cents> &amount)
+{
+    return amount && amount->isZero() && memoMarksVoid(memo);
+}
+
+std::optional<Cents> voidedCents(const QString &memo)
+{
+    return Cents::fromAmount(getVoidedAmount(memo));
+}
+
 double getVoidedAmount(const QString &memo)
 {
     const QString trimmed = trimBlanks(memo);

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // The payee's print name when the report carries one, else the name itself.
 // The first report row whose "Name" equals nameCell (exact) decides: its
 // "Custom Print Name As" (or, without that column, "Custom Print Vendor Name
@@ -36,6 +38,15 @@ bool isVoidWord(const QString &word);
 // that starts with "VOID" (any case) can give one, so no other memo is
 // normalised.
 bool memoMarksVoid(const QString &memo);
+// The one void rule of the bank files, the history and the review files: a
+// row is a void when its memo marks it (memoMarksVoid) and its amount is
+// zero (whole cents 0). A row with any other amount is money paid out, an
+// issued check at its report amount, whatever its memo says ("Void fill
+// packaging" at -50.00); an amount that does not read is no void either.
+bool isVoidRow(const QString &memo, const std::optional<Cents> &amount);
+// A void's amount as the bank files and the review files write it:
+// getVoidedAmount of its memo in whole cents (nothing when they do not fit).
+std::optional<Cents> voidedCents(const QString &memo);
 
 // The last day of the month of dateValue, with the same time of day.
 QDate lastDayOfMonth(const QDate &dateValue);

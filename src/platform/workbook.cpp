@@ -1276,11 +1276,9 @@ private:
                 cell.number = value;
             }
         } else if (formatClass == NumberFormatClass::Currency) {
-            // The range of a 64-bit amount in ten-thousandths.
-            if (std::fabs(number) < 922337203685477.0) {
-                cell.kind = CellKind::Currency;
-                cell.number = std::nearbyint(number * 10000.0) / 10000.0;
-            }
+            // The value as it is: an amount is rounded once, to whole cents,
+            // where it is used (Cents).
+            cell.kind = CellKind::Currency;
         }
     }
 

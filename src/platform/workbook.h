@@ -27,8 +27,8 @@ enum class CellKind {
 
 struct CellValue {
     CellKind kind = CellKind::Empty;
-    // Number: the value. Currency: the value rounded half to even to four
-    // decimals, as a currency amount holds it. Date: days since 30 December 1899
+    // Number and Currency: the value as the sheet holds it (never rounded
+    // here: whole cents are made once, by Cents). Date: days since 30 December 1899
     // with the time of day as the fraction, whatever date system the workbook
     // uses. Logical: 1 for true, 0 for false.
     double number = 0;

@@ -3,11 +3,10 @@
 
 #include "foundation/controlchars.h"
 #include "intake/writerfields.h"
+#include "platform/cents.h"
 #include "platform/textcodec.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -101,25 +100,14 @@ QString cutLast(const QString &value, int n)
     return value.right(qMax(n, 0));
 }
 
-std::optional<qint64> wholeCents(double amount)
-{
-    // The default rounding mode sends an exact half to the even neighbour.
-    const double cents = std::nearbyint(amount * 100.0);
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
-    constexpr double limit = 9223372036854775808.0;
-    if (!std::isfinite(cents) || cents >= limit || cents < -limit)
-        return std::nullopt;
-    return qint64(cents); // a negative zero becomes 0
-}
-
 QString centsText(qint64 cents)
 {
-    return QString::number(cents);
+    return Cents(cents).digitsText();
 }
 
 QString amountText(qint64 cents)
 {
-    return centsAmountText(cents);
+    return Cents(cents).amountText();
 }
 
 QString dollarText(qint64 cents)

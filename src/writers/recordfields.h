@@ -7,7 +7,6 @@
 //   zeroFill("12345678", 6)   "345678"
 //   blankFill("Acme", 6)      "Acme  "      the first 6 of value + 6 blanks
 //   rightAlign("12.50", 8)    "   12.50"
-//   wholeCents(-125.5 * -1)   12550         half to even: 0.125 gives 12
 //   amountText(12550)         "125.50"      never "-0.00"
 //   dollarText(123450)        "1234.5"      no trailing zeros, no point for whole dollars
 //   formatDateParts(7/4/2025, "MMDDYY")  "070425"
@@ -36,10 +35,8 @@ QString rightAlign(const QString &value, int n);
 QString cutFirst(const QString &value, int n);
 QString cutLast(const QString &value, int n);
 
-// An amount in whole cents: amount times 100, rounded to the nearest whole
-// number, an exact half to the even neighbour. Nothing when it does not fit
-// 64 bits (or is not a number at all).
-std::optional<qint64> wholeCents(double amount);
+// Amounts are whole cents (platform/cents.h: Cents::fromAmount is the one
+// conversion from an amount).
 // Whole cents as plain decimal digits, a leading "-" when negative.
 QString centsText(qint64 cents);
 // Whole cents as "0.00" text: at least one digit before the point, exactly

@@ -3,11 +3,11 @@
 #include "foundation/textfilters.h"
 #include "foundation/textutil.h"
 #include "intake/formatdescription.h"
+#include "platform/cents.h"
 #include "writers/recordfields.h"
 
 #include <QVarLengthArray>
 
-#include <limits>
 
 namespace {
 
@@ -17,13 +17,11 @@ const CheckValues &emptyCheck()
     return empty;
 }
 
-// a + b, or the largest value when the sum would leave 64 bits.
+// a + b by the rule of Cents: a sum that would leave 64 bits stays at the
+// largest (smallest) value.
 qint64 saturatingAdd(qint64 a, qint64 b)
 {
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return sum;
+    return Cents(a).plus(Cents(b)).value();
 }
 
 QString layoutValueText(Value value, const RecordInput &in)

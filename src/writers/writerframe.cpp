@@ -65,7 +65,7 @@ std::optional<Refusal> otherReason(const ExclusionCells &cells)
     if (!readsAsDate(cells.date))
         return Refusal{&ExportResult::otherReasonCount, kInvalidDateReason, kInvalidDateComment};
     const std::optional<double> amount = readNumber(cells.amount);
-    if (amount && *amount > 0)
+    if (amount && Cents::signOf(*amount) > 0)
         return Refusal{&ExportResult::otherReasonCount, kNotACheckReason, kNotACheckComment};
     return std::nullopt;
 }
@@ -99,7 +99,7 @@ int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, bool le
                 return &ExportResult::voidedCount;
             break;
         case CountStep::NotVoided:
-            if (cells.memo.left(4).toUpper() != QLatin1String("VOID"))
+            if (!isVoid)
                 return &ExportResult::notVoidedCount;
             break;
         case CountStep::Cleared:
@@ -124,7 +124,7 @@ int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, bool le
             break;
         case CountStep::ZeroAmount: {
             const std::optional<double> amount = readNumber(cells.amount);
-            if (!amount || isZeroAmount(*amount))
+            if (!amount || Cents::signOf(*amount) == 0)
                 return &ExportResult::zeroAmountCount;
             break;
         }
@@ -345,6 +345,8 @@ public:
                                   m_columns.date, m_columns.name, m_context.batchNum, false, m_context.runCheckList);
             if (included)
                 acceptCheck(row, isVoid, previouslySent);
+            else if (m_context.runCheckList.duplicateRow(row))
+                record(row, duplicateCheckNumber());
             else
                 countExclusion(row, isVoid, previouslySent);
         }
@@ -388,24 +390,22 @@ private:
         values.payeeName = getPayeeName(t.cell(row, m_columns.name), t);
         values.memo = t.cell(row, m_columns.description);
         values.clearedStatus = t.cell(row, m_columns.cleared);
-        values.checkAmount = isVoid ? getVoidedAmount(values.memo) : -t.cellNumber(row, m_columns.amount).value_or(0);
         values.checkNumber = checkNumberDigits(t.cell(row, m_columns.number));
         values.issueDate = readDate(t.cell(row, m_columns.date)).value_or(QDate());
         values.sequence = int(m_written.size()) + 1;
 
-        const std::optional<qint64> cents = wholeCents(values.checkAmount);
-        if (!cents) {
+        // An issued check at its report amount; a void (its amount is zero)
+        // at the amount its memo names. An amount whose cents do not fit 64
+        // bits fits no field.
+        const std::optional<Cents> reportCents = t.cellCents(row, m_columns.amount);
+        const std::optional<Cents> cents = isVoid ? voidedCents(values.memo) : reportCents;
+        if (!cents || !reportCents) {
             refuse(row, amountTooLarge());
             return;
         }
-        values.cents = *cents;
-        const std::optional<qint64> reportCents
-            = isVoid ? wholeCents(-t.cellNumber(row, m_columns.amount).value_or(0)) : cents;
-        if (!reportCents) {
-            refuse(row, amountTooLarge());
-            return;
-        }
-        values.reportCents = *reportCents;
+        values.cents = isVoid ? cents->value() : cents->negated().value();
+        values.checkAmount = Cents(values.cents).amount();
+        values.reportCents = reportCents->negated().value();
 
         const RecordInput input(m_context, &values, m_totals, m_written, m_now);
         if (m_plan.refuseCheck) {
@@ -613,6 +613,11 @@ WriterPlan countingPlan(bool includeVoids, QVector<CountStep> chain)
 }
 
 } // namespace
+
+Refusal duplicateCheckNumber()
+{
+    return Refusal{&ExportResult::otherReasonCount, kDuplicateNumberReason, kDuplicateNumberComment};
+}
 
 Refusal amountTooLarge()
 {

@@ -25,8 +25,10 @@
 //     record whose number does not fit its field refuses it as "Amount Too
 //     Large". A refused check is withdrawn from the history and the sent list
 //     and counted (and reviewed) as the refusal says; any other accepted
-//     check counts in exportedCount (and is reviewed "OK"). A row that was
-//     not accepted is counted by the exclusion policy.
+//     check counts in exportedCount (and is reviewed "OK"). A row left out
+//     because an earlier row took its number is a "Duplicate Check Number"
+//     under otherReasonCount; any other row that was not accepted is counted
+//     by the exclusion policy.
 //  6. The header and trailer are built from the totals of the checks
 //     actually written (when a total does not fit its field, the last
 //     checks are refused as "Amount Too Large" until it does); then header,
@@ -65,7 +67,7 @@ enum class CountStep {
     BlankLine,              // "Date" and "Amount" both empty: counted nowhere
     PriorExport,            // skipPriorChecks and previously sent: priorExportCount
     Voided,                 // a void: voidedCount
-    NotVoided,              // the memo does not begin with VOID (any case): notVoidedCount
+    NotVoided,              // no void (isVoidRow): notVoidedCount
     Cleared,                // "Cleared" neither empty nor "Uncleared": clearedCount
     ClearedUnlessUncleared, // "Cleared" anything but exactly "Uncleared", empty included: clearedCount
     BlankNumber,            // "Document Number" empty: blankNumberCount
@@ -98,6 +100,9 @@ struct Refusal {
 
 // "Amount Too Large", counted under otherReasonCount.
 Refusal amountTooLarge();
+// "Duplicate Check Number" (an earlier row of the run took the number),
+// counted under otherReasonCount.
+Refusal duplicateCheckNumber();
 
 // ---- What a writer writes ----
 

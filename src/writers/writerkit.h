@@ -6,6 +6,7 @@
 #include "foundation/textfilters.h"
 #include "intake/formatdescription.h"
 #include "intake/writerfields.h"
+#include "platform/cents.h"
 #include "writers/bankwriters.h"
 #include "writers/recordfields.h"
 #include "writers/recordlayout.h"

@@ -102,7 +102,12 @@ TEST_F(CheckInclusion, NumberClearedVoidAmountAndDateRules)
         {"Void check 501", {"501", "", "0", "Void check 501"}, voidsTaken, false, true, true},
         {"memo starting with a blank", {"501", "", "0", " VOID"}, voidsTaken, false, false, false},
         {"voidance is no void", {"501", "", "0", "voidance"}, voidsTaken, false, false, false},
-        {"void with a written amount", {"501", "", "-75.10", "Void"}, voidsTaken, false, true, true},
+        // A memo that marks a void on a non-zero amount: money paid out, an
+        // issued check, whether or not the format takes voids.
+        {"Void memo on -75.10 is an issue", {"501", "", "-75.10", "Void"}, voidsTaken, false, true, false},
+        {"VOIDED - on -60.00 without voids", {"501", "", "-60.00", "VOIDED - 60.00"}, noVoids, false, true, false},
+        {"cleared VOID memo on -10.00 stays cleared", {"501", "Cleared", "-10.00", "VOID"}, voidsTaken, false, false,
+         false},
         {"zero amount", {"501", "", "0.00"}, voidsTaken, false, false, false},
         {"amount under half a cent is zero", {"501", "", "-0.004"}, voidsTaken, false, false, false},
         {"half a cent rounds to even zero", {"501", "", "-0.005"}, voidsTaken, false, false, false},
@@ -119,7 +124,7 @@ TEST_F(CheckInclusion, NumberClearedVoidAmountAndDateRules)
         {"number with an exponent", {"1E+20"}, voidsTaken, false, false, false},
         {"exponent with the option", {"1E+20"}, voidsTaken, true, false, false},
         {"amount not a number", {"501", "", "abc"}, voidsTaken, false, false, false},
-        {"void with amount not a number", {"501", "", "abc", "VOID"}, voidsTaken, false, false, true},
+        {"VOID memo, amount not a number", {"501", "", "abc", "VOID"}, voidsTaken, false, false, false},
         {"positive amount", {"501", "", "10.00"}, voidsTaken, false, false, false},
         {"empty date", {"501", "", "-10.00", "", ""}, voidsTaken, false, false, false},
         {"date that is no date", {"501", "", "-10.00", "", "13/45/2024"}, voidsTaken, false, false, false},
@@ -232,14 +237,46 @@ TEST_F(CheckInclusion, PreviouslySentMeansTheWholeFirstPartOfAnEntry)
     EXPECT_EQ(sentAgain.text(), QStringLiteral(",501"));
 }
 
+// A number that an earlier row of the run took is a duplicate, not a check
+// sent before: no "Prior:" item, not previously sent, with or without the
+// skip option, also when the stored history holds the number (option off)
+// and when the second row is a void. A row left out for its own reason
+// (cleared) keeps that reason, and a check the writer withdrew frees its
+// number.
 TEST_F(CheckInclusion, ACheckNumberRepeatedInOneReportIsSentOnce)
 {
-    const ReportTable report = makeCheckReport({{"1,234"}, {"1,234"}});
-    ExportHistory history;
+    const ReportTable report = makeCheckReport(
+        {{"1,234"}, {"1,234", "", "-5.00"}, {"1,234", "", "0.00", "VOID"}, {"1,234", "Cleared"}, {"77"}, {"77"}});
+    Options skipOff;
+    skipOff.skipPriorChecks = false;
+    for (const Options &options : {Options(), skipOff}) {
+        ExportHistory history;
+        RunCheckList sent;
+        QVector<Outcome> outcomes;
+        for (int row = 2; row <= report.rowCount(); ++row) {
+            outcomes.append(decide(report, row, history, sent, options));
+            if (row == 6)
+                withdrawCheck(row, history, sent); // the writer drops the first 77
+        }
+        EXPECT_EQ(sent.text(), QStringLiteral(",1,234,77"));
+        EXPECT_EQ(history.text(),
+                  QStringLiteral("77|007|01/05/2024|Acme Supply,1 234|007|01/05/2024|Acme Supply,"));
+        for (int row : {3, 4})
+            EXPECT_TRUE(sent.duplicateRow(row)) << row;
+        for (int row : {2, 5, 6, 7})
+            EXPECT_FALSE(sent.duplicateRow(row)) << row;
+        for (const Outcome &out : outcomes)
+            EXPECT_FALSE(out.previouslySent);
+        EXPECT_TRUE(outcomes.at(2).isVoid);
+    }
+
+    // A number the stored history holds, sent again with the option off:
+    // its second row is a duplicate all the same.
+    ExportHistory stored(QStringLiteral("501|003|01/05/2024|Acme Supply,"));
     RunCheckList sent;
-    EXPECT_EQ(decideAll(report, history, sent), (QVector<bool>{true, false}));
-    EXPECT_EQ(sent.text(), QStringLiteral(",1,234,Prior:1,234"));
-    EXPECT_EQ(history.text(), QStringLiteral("1 234|007|01/05/2024|Acme Supply,"));
+    EXPECT_EQ(decideAll(makeCheckReport({{"501"}, {"501"}}), stored, sent, skipOff), (QVector<bool>{true, false}));
+    EXPECT_EQ(sent.text(), QStringLiteral(",501"));
+    EXPECT_TRUE(sent.duplicateRow(3));
 }
 
 TEST_F(CheckInclusion, ADepositRecordsNothingEvenWhenItsNumberWasSent)
@@ -275,9 +312,12 @@ TEST_F(CheckInclusion, AWithdrawnCheckLeavesNoTrace)
         }
     }
     // The repeated 501 on row 5 is not previously sent: row 2 left no entry.
+    // In the first pass row 2 still held the number (row 5 a duplicate);
+    // once withdrawn it no longer does.
     EXPECT_EQ(history.text(),
               QStringLiteral("501|007|01/05/2024|Acme Supply,502|007|01/05/2024|Acme Supply,") + stored);
-    EXPECT_EQ(sent.text(), QStringLiteral(",502,Prior:400,501,502,Prior:400,501"));
+    EXPECT_EQ(sent.text(), QStringLiteral(",502,Prior:400,502,Prior:400,501"));
+    EXPECT_FALSE(sent.duplicateRow(5));
 
     // Withdrawing every accepted check gives back the stored text unchanged.
     const QString odd = QStringLiteral(",,400|001|01/01/2024|Old");
@@ -393,11 +433,19 @@ TEST_F(CheckInclusion, AVoidReachesTheBankOnceEvenWhenItsCheckWentOutAsAnIssue)
          {{otherVoid}, {otherVoid}},
          {",102", ",Prior:102"},
          "102|007|01/05/2024|Acme Supply|VOID,"},
-        {"a void entry, then an issued row of that number: skipped",
+        // A number sent only as a void does not hide a later issue of it.
+        {"a void entry, then an issued row of that number: written once",
          true,
-         {{otherVoid}, {{"102"}}},
-         {",102", ",Prior:102"},
-         "102|007|01/05/2024|Acme Supply|VOID,"},
+         {{otherVoid}, {{"102"}}, {{"102"}}},
+         {",102", ",102", ",Prior:102"},
+         "102|007|01/05/2024|Acme Supply,102|007|01/05/2024|Acme Supply|VOID,"},
+        // A memo that marks a void on a non-zero amount is an issue: its
+        // entry is no void's, and the real void later still goes out once.
+        {"a VOID memo on -50.00, then the void of that number",
+         true,
+         {{{"103", "", "-50.00", "Void fill packaging"}}, {{"103", "", "0.00", "VOIDED - 50.00"}}, {{"103"}}},
+         {",103", ",103", ",Prior:103"},
+         "103|007|01/05/2024|Acme Supply|VOID,103|007|01/05/2024|Acme Supply,"},
         {"a format without voids is unchanged",
          false,
          {{issued}, {voided}},

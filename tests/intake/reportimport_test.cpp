@@ -184,7 +184,7 @@ TEST(ReportImport, turnsEveryKindOfCellIntoText)
     ReportTable table;
     ASSERT_TRUE(importQboReport(path, table, ReportKind::VendorContacts));
     EXPECT_EQ(tableRow(table, 2),
-              QStringList({"Acme", "1 Main St", "Springfield", "IL", "62701", "USA", "1234.5", "1234.5679", "3/1/2021",
+              QStringList({"Acme", "1 Main St", "Springfield", "IL", "62701", "USA", "1234.5", "1234.56789", "3/1/2021",
                            "1/15/2024 1:45:30 PM", "False", "=literal", "1E-05"}));
 }
 

@@ -214,8 +214,11 @@ TEST_F(SummaryReview, RowsFromReviewEntriesWithAddressColumns)
     const QStringList expected = {
         "Yes,OK,01/05/2024,1001,Acme,12 Main St  Apt 4,Boston,MA,'02134,US,10.00,Issue,",
         "No,,not a date,'=1+2,'-Dash,line  break,'=cmd,'@x,12345,'+US,30.00,Issue,",
-        "No,Later  wins,01/06/2024,1003,B,,,,-0123,,12.00,Void,c d", // a number stays as it is
-        "No,,01/07/2024,1004,C,,,,,,5.00,Void,",
+        // A number stays as it is; "VOIDED" on a non-zero amount is an issue
+        // at that amount, as the bank file has it.
+        "No,Later  wins,01/06/2024,1003,B,,,,-0123,,12.00,Issue,c d",
+        // An amount that is no number is no void: no amount to print.
+        "No,,01/07/2024,1004,C,,,,,,,Issue,",
         "No,,01/08/2024,1005,D,,,,,,-50.00,Issue,",
         "No,Big,'-1/9/2024,1006,E,,,,,,123456789.99,Issue,",
         "",
@@ -392,7 +395,8 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
         {"1", "-1", "", "", "No,Other,01/05/2024,1,P,1.00,Issue"},
         {"234", "-1", "", "", "No,Other,01/05/2024,234,P,1.00,Issue"},
         {"501", "-2", "", "", "Yes,OK,01/05/2024,501,P,2.00,Issue"},
-        {"501", "-3", "", "", "No,Other,01/05/2024,501,P,3.00,Issue"}, // same number as a sent check: left out
+        // The same number as a sent check: left out as a duplicate.
+        {"501", "-3", "", "", "No,Duplicate Check Number,01/05/2024,501,P,3.00,Issue"},
         {"502", "-4", "", "", "No,Prior Export,01/05/2024,502,P,4.00,Issue"},
         {"503", "0", "VOID: 9.00", "", "No,Voided,01/05/2024,503,P,9.00,Void"}, // prior and void
         {"504", "0", "Void", "", "Yes,Voided,01/05/2024,504,P,0.00,Void"},
@@ -406,7 +410,7 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
         {"ABC", "-1", "", "", "No,Check Number not a number,01/05/2024,ABC,P,1.00,Issue"},
         {"A1234", "0", "", "Cleared", "Yes,OK,01/05/2024,A1234,P,0.00,Issue"},
         {"B77", "-1", "", "Cleared", "No,Other,01/05/2024,B77,P,1.00,Issue"},
-        {"-5x", "xyz", "", "", "No,Voided,01/05/2024,'-5x,P,0.00,Void"}, // no amount: void branch
+        {"-5x", "xyz", "", "", "No,Other,01/05/2024,'-5x,P,,Issue"}, // no amount: no void, none printed
         {"2034.5", "-1", "", "", "No,Check Number not a number,01/05/2024,2034.5,P,1.00,Issue"},
         {"1E+20", "-1", "", "", "No,Check Number not a number,01/05/2024,1E+20,P,1.00,Issue"},
         {"510", "-0.004", "", "", "No,Zero Amount,01/05/2024,510,P,0.00,Issue"},
@@ -419,6 +423,7 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
     RunCheckList sent;
     sent.addSent(2, QStringLiteral("1,234"));
     sent.addSent(5, QStringLiteral("501"));
+    sent.addDuplicate(6);
     sent.addPrior(QStringLiteral("502"));
     sent.addPrior(QStringLiteral("503"));
     sent.addSent(9, QStringLiteral("504"));

@@ -160,7 +160,7 @@ TEST(WorkbookReader, readsEveryKindOfValueFromTheActiveSheetOfARealWorkbook)
                {2, CellKind::Text, 0, QStringLiteral("Title")},
                {3, CellKind::Number, 42, {}},
                {4, CellKind::Number, -125.5, {}},
-               {5, CellKind::Currency, 1234.5679, {}},
+               {5, CellKind::Currency, 1234.56789, {}}, // as the sheet holds it, never rounded
                {6, CellKind::Currency, 99.99, {}},
                {7, CellKind::Date, day, {}},
                {8, CellKind::Date, day, {}},
@@ -250,7 +250,7 @@ TEST(WorkbookReader, readsHandMadeCellsOfEveryStoredForm)
                {3, CellKind::Date, dateValue(1900, 2, 28), {}},
                {4, CellKind::Date, dateValue(1900, 3, 1), {}},
                {5, CellKind::Date, dateValue(2024, 1, 15, 12), {}},
-               {6, CellKind::Currency, 12.3457, {}},
+               {6, CellKind::Currency, 12.345678, {}},
                {7, CellKind::Number, 1234.5, {}},
                {8, CellKind::Date, dateValue(2024, 1, 15), {}},
                {9, CellKind::Number, 0.001, {}},

@@ -35,36 +35,6 @@ TEST(RecordFields, FillsKeepTheirEnd)
     EXPECT_EQ(cutLast(QStringLiteral("123456789012"), 10), QStringLiteral("3456789012"));
 }
 
-TEST(RecordFields, WholeCentsRoundHalfToEven)
-{
-    const struct {
-        double amount;
-        qint64 cents;
-    } cases[] = {
-        {125.5, 12550},
-        {0.125, 12}, // exact halves go to the even cent
-        {0.375, 38},
-        {0.625, 62},
-        {-0.125, -12},
-        {75.0, 7500},
-        {0.0, 0},
-        {-0.0, 0},
-        {0.001, 0},
-        {21474836.47, 2147483647},
-        {21474836.48, 2147483648LL}, // beyond 32 bits
-        {1e15, 100000000000000000LL},
-    };
-    for (const auto &c : cases) {
-        const std::optional<qint64> cents = wholeCents(c.amount);
-        ASSERT_TRUE(cents.has_value()) << c.amount;
-        EXPECT_EQ(*cents, c.cents) << c.amount;
-    }
-    EXPECT_FALSE(wholeCents(1e17).has_value()); // 1e19 cents leave 64 bits
-    EXPECT_FALSE(wholeCents(-1e17).has_value());
-    EXPECT_FALSE(wholeCents(std::numeric_limits<double>::quiet_NaN()).has_value());
-    EXPECT_FALSE(wholeCents(std::numeric_limits<double>::infinity()).has_value());
-}
-
 TEST(RecordFields, AmountTextsNeverShowMinusZero)
 {
     const struct {
@@ -84,8 +54,6 @@ TEST(RecordFields, AmountTextsNeverShowMinusZero)
         EXPECT_EQ(amountText(c.cents), QLatin1String(c.amount)) << c.cents;
         EXPECT_EQ(centsText(c.cents), QLatin1String(c.centsText)) << c.cents;
     }
-    EXPECT_EQ(amountText(*wholeCents(-0.0)), QStringLiteral("0.00"));
-    EXPECT_EQ(amountText(*wholeCents(-0.004)), QStringLiteral("0.00"));
 }
 
 TEST(RecordFields, DollarTextsHaveNoTrailingZeros)

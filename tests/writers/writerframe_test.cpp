@@ -126,24 +126,16 @@ TEST_F(WriterFrame, CountingChainsCountTheFirstReasonThatHolds)
         {"written", Frame::BankWriter, {"501"}, false, false, "exported=1"},
         {"sent before and cleared, skipped", Frame::BankWriter, {"501", "Cleared"}, false, true, "prior=1"},
         {"sent before and cleared, not skipped", Frame::BankWriter, {"501", "Cleared"}, false, false, "cleared=1"},
-        {"void in a format that takes voids",
-         Frame::BankWriter,
-         {"502", "", "-10.00", "VOID"},
-         false,
-         false,
+        {"void in a format that takes voids", Frame::BankWriter, {"502", "", "0.00", "VOID"}, false, false, "exported=1"},
+        {"void in a format that refuses voids", Frame::RefusesVoids, {"502", "", "0.00", "VOID"}, false, false, "voided=1"},
+        {"cleared void, voids refused", Frame::RefusesVoids, {"502", "Cleared", "0.00", "VOID"}, false, false, "voided=1"},
+        // A memo that says VOID on a non-zero amount: an issued check.
+        {"VOID memo at -10.00, voids refused", Frame::RefusesVoids, {"502", "", "-10.00", "VOID"}, false, false,
          "exported=1"},
-        {"void in a format that refuses voids",
-         Frame::RefusesVoids,
-         {"502", "", "-10.00", "VOID"},
-         false,
-         false,
-         "voided=1"},
-        {"cleared void, voids refused",
-         Frame::RefusesVoids,
-         {"502", "Cleared", "-10.00", "VOID"},
-         false,
-         false,
-         "voided=1"},
+        {"cleared VOID memo at -10.00, voids refused", Frame::RefusesVoids, {"502", "Cleared", "-10.00", "VOID"}, false,
+         false, "cleared=1"},
+        {"cleared VOID memo at -10.00, memo test", Frame::NotVoidedAndZero, {"502", "Cleared", "-10.00", "VOID"}, false,
+         false, "notVoided=1"},
         {"zero amount reads Uncleared: not cleared", Frame::BankWriter, {"502", "Uncleared", "0.00"}, false, false, ""},
         {"zero amount, reconciled", Frame::BankWriter, {"502", "Reconciled", "0.00"}, false, false, "cleared=1"},
         {"zero amount, uncleared", Frame::BankWriter, {"502", "", "0.00"}, false, false, ""},
@@ -275,7 +267,7 @@ TEST_F(WriterFrame, ReasonedWritersUseTheExclusionReasonsAndAlwaysDescribe)
                                 QStringLiteral("Amount\t2\t#0.00\t-1\t-1\t-1\tAmount with decimal")};
 
     const WriterOutcome run
-        = runPlan(plan, makeCheckReport({{"501"}, {"502", "", "-5.00", "VOID: 5.00"}, {"503", "", "0"}}));
+        = runPlan(plan, makeCheckReport({{"501"}, {"502", "", "0.00", "VOID: 5.00"}, {"503", "", "0"}}));
     EXPECT_EQ(run.bytes, crlfLines({"501,10.00"}));
     EXPECT_EQ(run.reviewRows[3].reason, QStringLiteral("Voided"));
     EXPECT_EQ(run.reviewRows[4].reason, QStringLiteral("Check Amount is 0.00"));
@@ -457,20 +449,22 @@ TEST_F(WriterFrame, TheTrailerCutKeepsTheTotalsOfExactlyTheChecksLeft)
     }
 }
 
-TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCell)
+TEST_F(WriterFrame, ReportTotalsTakeAVoidAtItsAmountCellAndAVoidMemoOnAnAmountIsAnIssue)
 {
     WriterPlan plan = bankWriterFrame();
     plan.detail = delimitedRecord(QStringLiteral(","), {field(Value::CheckNumber), field(Value::Cents)});
     plan.trailer = delimitedRecord(QStringLiteral(","), {field(Value::TotalCents), field(Value::ReportTotalCents)});
 
-    // A void is written at its memo's amount; the report total takes what its
-    // "Amount" cell holds. One whose cell leaves 64 bits of cents is too large.
+    // A void (amount 0) is written at its memo's amount; the report total
+    // takes what its "Amount" cell holds. A memo saying VOID on a non-zero
+    // amount is an issue at that amount; one whose cell leaves 64 bits of
+    // cents is too large.
     const WriterOutcome run = runPlan(plan,
                                       makeCheckReport({{"501", "", "-10.00"},
                                                        {"502", "", "-3.00", "VOID: 12.00"},
-                                                       {"503", "", "0", "VOID:"},
+                                                       {"503", "", "0", "VOID: 12.00"},
                                                        {"504", "", "-1E+20", "VOID: 1.00"}}));
-    EXPECT_EQ(run.bytes, crlfLines({"501,1000", "502,1200", "503,0", "2200,1300"}));
+    EXPECT_EQ(run.bytes, crlfLines({"501,1000", "502,300", "503,1200", "2500,1300"}));
     EXPECT_EQ(countersSet(run.result), (QStringList{"exported=3", "other=1"}));
     EXPECT_EQ(run.sent, QStringLiteral(",501,502,503"));
 }
@@ -563,8 +557,10 @@ TEST_F(WriterFrame, EndsWithoutColumnsAndTheFileWrittenCall)
     WriterContext noFolder
         = makeWriterContext(makeCheckReport({{"501"}}), testScratchDir() + QStringLiteral("/no/such/folder/f.txt"));
     runWriter(noFolder, plan);
-    WriterContext full = makeWriterContext(makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("501")))),
-                                           bankFilePath(QStringLiteral("frame-full.txt")));
+    QVector<CheckLine> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.append(CheckLine(QString::number(501 + i)));
+    WriterContext full = makeWriterContext(makeCheckReport(rows), bankFilePath(QStringLiteral("frame-full.txt")));
     {
         const FileSizeLimit limit(1000);
         runWriter(full, plan);

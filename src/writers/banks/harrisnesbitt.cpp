@@ -50,7 +50,7 @@ ExportResult writeHarrisNesbittIssuedChecks(WriterContext &context)
 // Only voids, at the amount their memo names: a check that is no void is
 // withdrawn (no history entry, no sent item) and counted as not voided, so
 // that a later issued file still takes it. A row left out for another
-// reason is counted by its memo, not by the void test.
+// reason counts as not voided unless it is a void (memo and zero amount).
 ExportResult writeHarrisNesbittVoidedChecks(WriterContext &context)
 {
     WriterPlan plan = countersOnlyFrame(true, false);

@@ -68,7 +68,7 @@ ExportResult writeTdBankCanadaCfp80Byte(WriterContext &context)
     // A void whose report amount alone cannot fit the total is left out
     // rather than keeping the checks after it out of the file.
     plan.refuseCheck = [](const RecordInput &in) -> std::optional<Refusal> {
-        if (in.check().isVoid && centsText(in.check().reportCents).size() > kTotalWidth)
+        if (in.check().isVoid && !Cents(in.check().reportCents).fitsDigits(kTotalWidth))
             return amountTooLarge();
         return std::nullopt;
     };

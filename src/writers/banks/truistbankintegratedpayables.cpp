@@ -88,7 +88,7 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
     plan.screenRow = [&](const WriterContext &in, int row) -> std::optional<Refusal> {
         const ReportTable &report = in.reportTable;
         const std::optional<double> amount = report.cellNumber(row, amountColumn);
-        if (amount && *amount > 0)
+        if (amount && Cents::signOf(*amount) > 0)
             return std::nullopt;
         const QString &nameCell = report.cell(row, nameColumn);
         CheckPrintPayee payee;

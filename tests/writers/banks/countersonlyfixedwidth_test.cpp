@@ -64,8 +64,8 @@ const FormatCase kFormats[] = {
      88,
      0,
      5,
-     4,
-     1,
+     3,
+     2,
      2,
      ",1001,A-1006,1007,Prior:1008,1013,1015,Prior:1016",
      {}},
@@ -201,8 +201,8 @@ TEST_F(BankWriterTest, TompkinsTrustCompanyWritesTheDayOfTheYear)
     };
     QVector<CheckLine> rows;
     for (const auto &c : cases)
-        rows.append(
-            CheckLine(QStringLiteral("2001"), QString(), QStringLiteral("-1.00"), QString(), QLatin1String(c.date)));
+        rows.append(CheckLine(QString::number(2001 + rows.size()), QString(), QStringLiteral("-1.00"), QString(),
+                              QLatin1String(c.date)));
     const QString path = bankFilePath(QStringLiteral("tompkins-days.txt"));
     WriterContext context = makeWriterContext(makeCheckReport(rows), path);
 

@@ -22,7 +22,7 @@ inline QVector<CheckLine> countersOnlyRows()
         {"1002", "", "0.00", "VOID: 75.00", "2/3/2025", "Bolt Hardware"},      // Hampshire: voided
         {"1003", "", "0.00", "Void", "2/4/2025", "Cory Lane"},                 // names no amount; Hampshire: voided
         {"1004", "Cleared", "0.00", "VOID: 12.34", "2/5/2025", "Dana Oak"},    // written; Hampshire: voided
-        {"1005", "Cleared", "-25.00", "VOID: 25.00", "2/6/2025", "Eve Stone"}, // cleared; Hampshire: voided
+        {"1005", "Cleared", "-25.00", "VOID: 25.00", "2/6/2025", "Eve Stone"}, // an issue (not 0), cleared
         {"A-1006", "", "-1.00", "", "7/4/2024", "Smith, Jones & Co"},          // written as 1006
         {"1007", "", "-5.00", "", "12/31/2024", kCountersOnlyLongPayee},
         {"1008", "", "-10.00"},                                         // sent before

@@ -18,7 +18,7 @@ ReportTable countingReport()
         {"100", "", "-12.34", "", "4/3/2000", "Acme Supply Inc"},
         {"3001", "", "0.00", "VOID: 12.34", "5/1/2024", "Bolt Hardware"},
         {"3002", "", "0.00", "VOID: 12.3", "5/2/2024", "Cory Lane"}, // names no amount
-        {"3003", "Reconciled", "-5.00", "VOID: 5.00", "5/3/2024", "Cleared Void"},
+        {"3003", "Reconciled", "-5.00", "VOID: 5.00", "5/3/2024", "Cleared Void"}, // an issue (not 0): cleared
         {"3004", "", "-2.50", "", "5/4/2024",
          "Zo\u00eb \"Zed\" Harper & Co., Landscaping\r\nand Garden Supplies for Homes, Offices and Public Parks of the "
          "County"},
@@ -37,12 +37,13 @@ struct Counters {
     int voided;
     int cleared;
 };
-// Voids written; a cleared void with an amount counts as cleared.
+// Voids written; a cleared check whose memo says "VOID" at a non-zero amount
+// is an issue, and counts as cleared.
 constexpr Counters kVoidsWritten{8, 0, 2};
-// Voids written; a void left out for another reason counts as voided.
-constexpr Counters kVoidsWrittenWithVoidStep{8, 1, 1};
+// Voids written, with a void step: the same, as no void is left out.
+constexpr Counters kVoidsWrittenWithVoidStep{8, 0, 2};
 // Voids refused, every one of them counted as voided.
-constexpr Counters kVoidsRefused{6, 3, 1};
+constexpr Counters kVoidsRefused{6, 2, 2};
 
 const QString kAllAccepted = QStringLiteral(",1234,100,3001,3002,3004,123456789012,A-77,3005,Prior:1008");
 const QString kNoVoids = QStringLiteral(",1234,100,3004,123456789012,A-77,3005,Prior:1008");

@@ -22,7 +22,7 @@ ReportTable csvReport()
         {"1002", "", "0.00", "VOID: 75.00", "2/3/2026", "Bolt, Hardware"},     // a void naming its amount
         {"1003", "", "0.00", "Void", "2/4/2026", "Cory Lane"},                 // a void naming none
         {"1004", "Reconciled", "0.00", "VOID: 40.00", "2/5/2026", "Dana Oak"}, // a cleared void of amount 0
-        {"1005", "Cleared", "-40.00", "VOID", "2/6/2026", "Eve Stone"},        // a cleared void with an amount
+        {"1005", "Cleared", "-40.00", "VOID", "2/6/2026", "Eve Stone"},        // an issue (not 0), cleared
         {"A-1234567890123456", "", "-5.25", "", "12/31/2025", "Frank & Co."},  // 16 digits
         {"1013", "", "-12,345,678.90", "", "1/2/2026", "Big Builder"},         // "0.00" of 11, cents of 10
         {"1014", "", "-1,234,567,890.12", "", "1/3/2026", "Bigger Builder"},   // "0.00" of 13, cents of 12
@@ -39,7 +39,7 @@ struct CsvFormat {
     const char *golden;
     const char *bankID;
     QStringList written;
-    int voided; // 4: voids refused; 1: the cleared void with an amount; 0: that void counts as cleared
+    int voided; // 3: voids refused; 0: voids taken
     QByteArray titleRowOnly;
 };
 
@@ -51,24 +51,24 @@ const CsvFormat kFormats[] = {
      "bank-of-america-cash-pro-csv-impacs",
      "071000013",
      {"1001", "A-1234567890123456", "1013", "1014"},
-     4,
+     3,
      kNoFile},
     {"HeritageBankNorthwestCsv", "Heritage Bank Northwest - CSV", "heritage-bank-northwest-csv",
-     "HB26 user data value 0123", kAccepted, 1, kNoFile},
-    {"MtBankCsvLegacy", "M&T Bank - CSV (legacy format)", "mt-bank-csv-legacy", "", kAccepted, 1, kNoFile},
+     "HB26 user data value 0123", kAccepted, 0, kNoFile},
+    {"MtBankCsvLegacy", "M&T Bank - CSV (legacy format)", "mt-bank-csv-legacy", "", kAccepted, 0, kNoFile},
     {"MbFinancialWebExpressCsv", "MB Financial - Web Express - CSV", "mb-financial-web-express-csv", "",
-     kAccepted.mid(0, 6), 1, kNoFile},
+     kAccepted.mid(0, 6), 0, kNoFile},
     {"BankOfTheWest",
      "Bank of the West",
      "bank-of-the-west",
      "",
      {"1001", "A-1234567890123456", "1013", "1014"},
-     4,
+     3,
      kNoFile},
-    {"BankUnitedCsv", "Bank United - CSV", "bank-united-csv", "", kAccepted.mid(0, 6), 1, kNoFile},
+    {"BankUnitedCsv", "Bank United - CSV", "bank-united-csv", "", kAccepted.mid(0, 6), 0, kNoFile},
     {"CityNationalBankPayee50Csv", "City National Bank - Payee 50 - CSV", "city-national-bank-payee-50-csv", "",
-     kAccepted.mid(0, 5), 1, kNoFile},
-    {"ZionsBankCsv", "Zions Bank - CSV", "zions-bank-csv", "", kAccepted.mid(0, 6), 1,
+     kAccepted.mid(0, 5), 0, kNoFile},
+    {"ZionsBankCsv", "Zions Bank - CSV", "zions-bank-csv", "", kAccepted.mid(0, 6), 0,
      "Check Number,Amount,Date,Payee,Account number,Void\r\n"},
     {"FirstRepublicBankCsv", "First Republic Bank - CSV", "first-republic-bank-csv", "", kAccepted.mid(0, 6), 0,
      "Record Indicator,Acct Number,Check Number,Issue Amt,Issue Date,Payee Name\r\n"},
@@ -78,7 +78,7 @@ const CsvFormat kFormats[] = {
      "Void,Account Number,Check Number,Issue Date,Amount,Payee Name\r\n"},
     {"PncPinacleDelimitedPayee", "PNC Pinacle - Delimited - Payee", "pnc-pinacle-delimited-payee", "",
      kAccepted.mid(0, 6), 0, kNoFile},
-    {"SuncrestBank", "Suncrest Bank", "suncrest-bank", "", kAccepted.mid(0, 6), 1, kNoFile},
+    {"SuncrestBank", "Suncrest Bank", "suncrest-bank", "", kAccepted.mid(0, 6), 0, kNoFile},
     {"SignatureBankPayeeCsv", "Signature Bank - Payee - CSV", "signature-bank-payee-csv", "", kAccepted.mid(0, 6), 0,
      kNoFile},
 };
@@ -115,15 +115,15 @@ TEST_P(CsvWriters, WritesItsGoldenFileAndCountsWhatItLeavesOut)
     const int written = int(f.written.size());
     EXPECT_EQ(result.exportedCount, written);
     EXPECT_EQ(result.voidedCount, f.voided);
-    // The cleared void with an amount counts as cleared where no void step
-    // took it (First Republic against Zions, for one).
-    EXPECT_EQ(result.clearedCount, f.voided == 0 ? 2 : 1);
+    // A cleared check whose memo says "VOID" at a non-zero amount is an
+    // issue: it counts as cleared, never as voided.
+    EXPECT_EQ(result.clearedCount, 2);
     EXPECT_EQ(result.priorExportCount, 1);
     EXPECT_EQ(result.blankNumberCount, 1);
     EXPECT_EQ(result.nonNumericNumberCount, 1);
     // The deposit, the date that is no date, and the checks whose amount is
     // wider than the format's amount field.
-    const int tooLarge = f.voided == 4 ? 0 : int(kAccepted.size()) - written;
+    const int tooLarge = f.voided == 3 ? 0 : int(kAccepted.size()) - written;
     EXPECT_EQ(result.otherReasonCount, 2 + tooLarge);
     EXPECT_EQ(counterTotal(result), 14);
     EXPECT_EQ(formatFlags(result.formatDescription), formatFlags(FormatDescription()));

@@ -25,7 +25,7 @@ ReportTable accountFormatsReport()
         {"102", "", "0.00", "VOID: 75.00", "7/4/2026", "A  &  B, Inc"},              // a void naming its amount
         {"103", "", "0.00", "Void", "7/5/2026", "J. Smith & Co."},                   // a void naming none
         {"104", "Cleared", "0.00", "VOID: 20.00", "7/6/2026", "Smith & Sons, Inc."}, // a cleared void of 0
-        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},     // cleared, not 0
+        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},     // cleared, not 0: an issue
         {"A-106", "", "-1.00", "", "7/8/2026", kLongPayee},                          // letters, option on
         {"107", "", "-123,456,789.01", "", "7/9/2026", "Big Check"},                 // 12 characters of amount
         {"108", "", "-9,000,000,000,000,000.00", "", "7/10/2026", "Bigger Check"},   // 19 characters
@@ -46,7 +46,7 @@ const DelimitedFormat kFormats[] = {
     {"FifthThirdBankCsv", "Fifth Third Bank - CSV", "fifth-third-bank-csv", 9, 3, 0, 2, 3,
      ",101,102,103,104,A-106,107,109,12345678901234,111,Prior:1020,Prior:1008", "T,,0,,03/09/2025,0\r\n"},
     {"BankOfAmericaCashProOnlineCsv", "Bank of America - Cash Pro Online CSV", "bank-of-america-cash-pro-online-csv", 7,
-     2, 5, 1, 2, ",101,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
+     3, 4, 1, 2, ",101,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
     {"UnionBankPayeeCsv", "Union Bank - Payee - CSV", "union-bank-payee-csv", 10, 3, 0, 2, 2,
      ",101,102,103,104,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
     {"VentureBank", "Venture Bank", "venture-bank", 10, 3, 0, 2, 2,
@@ -54,19 +54,20 @@ const DelimitedFormat kFormats[] = {
     // No void step: the void without a number counts as a blank number.
     {"AllegianceBankTx", "Allegiance Bank - TX", "allegiance-bank-tx", 9, 3, 0, 2, 3,
      ",101,102,103,104,A-106,107,109,12345678901234,111,Prior:1020,Prior:1008", ""},
-    {"GreatSouthernBankMo", "Great Southern Bank - MO", "great-southern-bank-mo", 7, 2, 5, 1, 2,
+    {"GreatSouthernBankMo", "Great Southern Bank - MO", "great-southern-bank-mo", 7, 3, 4, 1, 2,
      ",101,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
-    {"HuntingtonBankCsv", "Huntington Bank - CSV", "huntington-bank-csv", 7, 2, 5, 1, 2,
+    {"HuntingtonBankCsv", "Huntington Bank - CSV", "huntington-bank-csv", 7, 3, 4, 1, 2,
      ",101,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
-    {"BbvaBankCsv", "BBVA Bank - CSV", "bbva-bank-csv", 10, 2, 2, 1, 2,
+    {"BbvaBankCsv", "BBVA Bank - CSV", "bbva-bank-csv", 10, 3, 1, 1, 2,
      ",101,102,103,104,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
-    // Cleared checks are written ("C", and the cleared void "V"); only the
-    // cleared check of amount 0 counts as cleared.
+    // Cleared checks are written ("C", and the cleared void "V"; 105, a
+    // "VOID" memo at -30.00, is an issue "C"); only the cleared check of
+    // amount 0 counts as cleared.
     {"FirstTrustBankCsv", "First Trust Bank - CSV", "first-trust-bank-csv", 12, 1, 1, 1, 2,
      ",101,102,103,104,105,A-106,107,108,109,12345678901234,111,Prior:1020,1007,Prior:1008", ""},
-    {"UnitedBankCtMaCsv", "United Bank - CT & MA - CSV", "united-bank-ct-ma-csv", 10, 2, 2, 1, 2,
+    {"UnitedBankCtMaCsv", "United Bank - CT & MA - CSV", "united-bank-ct-ma-csv", 10, 3, 1, 1, 2,
      ",101,102,103,104,A-106,107,108,109,12345678901234,111,Prior:1020,Prior:1008", ""},
-    {"MercantilBank", "Mercantil Bank", "mercantil-bank", 9, 2, 2, 1, 3,
+    {"MercantilBank", "Mercantil Bank", "mercantil-bank", 9, 3, 1, 1, 3,
      ",101,102,103,104,A-106,107,109,12345678901234,111,Prior:1020,Prior:1008", ""},
 };
 

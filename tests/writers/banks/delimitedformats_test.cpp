@@ -21,7 +21,7 @@ ReportTable delimitedReport()
         {"102", "", "0.00", "VOID: 75.00", "7/4/2026", "A  &  B, Inc"},              // a void naming its amount
         {"103", "", "0.00", "Void", "7/5/2026", "J. Smith & Co."},                   // a void naming none
         {"104", "Cleared", "0.00", "VOID: 20.00", "7/6/2026", "Smith & Sons, Inc."}, // a cleared void of 0
-        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},     // cleared, not 0: left out
+        {"105", "Cleared", "-30.00", "VOID: 30.00", "7/7/2026", "Cleared Void"},     // cleared, not 0: an issue
         {"A-106", "", "-1.00", "", "7/8/2026", kLongPayee},                          // letters, option on
         {"107", "", "-123,456,789.01", "", "7/9/2026", "Big Check"},                 // 12 characters of amount
         {"108", "", "-1,234,567,890,123.50", "", "7/10/2026", "Bigger Check"},       // 16 characters
@@ -46,8 +46,9 @@ const DelimitedFormat kFormats[] = {
      ",101,102,103,104,A-106,107,108,109,110,Prior:1008", ""},
     {"SterlingSavingsBankOfWashington", "Sterling Savings Bank of Washington", "sterling-savings-bank-of-washington", 8,
      2, 0, 1, 3, ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},
-    // Voids are left out and counted as voids, the cleared one too.
-    {"UnionBankPayeeTab", "Union Bank - Payee - Tab", "union-bank-payee-tab", 5, 1, 4, 1, 3,
+    // Voids are left out and counted as voids; the cleared "VOID" with an
+    // amount is an issue, and counts as cleared.
+    {"UnionBankPayeeTab", "Union Bank - Payee - Tab", "union-bank-payee-tab", 5, 2, 3, 1, 3,
      ",101,A-106,107,109,110,Prior:1008", ""},
     {"BmoHarrisBank", "BMO Harris Bank", "bmo-harris-bank", 8, 2, 0, 1, 3,
      ",101,102,103,104,A-106,107,109,110,Prior:1008", ""},

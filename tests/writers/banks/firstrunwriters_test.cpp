@@ -31,12 +31,12 @@ ReportTable firstRunReport()
     return makeCheckReport({
         {"1001", "", "-1,234.50", "", "1/15/2024", "Acme Supply"},
         {"1002", "", "0.00", "VOID:", "1/12/2024", "Bolt Hardware"},           // a void that names no amount
-        {"1003", "", "-15.00", "VOID: 250.00", "1/10/2024", "Cory Lane"},      // totals of "Amount" cells take 15.00
+        {"1003", "", "-15.00", "VOID: 250.00", "1/10/2024", "Cory Lane"},      // money paid out: an issue of 15.00
         {"1004", "Reconciled", "0.00", "Void: 40.00", "1/9/2024", "Dana Oak"}, // a cleared void of 0 goes in
         {"12345678901234", "", "-100.00", "", "2/29/2024", kLongPayee},        // long number and payee, "#", accents
         {"1013", "", "-0.07", "", "3/5/2024", ""},                             // no payee name
         {"1008", "", "-10.00", "", "1/20/2024", "Old Payee"},                  // sent before: skipped
-        {"1001", "", "-5.00", "", "1/21/2024", "Acme Again"},                  // the same number again: skipped
+        {"1001", "", "-5.00", "", "1/21/2024", "Acme Again"},                  // the same number again: a duplicate
         {"1009", "Cleared", "-10.00"},
         {"", "", "-10.00"},
         {"ABC", "", "-10.00"},
@@ -95,8 +95,8 @@ QByteArray golden(const char *name, const char *suffix = "")
 
 // Every format's file, with its header, trailers and totals. The totals are
 // those of the checks written: the Bank of America DRS check number total
-// holds a number beyond 32 bits, the totals of "Amount" cells take the void
-// 1003 at 15.00, and the header-total files count 1001 once.
+// holds a number beyond 32 bits, 1003 (a "VOID" memo at -15.00) is an issue
+// of 15.00, and the header-total files count 1001 once.
 TEST_F(FirstRunWriters, WriteTheirGoldenFiles)
 {
     for (const Format &format : kFormats) {
@@ -118,15 +118,16 @@ TEST_F(FirstRunWriters, WriteTheirGoldenFiles)
         // elsewhere it is left out as too large, and leaves no trace.
         const bool bigCheckFits = QLatin1String(format.name) == QLatin1String("Bank of America - SMS Platform");
         EXPECT_EQ(result->exportedCount, bigCheckFits ? 8 : 7);
-        EXPECT_EQ(result->priorExportCount, 2);
+        EXPECT_EQ(result->priorExportCount, 1);
         EXPECT_EQ(result->clearedCount, 1);
         EXPECT_EQ(result->blankNumberCount, 1);
         EXPECT_EQ(result->nonNumericNumberCount, 1);
-        EXPECT_EQ(result->otherReasonCount, bigCheckFits ? 2 : 3); // deposit, no date (, too large)
+        // deposit, no date, the second 1001 (, too large)
+        EXPECT_EQ(result->otherReasonCount, bigCheckFits ? 3 : 4);
         EXPECT_EQ(counterTotal(*result), 15);
         EXPECT_EQ(context.reviewRows.size(), 1);
         EXPECT_EQ(context.runCheckList.text(),
-                  QStringLiteral(",1001,1002,1003,1004,12345678901234,1013,Prior:1008,Prior:1001")
+                  QStringLiteral(",1001,1002,1003,1004,12345678901234,1013,Prior:1008")
                       + (bigCheckFits ? QStringLiteral(",1014,1015") : QStringLiteral(",1015")));
         EXPECT_EQ(context.exportedTransactions.text().count(QStringLiteral("1001|")), 1);
     }
@@ -164,8 +165,8 @@ TEST_F(FirstRunWriters, EmptyReportsGiveTheirEmptyFiles)
 }
 
 // The header's count and total are those of the checks the file holds: a
-// number that stands on two rows while prior checks are skipped is written
-// once and counted once.
+// number that stands on two rows is written once and counted once; the
+// second row is a duplicate, not a check sent before.
 TEST_F(FirstRunWriters, ReconciliationHeaderCountsWhatIsWritten)
 {
     for (const char *name : {"Wells Fargo - ASCII (old)", "Wachovia"}) {
@@ -183,8 +184,10 @@ TEST_F(FirstRunWriters, ReconciliationHeaderCountsWhatIsWritten)
         EXPECT_EQ(lines[1].mid(13, 20), "00000020010000001000");
         EXPECT_EQ(lines[2].mid(13, 20), "00000020020000000250");
         EXPECT_EQ(result->exportedCount, 2);
-        EXPECT_EQ(result->priorExportCount, 1);
-        EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",2001,Prior:2001,2002"));
+        EXPECT_EQ(result->priorExportCount, 0);
+        EXPECT_EQ(result->otherReasonCount, 1);
+        EXPECT_EQ(context.runCheckList.text(), QStringLiteral(",2001,2002"));
+        EXPECT_TRUE(context.runCheckList.duplicateRow(3));
     }
 }
 

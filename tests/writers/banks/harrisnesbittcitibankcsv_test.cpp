@@ -17,7 +17,8 @@ const QString kHarrisIssued = QStringLiteral("Harris Nesbitt - Issued Checks");
 const QString kHarrisVoided = QStringLiteral("Harris Nesbitt - Voided Checks");
 const QString kCitibankCsv = QStringLiteral("Citibank - Standard Positive Pay - CSV");
 
-// The counters-only report and a void whose "Amount" cell holds its amount.
+// The counters-only report and a check whose memo says "VOID: 50.00" while
+// its "Amount" cell holds -50.00: money paid out, an issue.
 ReportTable splitReport()
 {
     return makeCheckReport(countersOnlyRows()
@@ -54,8 +55,8 @@ void PrintTo(const SplitFormat &f, std::ostream *os)
 const SplitFormat kFormats[] = {
     // Voids counted as voided; 1013's 11 digits of cents do not fit.
     {"Harris Nesbitt - Issued Checks", "harris-nesbitt-issued-checks", 240,
-     "exported=4 prior=2 voided=5 cleared=1 blankNumber=1 nonNumeric=1 other=3",
-     ",1001,A-1006,1007,Prior:1008,1015,Prior:1016",
+     "exported=5 prior=2 voided=3 cleared=2 blankNumber=1 nonNumeric=1 other=3",
+     ",1001,A-1006,1007,Prior:1008,1015,Prior:1016,1018",
      "0123456789"
      "9999999999"
      "40"
@@ -63,10 +64,10 @@ const SplitFormat kFormats[] = {
      "000000"
      "00" + QByteArray(200, ' ')
          + "\r\n"},
-    // Every row that is no void counts as not voided, unless it was sent
-    // before; a cleared void with an amount counts as cleared.
-    {"Harris Nesbitt - Voided Checks", "harris-nesbitt-voided-checks", 240, "exported=4 prior=2 notVoided=12 cleared=1",
-     ",1002,1003,1004,Prior:1008,Prior:1016,1018",
+    // Every row that is no void (memo and zero amount) counts as not voided,
+    // unless it was sent before: the cleared "VOID" at -25.00 and 1018 too.
+    {"Harris Nesbitt - Voided Checks", "harris-nesbitt-voided-checks", 240, "exported=3 prior=2 notVoided=14",
+     ",1002,1003,1004,Prior:1008,Prior:1016",
      "0123456789"
      "9999999999"
      "43"
@@ -271,7 +272,7 @@ TEST_F(CitibankStandardPositivePayCsv, BankCodeAndTrailerCount)
     };
     const ReportTable report = makeCheckReport({
         {"3001", "", "-10.00", "", "1/5/2025", "Acme"},
-        {"3002", "", "-5.00", "VOID: 5.00", "1/6/2025", "Bolt"},
+        {"3002", "", "0.00", "VOID: 5.00", "1/6/2025", "Bolt"},
         {"3003", "", "-20.00", "", "1/7/2025", "Cory"},
     });
     for (const auto &c : cases) {
@@ -289,6 +290,6 @@ TEST_F(CitibankStandardPositivePayCsv, BankCodeAndTrailerCount)
             crlfLines({"H,Acme Holdings of Springfield M,20250309",
                        "D," + code + ",1234567890,,3001,10.00,20250105,,Acme",
                        "D," + code + ",1234567890,V,3002,,20250106,,Bolt",
-                       "D," + code + ",1234567890,,3003,20.00,20250107,,Cory", "T," + code + ",1234567890,2,35.00"}));
+                       "D," + code + ",1234567890,,3003,20.00,20250107,,Cory", "T," + code + ",1234567890,2,30.00"}));
     }
 }

@@ -154,7 +154,10 @@ TEST_F(RegionsBank, AFailedWriteCreatesNoFile)
 {
     FakeMessageSink messages;
     const QString path = bankFilePath(QStringLiteral("regions-full.txt"));
-    ReportTable report = makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("1001"))));
+    QVector<CheckLine> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.append(CheckLine(QString::number(1001 + i)));
+    ReportTable report = makeCheckReport(rows);
     WriterContext context = makeWriterContext(report, path);
     {
         const FileSizeLimit limit(1000);

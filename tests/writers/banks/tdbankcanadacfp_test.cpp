@@ -19,7 +19,7 @@ ReportTable tdReport()
         {"1001", "", "-1,234.56", "", "7/4/2025", "O'Brien & Sons, Inc."},       // two blanks where "&" was
         {"1002", "", "0.00", "VOID: 25.00", "7/5/2025", "Caf\u00e9 \u00dcnion"}, // accented letters dropped
         {"1003", "", "-0.05", "", "7/6/2025", "The Very Long Payee Name Incorporated of Springfield"},
-        {"1004", "", "-10.00", "VOID", "7/7/2025", "Hollow Void"}, // 0 in its record, 10.00 in the total
+        {"1004", "", "-10.00", "VOID", "7/7/2025", "Hollow Void"}, // not 0: an issue of 10.00
         {"1005", "Cleared", "-10.00"},
         {"", "", "", "", "", "Total for Checking"},
         {"1006", "", "250.00"}, // a deposit
@@ -128,8 +128,10 @@ TEST_F(TdBankCanadaCfp, TheFileNumberAdvancesOnlyForAFileThatWasMade)
     writeTdBankCanadaCfp80Byte(noFolder);
     EXPECT_EQ(outputFileNumber, -1);
     const QString fullPath = bankFilePath(QStringLiteral("td-canada-full.txt"));
-    WriterContext full
-        = tdContext(makeCheckReport(QVector<CheckLine>(200, CheckLine(QStringLiteral("1001")))), fullPath);
+    QVector<CheckLine> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.append(CheckLine(QString::number(1001 + i)));
+    WriterContext full = tdContext(makeCheckReport(rows), fullPath);
     {
         const FileSizeLimit limit(1000);
         writeTdBankCanadaCfp80Byte(full);

@@ -30,7 +30,7 @@ checks = [
     ('111', (7, 13, 2026), 2000, False, 'Uncleared', 'Uncle Ared'),
 ]
 # First Trust writes every check, cleared or not: these two as well, in their places.
-cleared_void = ('105', (7, 7, 2026), 3000, True, 'Cleared', 'Cleared Void')
+cleared_void = ('105', (7, 7, 2026), 3000, False, 'Cleared', 'Cleared Void')  # "VOID: 30.00" at -30.00: an issue
 cleared_check = ('1007', (1, 5, 2024), 1000, False, 'Cleared', 'Acme Supply')
 
 def dollars(c):

@@ -2,7 +2,7 @@
 # Nesbitt - Voided Checks" and "Citibank - Standard Positive Pay - CSV" from
 # the formats' record tables, over the report of
 # tests/writers/banks/harrisnesbittcitibankcsv_test.cpp (the counters-only
-# report with one more void):
+# report with one more row, a memo "VOID: 50.00" at -50.00):
 #   python3 harris-nesbitt-citibank-csv.py tests/data/writers/banks
 import os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -32,7 +32,7 @@ checks = [
     ('1007', (2024, 12, 31), 500, 500, False, LONG),
     ('1013', (2024, 3, 1), 10000000000, 10000000000, False, 'Big Builder'),  # 11 digits of cents
     ('1015', (2025, 1, 2), 2000, 2000, False, ''),
-    ('1018', (2025, 3, 3), 5000, 5000, True, 'Gil Hart'),   # a void with its amount in the cell
+    ('1018', (2025, 3, 3), 5000, 5000, False, 'Gil Hart'),  # "VOID: 50.00" at -50.00: an issue
 ]
 
 # ---- Harris Nesbitt (240): detail 20/21, trailer 40/43 ----
