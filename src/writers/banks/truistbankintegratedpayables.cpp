@@ -49,6 +49,7 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
     const int nameColumn = getColumnIndex(QStringLiteral("Name"), context.reportTable);
     const int amountColumn = getColumnIndex(QStringLiteral("Amount"), context.reportTable);
     QHash<int, CheckPrintPayee> payees; // by report row
+    const PayeeAddressBook addressBook(context.vendorContacts, context.customerContacts, context.employeeContacts);
 
     WriterPlan plan = newerTemplateFrame(false);
     // No delimiter is named in the description; the format is not described.
@@ -96,8 +97,7 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
         if (isBlank(nameCell) || isBlank(payee.name))
             return Refusal{&ExportResult::noPayeeCount, kNoPayeeReason, kNoPayeeComment};
         // Looked up by the report's name, not by the print name.
-        payee.address = assessPayeeAddress(
-            findPayeeAddress(nameCell, in.vendorContacts, in.customerContacts, in.employeeContacts));
+        payee.address = assessPayeeAddress(addressBook.find(nameCell));
         if (!payee.address.usable)
             return Refusal{payee.address.counter, kInvalidAddressReason, payee.address.comment};
         payees.insert(row, payee);
