@@ -214,10 +214,11 @@ TEST(ReportImport, findsTheTitleRowAndGivesAlternativeTitlesTheirCanonicalNames)
          {},
          {"Date", "transaction type", "Document Number", "name", "Description", "Cleared", "Amount", "Cleared",
           "Document Number"}},
+        // The record's cell under no title is not copied: the table ends at the last title.
         {"blanks around titles",
          {" Date", "Transaction Type ", " Num ", "Name", "Memo/Description  ", "Clr", " Amount", "\tBalance", ""},
          {},
-         {"Date", "Transaction Type ", "Document Number", "Name", "Description", "Cleared", "Amount", "\tBalance", ""}},
+         {"Date", "Transaction Type ", "Document Number", "Name", "Description", "Cleared", "Amount", "\tBalance"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
