@@ -339,6 +339,9 @@ struct CheckPrintFigures {
     int vendors = 0;
     Timing regions;
     Timing checkPrint;
+    // "Regions Bank" over a report of as many rows as the report and the
+    // vendor list hold together (the rows the check print reads).
+    Timing regionsAllRows;
     ExportResult result;
 };
 
@@ -371,12 +374,18 @@ bool measureCheckPrint(int records, int vendors, int runs, const QString &folder
     if (!makeReportWorkbook(workbook, ReportWorkbookShape{records, qMin(records, vendors), true})
         || !makeVendorListWorkbook(vendorList, vendors))
         return false;
+    const QString allRows = folder + QStringLiteral("/all rows.xlsx");
+    if (!makeReportWorkbook(allRows, ReportWorkbookShape{records + vendors, qMax(8, (records + vendors) / 50), true}))
+        return false;
     const ExportShape regions = kShapes[0];
     const ExportShape checkPrint{"check print", kCheckPrintFormat, false, false};
     for (int run = -1; run < runs; ++run) {
         Timing warmUp;
         ExportResult regionsResult;
         if (!timeRuns(
+                1, run < 0 ? warmUp : figures.regionsAllRows, [&] { return storeAccounts(records + vendors); },
+                [&] { return exportOnce(regions, allRows, folder, regionsResult); }, true)
+            || !timeRuns(
                 1, run < 0 ? warmUp : figures.regions, [&] { return storeAccounts(records); },
                 [&] { return exportOnce(regions, workbook, folder, regionsResult); }, true)
             || !timeRuns(
@@ -386,6 +395,7 @@ bool measureCheckPrint(int records, int vendors, int runs, const QString &folder
     }
     QFile::remove(workbook);
     QFile::remove(vendorList);
+    QFile::remove(allRows);
     return true;
 }
 
@@ -402,6 +412,8 @@ void printCheckPrint(const QList<CheckPrintFigures> &all)
         };
         line("Regions Bank, whole export", f.regions);
         line("check print, whole export (vendor list read)", f.checkPrint);
+        const QByteArray all = QStringLiteral("Regions Bank, a report of %1 rows").arg(f.records + f.vendors).toUtf8();
+        line(all.constData(), f.regionsAllRows);
         const ExportResult &r = f.result;
         std::printf("  %-54s written %d, sent before %d, cleared %d, no address %d\n", "", r.exportedCount,
                     r.priorExportCount, r.clearedCount,
@@ -414,8 +426,12 @@ void printCheckPrint(const QList<CheckPrintFigures> &all)
         const double medRatio = f.checkPrint.cpu.median() / f.regions.cpu.median();
         const QByteArray label
             = QStringLiteral("check print, %1 records, %2 vendors").arg(f.records).arg(f.vendors).toUtf8();
-        std::printf("  %-42s at most 2 x Regions Bank: %6.2f / %6.2f  %s\n", label.constData(), minRatio, medRatio,
-                    verdict(minRatio <= 2));
+        std::printf("  %-42s at most 2 x Regions Bank, same report:     %6.2f / %6.2f  %s\n", label.constData(),
+                    minRatio, medRatio, verdict(minRatio <= 2));
+        const double allMin = f.checkPrint.cpu.min() / f.regionsAllRows.cpu.min();
+        const double allMed = f.checkPrint.cpu.median() / f.regionsAllRows.cpu.median();
+        std::printf("  %-42s at most 2 x Regions Bank, as many rows: %6.2f / %6.2f  %s\n", label.constData(), allMin,
+                    allMed, verdict(allMin <= 2));
     }
 }
 
