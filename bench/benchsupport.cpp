@@ -10,7 +10,53 @@
 #include <zip.h>
 
 #include <ctime>
+#include <functional>
 #include <vector>
+
+namespace {
+
+// Runs make in a child process: true when it returned true.
+bool inChildProcess(const std::function<bool()> &make)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+        _exit(make() ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+QString benchPayeeName(int payee)
+{
+    static const QStringList names = {"Acme Paper Co.", "Northwind Freight", "City Water",      "Jane Roe",
+                                      "Fabrikam Tools", "Contoso Leasing",   "Blue Yonder Air", "Litware Inc."};
+    return payee < names.size() ? names.at(payee) : QStringLiteral("Payee %1").arg(payee);
+}
+
+bool makeVendorListWorkbook(const QString &path, int vendors)
+{
+    return inChildProcess([&] {
+        const QStringList titles = {"Vendor", "Company name", "Bill Street", "Bill City", "Bill State",
+                                    "Bill ZIP", "Bill Country", "Phone"};
+        QList<FixtureRow> body;
+        for (int i = vendors - 1; i >= 0; --i) {
+            body.append(rowByTitles(titles, {{"Vendor", textCell(benchPayeeName(i))},
+                                             {"Company name", textCell(benchPayeeName(i) + QStringLiteral(" LLC"))},
+                                             {"Bill Street", textCell(QStringLiteral("%1 Main St").arg(i + 1))},
+                                             {"Bill City", textCell("Springfield")},
+                                             {"Bill State", textCell("IL")},
+                                             {"Bill ZIP", textCell("62701")},
+                                             {"Bill Country", textCell("United States")},
+                                             {"Phone", textCell(QStringLiteral("(217) 555-%1").arg(i % 10000))}}));
+        }
+        const QString name = QStringLiteral("Vendor Contact List");
+        return writeXlsxWorkbook(path, {{name, qboReportRows(name, titles, body)}});
+    });
+}
 
 bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape)
 {
@@ -21,8 +67,6 @@ bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape)
         QStringList titles = qboTransactionTitles();
         if (shape.printNameColumn)
             titles.insert(titles.indexOf(QStringLiteral("Name")) + 1, QStringLiteral("Custom Print Name As"));
-        const QStringList names = {"Acme Paper Co.", "Northwind Freight", "City Water",      "Jane Roe",
-                                   "Fabrikam Tools", "Contoso Leasing",   "Blue Yonder Air", "Litware Inc."};
         const QString money = QStringLiteral("#,##0.00;-#,##0.00");
         QList<FixtureRow> body;
         const int perAccount = 20000;
@@ -33,7 +77,7 @@ bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape)
             const double amount = (-((i * 7919) % 500000) / 100.0 - 1) * shape.amountScale;
             balance += amount;
             const int payee = i % qMax(1, shape.payees);
-            const QString name = payee < names.size() ? names.at(payee) : QStringLiteral("Payee %1").arg(payee);
+            const QString name = benchPayeeName(payee);
             QHash<QString, FixtureCell> cells{
                 {"Date", dateCell(QDate(2024, 1, 1).addDays(shape.sameDate ? 0 : i % 365), "mm/dd/yyyy")},
                 {"Transaction Type", textCell(i % 10 == 0 ? "Bill Payment (Check)" : "Check")},

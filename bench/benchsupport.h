@@ -22,6 +22,14 @@ struct ReportWorkbookShape {
 // this process's memory figures. Check numbers run from 10000 on.
 bool makeReportWorkbook(const QString &path, const ReportWorkbookShape &shape);
 
+// The name of payee number `payee` of the report workbook.
+QString benchPayeeName(int payee);
+
+// Writes a "Vendor Contact List" workbook of the first `vendors` payees, each
+// with a United States address, last payee first (so that the report's
+// payees stand at the list's end), in a child process.
+bool makeVendorListWorkbook(const QString &path, int vendors);
+
 // Inflates the active sheet's XML into a throw-away buffer, as the floor of
 // any reading of it; returns its size, 0 on failure.
 qint64 inflateSheet(const QString &path);

@@ -9,6 +9,11 @@
 //   "Harris Nesbitt - Issued Checks", large amounts  the trailer total overflows:
 //                                                    the last checks are refused
 //   "TowneBank - CSV"                                a writer that keeps review rows
+// Beside them it times the check-print format ("Truist Bank - Integrated
+// Payables Streamlined - Check Print"), which also reads the vendor contact
+// list and looks every payee's address up in it, against "Regions Bank" over
+// the same report: a large report with a short list and a short report with a
+// long list.
 // In the same run it times the tokenise pass of each workbook (libzip and
 // expat over the sheet and its shared texts, handlers that only count), the
 // import alone, the settings-file import and the start-up of the main window,
@@ -19,9 +24,10 @@
 // of load falls on both sides of a ratio; each shape starts with one round
 // of them all that is not counted.
 //
-//   bench_export [--runs N] [--shape S] [records ...]
+//   bench_export [--runs N] [--shape S] [--check-print] [records ...]
 //       default: 5 runs of 1000 10000 100000, every shape; --shape S (1 to 4)
-//       times that shape's export alone (for a profiler), without the targets
+//       times that shape's export alone (for a profiler), without the targets;
+//       --check-print times the check-print format alone, with its targets
 //
 // Each report has as many prior history entries as records (a quarter of its
 // checks were sent before and are skipped), a "Custom Print Name As" column
@@ -58,6 +64,7 @@ namespace {
 const QString kAccount = QStringLiteral("Operating");
 const QStringList kOtherAccounts = {QStringLiteral("Savings"), QStringLiteral("Payroll")};
 const QString kAccountNumber = QStringLiteral("123456789");
+const QString kCheckPrintFormat = QStringLiteral("Truist Bank - Integrated Payables Streamlined - Check Print");
 
 class SilentSink : public MessageSink {
 public:
@@ -136,7 +143,7 @@ public:
     bool bankCodeEntrySelected() const override { return false; }
     bool skipPriorChecks() const override { return true; }
     bool createReviewFile() const override { return true; }
-    bool contactReportsShown() const override { return false; }
+    bool contactReportsShown() const override { return format == kCheckPrintFormat; }
     void setFileControlNumbers(const QString &, const QString &) override {}
     void setCreateEnabled(bool) override {}
     void setBusy(bool) override {}
@@ -320,6 +327,114 @@ bool measureSize(int records, int runs, const QString &folder, SizeFigures &size
     return true;
 }
 
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+// ---- The check-print format ----
+
+struct CheckPrintFigures {
+    int records = 0;
+    int vendors = 0;
+    Timing regions;
+    Timing checkPrint;
+    // "Regions Bank" over a report of as many rows as the report and the
+    // vendor list hold together (the rows the check print reads).
+    Timing regionsAllRows;
+    ExportResult result;
+};
+
+// The account as the check-print format needs it besides the store of
+// storeAccounts: the company's address and the vendor list.
+bool storeCheckPrintAccount(int records, const QString &vendorList)
+{
+    if (!storeAccounts(records))
+        return false;
+    const std::pair<const SettingKey &, QString> values[] = {
+        {Setting::payer1, QStringLiteral("Bench Company Inc")}, {Setting::payerStreet1, QStringLiteral("1 Main St")},
+        {Setting::payerCity, QStringLiteral("Austin")},         {Setting::payerState, QStringLiteral("TX")},
+        {Setting::payerZIP, QStringLiteral("78701")},           {Setting::payerCountry, QStringLiteral("US")},
+        {Setting::vendorContactReportFileName, vendorList},
+    };
+    for (const auto &[setting, value] : values)
+        saveSetting(setting, kAccount, value);
+    return true;
+}
+
+// The check-print export of a report of records checks paying as many
+// payees as there are vendors (at most one per check), with a vendor list
+// of vendors, and "Regions Bank" over the same report, in turns.
+bool measureCheckPrint(int records, int vendors, int runs, const QString &folder, CheckPrintFigures &figures)
+{
+    figures.records = records;
+    figures.vendors = vendors;
+    const QString workbook = folder + QStringLiteral("/report.xlsx");
+    const QString vendorList = folder + QStringLiteral("/vendors.xlsx");
+    if (!makeReportWorkbook(workbook, ReportWorkbookShape{records, qMin(records, vendors), true})
+        || !makeVendorListWorkbook(vendorList, vendors))
+        return false;
+    const QString allRows = folder + QStringLiteral("/all rows.xlsx");
+    if (!makeReportWorkbook(allRows, ReportWorkbookShape{records + vendors, qMax(8, (records + vendors) / 50), true}))
+        return false;
+    const ExportShape regions = kShapes[0];
+    const ExportShape checkPrint{"check print", kCheckPrintFormat, false, false};
+    for (int run = -1; run < runs; ++run) {
+        Timing warmUp;
+        ExportResult regionsResult;
+        if (!timeRuns(
+                1, run < 0 ? warmUp : figures.regionsAllRows, [&] { return storeAccounts(records + vendors); },
+                [&] { return exportOnce(regions, allRows, folder, regionsResult); }, true)
+            || !timeRuns(
+                1, run < 0 ? warmUp : figures.regions, [&] { return storeAccounts(records); },
+                [&] { return exportOnce(regions, workbook, folder, regionsResult); }, true)
+            || !timeRuns(
+                1, run < 0 ? warmUp : figures.checkPrint, [&] { return storeCheckPrintAccount(records, vendorList); },
+                [&] { return exportOnce(checkPrint, workbook, folder, figures.result); }, true))
+            return false;
+    }
+    QFile::remove(workbook);
+    QFile::remove(vendorList);
+    QFile::remove(allRows);
+    return true;
+}
+
+// Prints the check-print figures and their targets.
+void printCheckPrint(const QList<CheckPrintFigures> &all)
+{
+    std::printf("\ncheck print against Regions Bank over the same report %*s cpu min  cpu med  wall min wall med\n",
+                3, "");
+    for (const CheckPrintFigures &f : all) {
+        std::printf("  %d records, %d vendors\n", f.records, f.vendors);
+        const auto line = [](const char *label, const Timing &t) {
+            std::printf("  %-54s %8.1f %8.1f  %8.1f %8.1f\n", label, t.cpu.min(), t.cpu.median(), t.wall.min(),
+                        t.wall.median());
+        };
+        line("Regions Bank, whole export", f.regions);
+        line("check print, whole export (vendor list read)", f.checkPrint);
+        const QByteArray all = QStringLiteral("Regions Bank, a report of %1 rows").arg(f.records + f.vendors).toUtf8();
+        line(all.constData(), f.regionsAllRows);
+        const ExportResult &r = f.result;
+        std::printf("  %-54s written %d, sent before %d, cleared %d, no address %d\n", "", r.exportedCount,
+                    r.priorExportCount, r.clearedCount,
+                    r.noStreetCount + r.noCityCount + r.noStateCount + r.noZipCount + r.invalidZipCount
+                        + r.noCountryCount + r.disallowedCountryCount + r.noPayeeCount);
+    }
+    std::printf("\ntargets of the check print (min / median)\n");
+    for (const CheckPrintFigures &f : all) {
+        const double minRatio = f.checkPrint.cpu.min() / f.regions.cpu.min();
+        const double medRatio = f.checkPrint.cpu.median() / f.regions.cpu.median();
+        const QByteArray label
+            = QStringLiteral("check print, %1 records, %2 vendors").arg(f.records).arg(f.vendors).toUtf8();
+        std::printf("  %-42s at most 2 x Regions Bank, same report:     %6.2f / %6.2f  %s\n", label.constData(),
+                    minRatio, medRatio, verdict(minRatio <= 2));
+        const double allMin = f.checkPrint.cpu.min() / f.regionsAllRows.cpu.min();
+        const double allMed = f.checkPrint.cpu.median() / f.regionsAllRows.cpu.median();
+        std::printf("  %-42s at most 2 x Regions Bank, as many rows: %6.2f / %6.2f  %s\n", label.constData(), allMin,
+                    allMed, verdict(allMin <= 2));
+    }
+}
+
 // ---- The settings store ----
 
 struct StoreFigures {
@@ -404,11 +519,6 @@ int startUpOnce(int argc, char **argv)
 
 // ---- The report ----
 
-const char *verdict(bool met)
-{
-    return met ? "met" : "MISSED";
-}
-
 void printTiming(const char *label, const Timing &t, double floorMs, double xmlMiB)
 {
     std::printf("  %-28s %8.1f %8.1f  %8.1f %8.1f  %6.2f %6.2f  %5.2f", label, t.cpu.min(), t.cpu.median(),
@@ -443,9 +553,12 @@ int main(int argc, char **argv)
 
     int runs = 5;
     QList<int> sizes;
+    bool checkPrintOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             runs = qMax(1, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (std::strcmp(argv[i], "--check-print") == 0)
+            checkPrintOnly = true;
         else if (std::strcmp(argv[i], "--shape") == 0 && i + 1 < argc)
             g_onlyShape = qBound(1, QString::fromLocal8Bit(argv[++i]).toInt(), int(std::size(kShapes)));
         else
@@ -458,6 +571,22 @@ int main(int argc, char **argv)
                 "workbook;\n\"wall/cpu\": median wall over median CPU; peak: resident memory above the start, "
                 "and over the XML read\n",
                 runs);
+    QList<CheckPrintFigures> checkPrint;
+    if (g_onlyShape == 0) {
+        for (const auto &[records, vendors] : {std::pair{100000, 2000}, std::pair{2000, 100000}}) {
+            CheckPrintFigures figures;
+            if (!measureCheckPrint(records, vendors, runs, scratch.path(), figures) || sink.failures != 0) {
+                std::fprintf(stderr, "the check-print export of %d records and %d vendors failed\n", records,
+                             vendors);
+                return 1;
+            }
+            checkPrint.append(figures);
+        }
+        if (checkPrintOnly) {
+            printCheckPrint(checkPrint);
+            return 0;
+        }
+    }
     QList<SizeFigures> all;
     for (int records : sizes) {
         SizeFigures size;
@@ -553,5 +682,6 @@ int main(int argc, char **argv)
     const double startRatioWall = store.startFull.wall.median() / store.startFresh.wall.median();
     std::printf("  %-22s at most 1.5 x a fresh start:       %5.2f (wall median %5.2f)  %s\n", "start-up", startRatio,
                 startRatioWall, verdict(startRatio <= 1.5 && startRatioWall <= 1.5));
+    printCheckPrint(checkPrint);
     return 0;
 }

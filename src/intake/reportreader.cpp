@@ -55,58 +55,58 @@ void showValidationMessage(const QString &text)
                 MessageIcon::Critical);
 }
 
-// Collects the copied rows as cells laid out row after row. The width
-// starts at the title row's and at most doubles when a later row is wider, so
-// that no row is copied more than a few times; finish() lays the cells out at
-// the table's final width.
+// Collects the copied rows as cells laid out row after row, each as wide as
+// the report: from its first to its last title. A cell right of the last
+// title belongs to no column and is not copied, so that one stray cell far
+// to the right costs nothing.
 class TableBuilder {
 public:
+    // The most cells a table holds, the limit of a sheet's cells too: a row
+    // of a wide report costs its whole width however few cells it has.
+    static constexpr qint64 kMaxCells = 50'000'000;
+
     // sharedTexts: the workbook's shared texts, which the table shares.
     TableBuilder(int firstColumn, int width, const QVector<QString> &sharedTexts)
         : m_firstColumn(firstColumn)
-        , m_stride(qMax(1, width))
+        , m_width(qMax(1, width))
         , m_texts{QString()}
         , m_sharedTexts(sharedTexts)
     {
     }
 
-    void addRow(const SheetRow &row)
+    // False, with nothing copied, when the table would pass kMaxCells.
+    bool addRow(const SheetRow &row)
     {
-        const int width = qMax(0, row.columnCount - m_firstColumn + 1);
-        m_widest = qMax(m_widest, width);
-        if (width > m_stride)
-            relayout(qMax(width, m_stride * 2));
-        const qsizetype start = qsizetype(m_rows) * m_stride;
-        m_cells.resize(start + m_stride, kEmpty);
+        if (qint64(m_rows + 1) * m_width > kMaxCells)
+            return false;
+        const int width = qBound(0, row.columnCount - m_firstColumn + 1, m_width);
+        const qsizetype start = qsizetype(m_rows) * m_width;
+        m_cells.resize(start + m_width, kEmpty);
         ReportTable::Cell *out = m_cells.data() + start;
         for (int c = 0; c < width; ++c)
             out[c] = tableCell(row.cell(m_firstColumn + c));
         ++m_rows;
+        return true;
     }
 
-    // Room for rows more rows at the present width, so that the cells are
-    // not copied as they grow. At most kMaxReservedCells: the count comes
-    // from the sheet's own declaration, which may be wrong.
+    // Room for rows more rows, so that the cells are not copied as they
+    // grow. At most kMaxReservedCells: the count comes from the sheet's own
+    // declaration, which may be wrong.
     void reserveRows(int rows)
     {
         if (rows <= 0)
             return;
-        const qsizetype wanted = qMin(qsizetype(rows) * m_stride, kMaxReservedCells);
+        const qsizetype wanted = qMin(qsizetype(rows) * m_width, kMaxReservedCells);
         m_cells.reserve(m_cells.size() + wanted);
     }
 
-    int firstColumn() const { return m_firstColumn; }
-    // The width of the widest row copied.
-    int widest() const { return m_widest; }
-
-    ReportTable finish(int columns)
+    ReportTable finish()
     {
-        relayout(columns);
         // A declaration that promised far more rows than came leaves no
         // room idle for the table's life.
         if (m_cells.capacity() > 2 * m_cells.size() + 4096)
             m_cells.squeeze();
-        return ReportTable(m_rows, columns, std::move(m_cells), std::move(m_texts), m_sharedTexts);
+        return ReportTable(m_rows, m_width, std::move(m_cells), std::move(m_texts), m_sharedTexts);
     }
 
 private:
@@ -153,31 +153,8 @@ private:
         return m_texts.size() - 1;
     }
 
-    void relayout(int stride)
-    {
-        if (stride == m_stride)
-            return;
-        const qsizetype total = qsizetype(m_rows) * stride;
-        if (stride > m_stride) {
-            // Widen from the last row back, so no row is overwritten before it moved.
-            m_cells.resize(qMax(total, m_cells.size()), kEmpty);
-            for (int r = m_rows - 1; r >= 0; --r) {
-                for (int c = m_stride - 1; c >= 0; --c)
-                    qSwap(m_cells[qsizetype(r) * stride + c], m_cells[qsizetype(r) * m_stride + c]);
-            }
-        } else {
-            for (int r = 0; r < m_rows; ++r) {
-                for (int c = 0; c < stride; ++c)
-                    qSwap(m_cells[qsizetype(r) * stride + c], m_cells[qsizetype(r) * m_stride + c]);
-            }
-            m_cells.resize(total);
-        }
-        m_stride = stride;
-    }
-
     int m_firstColumn;
-    int m_stride;
-    int m_widest = 0;
+    int m_width;
     int m_rows = 0;
     QVector<ReportTable::Cell> m_cells;
     QVector<QString> m_texts;
@@ -456,6 +433,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
     int keyColumn = 0;
     QList<ColumnRule> missingColumns;
     std::optional<TableBuilder> builder;
+    bool tooLarge = false;
 
     // One pass over the sheet: rows above the title row are searched for it,
     // rows below it are copied when their key cell is not empty.
@@ -463,8 +441,8 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
         if (titleRow != 0) {
             // Without a key column every row is a record.
             if (keyColumn == 0 || !isEmptyValue(row.cell(keyColumn)))
-                builder->addRow(row);
-            return true;
+                tooLarge = !builder->addRow(row);
+            return !tooLarge;
         }
         const RowKeys keys = rowTitleKeys(row);
         if (!keysHaveAllColumns(keys, titleRowRules))
@@ -479,17 +457,27 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
                     break;
             }
         }
+        // The report spans its titles; the title row has at least one.
         int firstTitleColumn = 1;
         while (firstTitleColumn < row.columnCount && isEmptyValue(row.cell(firstTitleColumn)))
             ++firstTitleColumn;
-        builder.emplace(firstTitleColumn, row.columnCount - firstTitleColumn + 1, sheet.sharedTexts());
+        int lastTitleColumn = row.columnCount;
+        while (lastTitleColumn > firstTitleColumn && isEmptyValue(row.cell(lastTitleColumn)))
+            --lastTitleColumn;
+        builder.emplace(firstTitleColumn, lastTitleColumn - firstTitleColumn + 1, sheet.sharedTexts());
         builder->reserveRows(row.declaredLastRow - row.row + 1);
-        builder->addRow(row);
-        return true;
+        tooLarge = !builder->addRow(row);
+        return !tooLarge;
     });
 
     if (!read) {
         showWorkbookOpenError(sheet.errorNumber(), sheet.errorDescription());
+        return false;
+    }
+    if (tooLarge) {
+        showWorkbookOpenError(WorkbookErrorCannotOpen,
+                              QStringLiteral("The workbook is too large to read: its report spans more than "
+                                             "50 million cells."));
         return false;
     }
 
@@ -513,9 +501,7 @@ bool readReportTable(const Worksheet &sheet, ReportKind kind, ReportTable &table
             + QStringLiteral("Please re-create this report with the correct columns and try again!"));
         return false;
     }
-    // As wide as the widest row copied: a stray cell far to the right above
-    // the title row does not widen every row of the table.
-    table = builder->finish(builder->widest());
+    table = builder->finish();
     return true;
 }
 

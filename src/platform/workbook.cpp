@@ -24,7 +24,7 @@ namespace {
 
 // Limits past which a workbook is refused rather than read.
 constexpr quint64 MaxInflatedBytes = quint64(1) << 30; // all parts read, unpacked
-constexpr qint64 MaxCells = 50'000'000;                // cells present, and the used range's area
+constexpr qint64 MaxCells = 50'000'000;                // cells present; the rows' lengths together
 constexpr int MaxColumns = 16384;                      // column XFD
 constexpr int MaxRows = 1048576;
 // One cell's or shared string's raw text; a spreadsheet cell holds at most
@@ -284,7 +284,7 @@ const QString &notAWorkbook()
 
 // Shared texts and cell formats are records a cell names: a sheet can use at
 // most one of each per cell it holds, and the shortest cell that names one
-// ("<c t=\"s\"><v>0</v></c>") takes this many bytes of the sheet's XML.
+// ("<c t=\"s\"><v>0</v></c>") takes this many bytes of a sheet's XML.
 constexpr quint64 MinCellBytes = 16;
 constexpr qint64 RecordMargin = 4096;
 
@@ -299,6 +299,13 @@ const QString &tooManyCells()
 {
     static const QString text
         = QStringLiteral("The workbook is too large to read: its sheet holds more than 50 million cells.");
+    return text;
+}
+
+const QString &rowsTooLong()
+{
+    static const QString text
+        = QStringLiteral("The workbook is too large to read: its sheet's rows span more than 50 million cells.");
     return text;
 }
 
@@ -740,27 +747,35 @@ bool Workbook::Data::readStructure()
     active = book.activeTab < sheets.size() ? book.activeTab : 0;
     if (!activeSheetFound())
         return false;
-    const SheetEntry &activeEntry = sheets.at(active);
 
-    // What the active sheet can use bounds the records read for it, so that a
-    // small file cannot claim millions of them.
-    qint64 maxRecords = RecordMargin;
-    if (activeEntry.worksheet) {
+    // Shared texts and cell formats belong to the whole workbook, not to one
+    // sheet: what all the other parts of the archive hold bounds the records
+    // read, so that a small file cannot claim millions of them while a
+    // report saved with a large second sheet is read. The sizes the archive
+    // declares are within its limit (readArchive).
+    const Relationship *stylesRel = bookRels.ofType("styles");
+    const Relationship *stringsRel = bookRels.ofType("sharedStrings");
+    const zip_int64_t stylesIndex = stylesRel ? locate(stylesRel->target) : -1;
+    const zip_int64_t stringsIndex = stringsRel ? locate(stringsRel->target) : -1;
+    quint64 otherBytes = 0;
+    const zip_int64_t entries = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(zip, zip_uint64_t(locate(activeEntry.part)), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
-            maxRecords += qint64(qMin<quint64>(stat.size, MaxInflatedBytes) / MinCellBytes);
+        if (i != stylesIndex && i != stringsIndex && zip_stat_index(zip, zip_uint64_t(i), 0, &stat) == 0
+            && (stat.valid & ZIP_STAT_SIZE))
+            otherBytes = qMin(otherBytes + qMin<quint64>(stat.size, MaxInflatedBytes), MaxInflatedBytes);
     }
-    maxRecords = qMin(maxRecords, MaxCells);
-    if (const Relationship *rel = bookRels.ofType("styles")) {
+    const qint64 maxRecords = qMin(RecordMargin + qint64(otherBytes / MinCellBytes), MaxCells);
+    if (stylesRel) {
         StylesHandler styles(maxRecords);
-        if (parsePart(rel->target, styles) == PartResult::Failed)
+        if (parsePart(stylesRel->target, styles) == PartResult::Failed)
             return false;
         formatClasses = styles.classes();
     }
-    if (const Relationship *rel = bookRels.ofType("sharedStrings")) {
+    if (stringsRel) {
         SharedStringsHandler strings(maxRecords);
-        if (parsePart(rel->target, strings) == PartResult::Failed)
+        if (parsePart(stringsRel->target, strings) == PartResult::Failed)
             return false;
         sharedStrings = std::move(strings.strings);
     }
@@ -1091,10 +1106,13 @@ private:
             range.lastColumn = qMax(range.lastColumn, m_rowColumns);
         }
         range.lastRow = m_row;
-        const qint64 area
-            = qint64(range.lastRow - range.firstRow + 1) * qint64(range.lastColumn - range.firstColumn + 1);
-        if (area > MaxCells)
-            return fail(WorkbookErrorCannotOpen, tooManyCells());
+        // A row reaches its readers as its cells from column 1 to its last
+        // one, empty ones included: the rows' lengths are bounded as well as
+        // the cells present, so that one cell far to the right is read at
+        // the cost of one row, and thousands of rows of one such cell are refused.
+        m_rowLengths += m_rowColumns;
+        if (m_rowLengths > MaxCells)
+            return fail(WorkbookErrorCannotOpen, rowsTooLong());
 
         SheetRow row;
         row.row = m_row;
@@ -1300,6 +1318,7 @@ private:
     int m_rowFirstColumn = 0;
     int m_rowColumns = 0;
     qint64 m_cellCount = 0;
+    qint64 m_rowLengths = 0; // the rows' cells from column 1 to their last
     int m_style = 0;
     CellType m_type = CellType::Number;
     std::string m_value;

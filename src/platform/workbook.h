@@ -3,9 +3,11 @@
 // row by row, each cell with its value and the kind of that value.
 //
 // The archive and its XML are outside input. A file that is not a workbook,
-// is damaged, unpacks to more than 1 GiB, holds more than 50 million cells or
-// carries a document type declaration is refused with an error number and a
-// description; nothing is ever read past those limits.
+// is damaged, unpacks to more than 1 GiB, holds more than 50 million cells,
+// has rows that together span more than 50 million cells (from column A to
+// each row's last cell) or carries a document type declaration is refused
+// with an error number and a description; nothing is ever read past those
+// limits.
 
 #include <QByteArray>
 #include <QString>

@@ -81,7 +81,7 @@ QHash<QString, FixtureCell> check(const QDate &day, const QString &type, const F
 
 // The main fixture: a "Transaction Detail By Account" export with two account
 // sections, a grand total and the footer.
-QString writeTransactionReport(const QString &name)
+QString writeTransactionReport(const QString &name, const QList<FixtureSheet> &moreSheets = {})
 {
     QList<FixtureRow> body;
     body.append(accountSection(
@@ -107,7 +107,7 @@ QString writeTransactionReport(const QString &name)
     const FixtureSheet sheet{
         QStringLiteral("Transaction Detail by Account"),
         qboReportRows(QStringLiteral("Transaction Detail by Account"), qboTransactionTitles(), body)};
-    EXPECT_TRUE(writeXlsxWorkbook(path, {sheet}));
+    EXPECT_TRUE(writeXlsxWorkbook(path, QList<FixtureSheet>{sheet} + moreSheets));
     return path;
 }
 
@@ -214,10 +214,11 @@ TEST(ReportImport, findsTheTitleRowAndGivesAlternativeTitlesTheirCanonicalNames)
          {},
          {"Date", "transaction type", "Document Number", "name", "Description", "Cleared", "Amount", "Cleared",
           "Document Number"}},
+        // The record's cell under no title is not copied: the table ends at the last title.
         {"blanks around titles",
          {" Date", "Transaction Type ", " Num ", "Name", "Memo/Description  ", "Clr", " Amount", "\tBalance", ""},
          {},
-         {"Date", "Transaction Type ", "Document Number", "Name", "Description", "Cleared", "Amount", "\tBalance", ""}},
+         {"Date", "Transaction Type ", "Document Number", "Name", "Description", "Cleared", "Amount", "\tBalance"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -336,13 +337,14 @@ TEST(ReportImport, readsTheContactListsByTheirKeyColumns)
     }
 }
 
-TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAtTheWidestCopiedRow)
+TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAtTheTitleRowsWidth)
 {
     FakeMessageSink messages;
-    // A header line reaching column L does not widen the table: it is as wide
-    // as the widest row copied (the title row, B to I); an error value in the key column is not empty (the record is
-    // kept, its cell
-    // ""); an error title satisfies nothing; a repeated title line is a record.
+    // A header line reaching column L does not widen the table: it spans the
+    // title row's first to last title (B to I, an error title included); an
+    // error value in the key column is not empty (the record is kept, its
+    // cell ""); an error title satisfies nothing; a repeated title line is a
+    // record.
     const QByteArray sheet
         = "<row r=\"1\"><c r=\"B1\" t=\"inlineStr\"><is><t>Company</t></is></c>"
           "<c r=\"L1\" t=\"inlineStr\"><is><t>Page 1</t></is></c></row>"
@@ -387,6 +389,72 @@ TEST(ReportImport, aStrayCellFarRightAboveTheTitlesCostsNoMemory)
     EXPECT_EQ(tableRow(table, 3001), QStringList({"1/5/2024", "Check", "4000", "Payee 4000", "", "", "-13.25"}));
 }
 
+// A report saved again with a sheet of notes added: the shared texts belong
+// to the whole workbook, and the notes' texts are no sign of damage.
+TEST(ReportImport, readsAReportSavedWithALargeSecondSheet)
+{
+    FakeMessageSink messages;
+    ReportTable expected;
+    ASSERT_TRUE(importQboReport(writeTransactionReport(QStringLiteral("alone.xlsx")), expected,
+                                ReportKind::TransactionDetail));
+    FixtureSheet notes{QStringLiteral("Notes"), {}};
+    for (int i = 0; i < 20000; ++i)
+        notes.rows.append({textCell(QStringLiteral("note %1").arg(i)), textCell(QStringLiteral("Payee %1").arg(i))});
+    ReportTable table;
+    ASSERT_TRUE(importQboReport(writeTransactionReport(QStringLiteral("with notes.xlsx"), {notes}), table,
+                                ReportKind::TransactionDetail))
+        << messages.texts().join("|").toStdString();
+    EXPECT_EQ(messages.count(), 0);
+    ASSERT_EQ(table.rowCount(), expected.rowCount());
+    ASSERT_EQ(table.columnCount(), expected.columnCount());
+    for (int row = 1; row <= table.rowCount(); ++row)
+        EXPECT_EQ(tableRow(table, row), tableRow(expected, row)) << row;
+}
+
+// One formatted empty cell at the sheet's last column on a check row once
+// laid every row out 16,384 cells wide, or refused a large report as one of
+// more than 50 million cells: the table keeps the report's width.
+TEST(ReportImport, aStrayCellFarRightOnACheckRowCostsNoMemory)
+{
+    QList<FixtureRow> body{{textCell(QStringLiteral("Checking (1010)"))}};
+    for (int i = 0; i < 12000; ++i) {
+        body.append(rowByTitles(qboTransactionTitles(),
+                                check(QDate(2024, 1, 5).addDays(i % 300), QStringLiteral("Check"),
+                                      textCell(QString::number(10000 + i)), QStringLiteral("Payee %1").arg(i % 400),
+                                      QString(), QString(), -10.25 - i, 1000)));
+    }
+    const QList<FixtureRow> plainRows
+        = qboReportRows(QStringLiteral("Transaction Detail by Account"), qboTransactionTitles(), body);
+    QList<FixtureRow> strayRows = plainRows;
+    FixtureRow &checkRow = strayRows[56]; // sheet row 57
+    ASSERT_EQ(checkRow.value(2).text, QStringLiteral("Check"));
+    checkRow.resize(16384);
+    checkRow.last() = blankCell(QStringLiteral("#,##0.00"));
+    const QString plainPath = scratchFile(QStringLiteral("12000 checks.xlsx"));
+    const QString strayPath = scratchFile(QStringLiteral("12000 checks and XFD57.xlsx"));
+    ASSERT_TRUE(writeXlsxWorkbook(plainPath, {{QStringLiteral("Report"), plainRows}}));
+    ASSERT_TRUE(writeXlsxWorkbook(strayPath, {{QStringLiteral("Report"), strayRows}}));
+
+    FakeMessageSink messages;
+    qint64 peak[2] = {};
+    ReportTable tables[2];
+    for (int run = 0; run < 2; ++run) {
+        for (const int stray : {0, 1}) {
+            ReportTable table;
+            resetPeakMemory();
+            ASSERT_TRUE(importQboReport(stray ? strayPath : plainPath, table, ReportKind::TransactionDetail))
+                << messages.texts().join("|").toStdString();
+            peak[stray] = qMax(peak[stray], peakMemoryBytes());
+            tables[stray] = table;
+        }
+    }
+    EXPECT_LE(peak[1], peak[0] * 3 / 2) << peak[1] / 1048576 << " MiB against " << peak[0] / 1048576 << " MiB";
+    ASSERT_EQ(tables[1].rowCount(), 12001);
+    ASSERT_EQ(tables[1].columnCount(), tables[0].columnCount());
+    for (const int row : {1, 2, 52, 53, 12001}) // 52: sheet row 57
+        EXPECT_EQ(tableRow(tables[1], row), tableRow(tables[0], row)) << row;
+}
+
 // The sheet's declared dimension and the shared texts' declared count only
 // size the start: a declaration that is missing, too small, garbage or
 // claims the whole sheet gives the same table as a true one, and a false
@@ -401,7 +469,7 @@ TEST(ReportImport, readsTheSameTableWhateverTheSheetDeclaresItsSize)
         sheet += "<c r=\"" + QByteArray(1, char('B' + c)) + "2\" t=\"s\"><v>" + QByteArray::number(c) + "</v></c>";
     }
     sheet += "</row>";
-    // Wider rows after the title row widen the table as they come.
+    // Cells right of the last title belong to no column and are not copied.
     for (int row = 3; row <= 402; ++row) {
         const QByteArray r = QByteArray::number(row);
         sheet += "<row r=\"" + r + "\"><c r=\"B" + r + "\" s=\"1\"><v>45296</v></c><c r=\"C" + r
@@ -425,9 +493,8 @@ TEST(ReportImport, readsTheSameTableWhateverTheSheetDeclaresItsSize)
     ASSERT_TRUE(importWith("<dimension ref=\"B2:L402\"/>", "count=\"7\" uniqueCount=\"7\"", expected))
         << messages.texts().join("|").toStdString();
     ASSERT_EQ(expected.rowCount(), 401);
-    ASSERT_EQ(expected.columnCount(), 11);
-    EXPECT_EQ(tableRow(expected, 399),
-              QStringList({"1/5/2024", "Check", "1400", "", "", "-400.25", "", "", "", "", "1"}));
+    ASSERT_EQ(expected.columnCount(), 7);
+    EXPECT_EQ(tableRow(expected, 399), QStringList({"1/5/2024", "Check", "1400", "", "", "-400.25", ""}));
     const struct {
         const char *dimension;
         const char *stringsCount;

@@ -552,12 +552,6 @@ TEST(WorkbookReader, refusesDamagedAndHostileFilesWithAMessage)
          handMadeWorkbook("<row r=\"1\"><c r=\"B1\"><v>12abc</v></c></row>"),
          1004,
          "row 1, column 2"},
-        {"used range over 50 million cells",
-         {},
-         handMadeWorkbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
-                          "<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>"),
-         1004,
-         "50 million cells"},
         {"cell beyond the last column",
          {},
          handMadeWorkbook("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"),
@@ -608,10 +602,47 @@ TEST(WorkbookReader, refusesAnArchiveThatUnpacksToMoreThanOneGibibyte)
         << result.errorDescription.toStdString();
 }
 
+// The limit of 50 million cells counts the cells present: two cells at the
+// sheet's opposite corners are read, at the cost of two cells. A row reaches
+// its reader as its cells from column A on, so rows that together span more
+// than 50 million are refused: 3,100 rows of one cell at the last column.
+TEST(WorkbookReader, countsTheCellsPresentNotTheAreaTheySpan)
+{
+    QByteArray farRight;
+    for (int row = 1; row <= 3100; ++row)
+        farRight += "<row r=\"" + QByteArray::number(row) + "\"><c r=\"XFD" + QByteArray::number(row) + "\"/></row>";
+    const QString farRightPath = scratchFile(QStringLiteral("far right.xlsx"));
+    ASSERT_TRUE(writeZipArchive(farRightPath, handMadeWorkbook(farRight)));
+    Workbook book;
+    ASSERT_TRUE(book.open(farRightPath));
+    int rows = 0;
+    EXPECT_FALSE(book.activeSheet().readRows([&](const SheetRow &) { return ++rows > 0; }));
+    EXPECT_EQ(rows, 3051); // 3,052 rows span 50,003,968 cells
+    EXPECT_EQ(book.errorNumber(), 1004);
+    EXPECT_TRUE(book.errorDescription().contains(QLatin1String("span more than 50 million cells")))
+        << book.errorDescription().toStdString();
+
+    resetPeakMemory();
+    const ReadResult result = readHandMade(handMadeWorkbook("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                                                            "<row r=\"1048576\"><c r=\"XFD1048576\" s=\"4\"/></row>"),
+                                           QStringLiteral("corners.xlsx"));
+    EXPECT_LT(peakMemoryBytes(), qint64(100) * 1024 * 1024);
+    ASSERT_TRUE(result.opened && result.read) << result.errorDescription.toStdString();
+    EXPECT_EQ(result.rows, QList<int>({1, 1048576}));
+    EXPECT_EQ(result.at(1, 1).number, 1);
+    EXPECT_TRUE(result.at(1048576, 16384).isEmpty());
+    EXPECT_EQ(result.range.firstRow, 1);
+    EXPECT_EQ(result.range.firstColumn, 1);
+    EXPECT_EQ(result.range.lastRow, 1048576);
+    EXPECT_EQ(result.range.lastColumn, 16384);
+}
+
 // A sheet can use at most one shared text and one cell format per cell it
-// holds: a small file claiming millions of them is refused before they cost
-// memory, and a sheet that does use thousands is read.
-TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetCanUse)
+// holds, and the shared texts and cell formats serve all the workbook's
+// sheets: a small file claiming millions of them is refused before they cost
+// memory, and a workbook whose sheets do use thousands is read, whichever of
+// its sheets is active.
+TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetsCanUse)
 {
     QByteArray usedCells;
     QByteArray usedStrings;
@@ -654,4 +685,16 @@ TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetCanUse)
                 << result.errorDescription.toStdString();
         }
     }
+    // A small report beside a sheet of 20,000 notes, each a shared text.
+    FixtureSheet report{QStringLiteral("Report"), {{textCell(QStringLiteral("Name")), numberCell(-12.5)}}};
+    FixtureSheet notes{QStringLiteral("Notes"), {}};
+    for (int i = 0; i < 20000; ++i)
+        notes.rows.append({textCell(QStringLiteral("note %1").arg(i))});
+    const QString twoSheets = scratchFile(QStringLiteral("report and notes.xlsx"));
+    ASSERT_TRUE(writeXlsxWorkbook(twoSheets, {report, notes}));
+    const ReadResult withNotes = readWorkbook(twoSheets);
+    ASSERT_TRUE(withNotes.opened && withNotes.read) << withNotes.errorDescription.toStdString();
+    EXPECT_EQ(withNotes.sheetName, QStringLiteral("Report"));
+    EXPECT_EQ(withNotes.at(1, 1).text, QStringLiteral("Name"));
+    EXPECT_EQ(withNotes.at(1, 2).number, -12.5);
 }

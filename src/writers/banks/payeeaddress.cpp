@@ -17,39 +17,47 @@ const ContactColumns kCustomerColumns{"Customer Full Name", "Bill Street", "Bill
                                       "Bill State",         "Bill ZIP",    "Bill Country"};
 const ContactColumns kEmployeeColumns{"Employee", "Street", "City", "State", "ZIP", "Country"};
 
-// The address of name in one list; nothing when the list lacks a column or
-// holds no such contact.
-std::optional<PayeeAddress> findInList(const QString &upperName, const ReportTable &list, const ContactColumns &titles)
-{
-    std::array<int, 6> columns{};
-    for (size_t i = 0; i < titles.size(); ++i) {
-        columns[i] = getColumnIndex(QLatin1String(titles[i]), list);
-        if (columns[i] == 0)
-            return std::nullopt;
-    }
-    for (int row = 2; row <= list.rowCount(); ++row) {
-        if (list.cell(row, columns[0]).toUpper() != upperName)
-            continue;
-        return PayeeAddress{list.cell(row, columns[0]), list.cell(row, columns[1]), list.cell(row, columns[2]),
-                            list.cell(row, columns[3]), list.cell(row, columns[4]), list.cell(row, columns[5])};
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-PayeeAddress findPayeeAddress(const QString &name, const ReportTable &vendorContacts,
-                              const ReportTable &customerContacts, const ReportTable &employeeContacts)
+PayeeAddressBook::PayeeAddressBook(const ReportTable &vendorContacts, const ReportTable &customerContacts,
+                                   const ReportTable &employeeContacts)
 {
-    const QString upperName = name.toUpper();
     const std::pair<const ReportTable *, const ContactColumns *> lists[] = {
         {&vendorContacts, &kVendorColumns},
         {&customerContacts, &kCustomerColumns},
         {&employeeContacts, &kEmployeeColumns},
     };
-    for (const auto &[list, titles] : lists) {
-        if (const std::optional<PayeeAddress> found = findInList(upperName, *list, *titles))
-            return *found;
+    for (const auto &[table, titles] : lists) {
+        List list{table, {}, {}};
+        bool complete = true;
+        for (size_t i = 0; i < titles->size() && complete; ++i) {
+            list.columns[i] = getColumnIndex(QLatin1String((*titles)[i]), *table);
+            complete = list.columns[i] != 0;
+        }
+        if (!complete)
+            continue;
+        list.rowByName.reserve(qMax(0, table->rowCount() - 1));
+        for (int row = 2; row <= table->rowCount(); ++row) {
+            QString key = table->cell(row, list.columns[0]).toUpper();
+            if (!list.rowByName.contains(key)) // the first row of a name wins
+                list.rowByName.insert(std::move(key), row);
+        }
+        m_lists.push_back(std::move(list));
+    }
+}
+
+PayeeAddress PayeeAddressBook::find(const QString &name) const
+{
+    const QString upperName = name.toUpper();
+    for (const List &list : m_lists) {
+        const auto found = list.rowByName.constFind(upperName);
+        if (found == list.rowByName.constEnd())
+            continue;
+        const ReportTable &table = *list.table;
+        const int row = *found;
+        const std::array<int, 6> &c = list.columns;
+        return PayeeAddress{table.cell(row, c[0]), table.cell(row, c[1]), table.cell(row, c[2]),
+                            table.cell(row, c[3]), table.cell(row, c[4]), table.cell(row, c[5])};
     }
     return PayeeAddress();
 }

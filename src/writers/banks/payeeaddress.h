@@ -3,15 +3,19 @@
 // name in the company's contact lists, then checked and tidied the way the
 // check-print file prints it.
 //
-//   const PayeeAddress found = findPayeeAddress(nameCell, vendors, customers, employees);
-//   const PayeeAddressAssessment address = assessPayeeAddress(found);
+//   const PayeeAddressBook book(vendors, customers, employees); // once per run
+//   const PayeeAddressAssessment address = assessPayeeAddress(book.find(nameCell));
 //   if (!address.usable)
 //       ++(result.*address.counter);   // and address.comment for the review file
 
 #include "intake/exportresult.h"
 #include "intake/reporttable.h"
 
+#include <QHash>
 #include <QString>
+
+#include <array>
+#include <vector>
 
 // The characters besides letters, digits and blanks that a check-print payee
 // name keeps (no comma, no double quote, one backslash).
@@ -33,17 +37,34 @@ struct PayeeAddress {
     QString country; // as written
 };
 
-// The address of the contact called name: the vendor list first, then the
-// customer list, then the employee list, each only while nothing was found.
-// A list is skipped when any of its six columns is missing (a list the run
-// did not read has none). Names are compared in upper case and otherwise
-// exactly (a trailing blank does not match); the first matching row of the
-// first list that has one wins, even when its address cells are empty.
+// The company's contact lists, indexed by name once for all the lookups of
+// a run. The lists must outlive the book and stay unchanged while it is used.
+//
+// find gives the address of the contact called name: the vendor list first,
+// then the customer list, then the employee list, each only while nothing
+// was found. A list is skipped when any of its six columns is missing (a list
+// the run did not read has none). Names are compared in upper case and
+// otherwise exactly (a trailing blank does not match); the first matching
+// row of the first list that has one wins, even when its address cells are
+// empty.
 //   vendors:   "Vendor", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country"
 //   customers: "Customer Full Name" and the same five "Bill" columns
 //   employees: "Employee", "Street", "City", "State", "ZIP", "Country"
-PayeeAddress findPayeeAddress(const QString &name, const ReportTable &vendorContacts,
-                              const ReportTable &customerContacts, const ReportTable &employeeContacts);
+class PayeeAddressBook {
+public:
+    PayeeAddressBook(const ReportTable &vendorContacts, const ReportTable &customerContacts,
+                     const ReportTable &employeeContacts);
+
+    PayeeAddress find(const QString &name) const;
+
+private:
+    struct List {
+        const ReportTable *table;
+        std::array<int, 6> columns; // name, street, city, state, ZIP, country
+        QHash<QString, int> rowByName; // upper-cased name: its first row
+    };
+    std::vector<List> m_lists; // the lists that have all six columns, in search order
+};
 
 // Whether an address can be printed on a check, and how it is printed.
 struct PayeeAddressAssessment {
@@ -70,7 +91,7 @@ struct PayeeAddressAssessment {
     QString countryCode; // "US" or "CA"
 };
 
-// Checks an address found by findPayeeAddress. The state becomes its code
+// Checks an address found in a PayeeAddressBook. The state becomes its code
 // when it is a known state or province; an empty country is taken from the
 // state; the country must be the United States or Canada. A street or city
 // that keeps no character once cleaned counts as missing, and a state that

@@ -49,6 +49,10 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
     const int nameColumn = getColumnIndex(QStringLiteral("Name"), context.reportTable);
     const int amountColumn = getColumnIndex(QStringLiteral("Amount"), context.reportTable);
     QHash<int, CheckPrintPayee> payees; // by report row
+    const PayeeAddressBook addressBook(context.vendorContacts, context.customerContacts, context.employeeContacts);
+    // The address found for a name and its assessment hang on the name alone:
+    // worked out once per payee, not once per check.
+    QHash<QString, PayeeAddressAssessment> addressByName;
 
     WriterPlan plan = newerTemplateFrame(false);
     // No delimiter is named in the description; the format is not described.
@@ -96,8 +100,10 @@ ExportResult writeTruistBankIntegratedPayablesCheckPrint(WriterContext &context)
         if (isBlank(nameCell) || isBlank(payee.name))
             return Refusal{&ExportResult::noPayeeCount, kNoPayeeReason, kNoPayeeComment};
         // Looked up by the report's name, not by the print name.
-        payee.address = assessPayeeAddress(
-            findPayeeAddress(nameCell, in.vendorContacts, in.customerContacts, in.employeeContacts));
+        auto known = addressByName.constFind(nameCell);
+        if (known == addressByName.constEnd())
+            known = addressByName.insert(nameCell, assessPayeeAddress(addressBook.find(nameCell)));
+        payee.address = *known;
         if (!payee.address.usable)
             return Refusal{payee.address.counter, kInvalidAddressReason, payee.address.comment};
         payees.insert(row, payee);

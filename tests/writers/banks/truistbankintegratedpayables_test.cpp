@@ -73,6 +73,8 @@ TEST(PayeeAddressLookup, SearchesVendorsThenCustomersThenEmployeesByNameInAnyCas
                           {"Empty Address Co"},
                           {"Acme Supply", "12 Mill Road", "Dayton", "Ohio", "45402", "United States"},
                           {"acme supply", "99 Second Match", "Dayton", "OH", "45402", "United States"},
+                          {"Straße Bau", "7 Ring St", "Buffalo", "NY", "14201", "USA"},
+                          {"Ölwerk Süd", "8 Mill St", "Erie", "PA", "16501", "USA"},
                       });
     const ReportTable customers
         = contactList(kCustomerTitles,
@@ -115,6 +117,18 @@ TEST(PayeeAddressLookup, SearchesVendorsThenCustomersThenEmployeesByNameInAnyCas
          employees,
          {"Acme Supply", "12 Mill Road", "Dayton", "Ohio", "45402", "United States"}},
         {"a trailing blank does not match", "Acme Supply ", vendors, customers, employees, {}},
+        {"letters past ASCII are upper-cased too",
+         "ölwerk SÜD",
+         vendors,
+         customers,
+         employees,
+         {"Ölwerk Süd", "8 Mill St", "Erie", "PA", "16501", "USA"}},
+        {"a letter that upper-cases to two matches them",
+         "STRASSE BAU",
+         vendors,
+         customers,
+         employees,
+         {"Straße Bau", "7 Ring St", "Buffalo", "NY", "14201", "USA"}},
         {"a match with an empty address stops the search",
          "Empty Address Co",
          vendors,
@@ -143,16 +157,20 @@ TEST(PayeeAddressLookup, SearchesVendorsThenCustomersThenEmployeesByNameInAnyCas
          {"Both Names", "1 Vendor Way", "Austin", "TX", "78701", "USA"}},
         {"no list read at all", "Both Names", unreadList(), unreadList(), unreadList(), {}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        const PayeeAddress found = findPayeeAddress(c.name, c.vendors, c.customers, c.employees);
-        EXPECT_EQ(QStringList({found.name, found.street, found.city, found.state, found.zip, found.country})
-                      .join(u'|')
-                      .toStdString(),
-                  QStringList({c.expected.name, c.expected.street, c.expected.city, c.expected.state, c.expected.zip,
-                               c.expected.country})
-                      .join(u'|')
-                      .toStdString());
+    const auto text = [](const PayeeAddress &a) {
+        return QStringList({a.name, a.street, a.city, a.state, a.zip, a.country}).join(u'|').toStdString();
+    };
+    // One book answers every name of a run, each as a book of its own would.
+    const PayeeAddressBook shared(vendors, customers, employees);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            const PayeeAddressBook book(c.vendors, c.customers, c.employees);
+            const PayeeAddress found = book.find(c.name);
+            EXPECT_EQ(text(found), text(c.expected));
+            const PayeeAddressBook sameLists(vendors, customers, employees);
+            EXPECT_EQ(text(shared.find(c.name)), text(sameLists.find(c.name)));
+        }
     }
 }
 
