@@ -7,6 +7,9 @@
 
 #include <QCryptographicHash>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace {
@@ -89,10 +92,25 @@ bool streamSheet(const Worksheet &sheet, QByteArray &digest)
 
 } // namespace
 
+bool openWorkbookBytes(Workbook &workbook, const QByteArray &archive)
+{
+    const int fd = ::memfd_create("workbook", MFD_CLOEXEC);
+    FUZZ_CHECK(fd >= 0);
+    for (qsizetype written = 0; written < archive.size();) {
+        const ssize_t n = ::write(fd, archive.constData() + written, std::size_t(archive.size() - written));
+        FUZZ_CHECK(n > 0);
+        written += n;
+    }
+    // The reader keeps a descriptor of its own while the workbook is open.
+    const bool opened = workbook.open(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    ::close(fd);
+    return opened;
+}
+
 void readAndCheckWorkbook(const QByteArray &archive, ReportKind kind)
 {
     Workbook workbook;
-    checkWorkbook(workbook, workbook.openInMemory(archive), kind);
+    checkWorkbook(workbook, openWorkbookBytes(workbook, archive), kind);
 }
 
 void checkWorkbook(Workbook &workbook, bool opened, ReportKind kind)

@@ -9,6 +9,10 @@
 
 class Workbook;
 
+// Opens a workbook archive held in memory the way the program opens a
+// workbook file: its bytes become a file in memory, opened by its path.
+bool openWorkbookBytes(Workbook &workbook, const QByteArray &archive);
+
 // Opens the workbook archive held in memory, streams its active sheet twice (both passes
 // must agree), then reads it as a report of the given kind. Aborts through
 // FUZZ_CHECK when a promise is broken; refusing the file is no failure.

@@ -139,11 +139,16 @@ struct KeptFile {
     std::optional<FileStamp> stamp;      // none until read
 };
 
-KeptFile &keptFile(const QString &path)
+std::map<QString, KeptFile> &keptFiles()
 {
     // Never freed: the contents are wanted until the process ends.
     static auto *const files = new std::map<QString, KeptFile>();
-    return (*files)[path];
+    return *files;
+}
+
+KeptFile &keptFile(const QString &path)
+{
+    return keptFiles()[path];
 }
 
 // Brings the kept contents of path up to date with the disk. False when the
@@ -203,6 +208,11 @@ struct Change {
 };
 
 } // namespace
+
+void forgetSettingsFiles()
+{
+    keptFiles().clear();
+}
 
 QString settingsFilePath(const QString &appName)
 {

@@ -104,6 +104,11 @@ QString settingsKeyOfName(const QString &name);
 // The file that holds the settings of one application name.
 QString settingsFilePath(const QString &appName);
 
+// Drops the contents of every settings file kept in memory: each file is read
+// again at its next use. For tests, which start each from a config folder of
+// their own.
+void forgetSettingsFiles();
+
 // The installed store; the INI store until another one is installed.
 SettingsStore &settingsStore();
 // Installs a store (nullptr restores the INI store). The caller keeps ownership.

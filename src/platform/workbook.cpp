@@ -539,15 +539,6 @@ const CellValue &SheetRow::cell(int column) const
     return cells[column - 1];
 }
 
-namespace {
-
-// The row cells of the last workbook closed on this thread, for the next one
-// to read (a row with a cell far to the right takes thousands, made anew for
-// every workbook otherwise). They hold no value between readings.
-thread_local std::vector<CellValue> spareRowCells;
-
-} // namespace
-
 struct Workbook::Data {
     Data() = default;
     Data(const Data &) = delete;
@@ -562,10 +553,6 @@ struct Workbook::Data {
     // One parser serves every part read, reset in between (see parsePart).
     XML_Parser parser = nullptr;
     bool parserInUse = false;
-    // The cells of the row being read, kept from one reading of the sheet to the next.
-    std::vector<CellValue> rowCells;
-    bool rowCellsInUse = false;
-    QByteArray bytes; // the archive opened in memory
     quint64 inflated = 0;
     QVector<QString> sharedStrings;
     QVector<quint8> formatClasses;
@@ -585,12 +572,8 @@ struct Workbook::Data {
     enum class PartResult { Read, Missing, Failed };
     PartResult parsePart(const QString &partName, XmlHandler &handler);
     zip_int64_t locate(const QString &partName) const;
-    // structure: an open workbook's data to take the structure, styles and
-    // shared strings from instead of reading them; null to read them.
-    bool readArchive(const Data *structure);
+    bool readArchive();
     bool readStructure();
-    bool takeStructure(const Data &from);
-    bool activeSheetFound();
 };
 
 zip_int64_t Workbook::Data::locate(const QString &partName) const
@@ -745,8 +728,10 @@ bool Workbook::Data::readStructure()
         sheet.worksheet = typeIs(rel->type, "worksheet");
     }
     active = book.activeTab < sheets.size() ? book.activeTab : 0;
-    if (!activeSheetFound())
-        return false;
+    const SheetEntry &activeEntry = sheets.at(active);
+    if (activeEntry.worksheet && locate(activeEntry.part) < 0)
+        return fail(WorkbookErrorCannotOpen,
+                    damaged(QStringLiteral("the sheet \"%1\" is missing").arg(activeEntry.name)));
 
     // Shared texts and cell formats belong to the whole workbook, not to one
     // sheet: what all the other parts of the archive hold bounds the records
@@ -779,25 +764,6 @@ bool Workbook::Data::readStructure()
             return false;
         sharedStrings = std::move(strings.strings);
     }
-    return true;
-}
-
-bool Workbook::Data::takeStructure(const Data &from)
-{
-    sharedStrings = from.sharedStrings;
-    formatClasses = from.formatClasses;
-    date1904 = from.date1904;
-    sheets = from.sheets;
-    active = from.active;
-    return activeSheetFound();
-}
-
-bool Workbook::Data::activeSheetFound()
-{
-    const SheetEntry &activeEntry = sheets.at(active);
-    if (activeEntry.worksheet && locate(activeEntry.part) < 0)
-        return fail(WorkbookErrorCannotOpen,
-                    damaged(QStringLiteral("the sheet \"%1\" is missing").arg(activeEntry.name)));
     return true;
 }
 
@@ -838,54 +804,14 @@ bool Workbook::open(const QString &path)
         }
     }
 
-    if (!d->readArchive(nullptr)) {
+    if (!d->readArchive()) {
         close();
         return false;
     }
     return true;
 }
 
-bool Workbook::openInMemory(const QByteArray &archive)
-{
-    return openBytes(archive, ZIP_CHECKCONS, nullptr);
-}
-
-bool Workbook::openInMemoryLike(const QByteArray &archive, const Workbook &like)
-{
-    return openBytes(archive, 0, like.isOpen() ? like.d.get() : nullptr);
-}
-
-bool Workbook::openBytes(const QByteArray &archive, int zipFlags, const Data *structure)
-{
-    close();
-    d->errorNumber = WorkbookErrorNone;
-    d->errorDescription.clear();
-
-    // The archive reads the bytes in place: they are kept (shared, not
-    // copied) until the workbook is closed.
-    d->bytes = archive;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(d->bytes.constData(), zip_uint64_t(d->bytes.size()), 0, &error);
-    if (source)
-        d->zip = zip_open_from_source(source, ZIP_RDONLY | zipFlags, &error);
-    if (!d->zip) {
-        // The archive owns its source only once it is open.
-        if (source)
-            zip_source_free(source);
-        zip_error_fini(&error);
-        d->bytes.clear();
-        return d->fail(WorkbookErrorCannotOpen, notAWorkbook());
-    }
-    zip_error_fini(&error);
-    if (!d->readArchive(structure)) {
-        close();
-        return false;
-    }
-    return true;
-}
-
-bool Workbook::Data::readArchive(const Data *structure)
+bool Workbook::Data::readArchive()
 {
     // Refuse a bomb before unpacking anything: the sizes the archive declares.
     // The bytes actually unpacked are counted as well, since a declared size
@@ -901,7 +827,7 @@ bool Workbook::Data::readArchive(const Data *structure)
                         QStringLiteral("The workbook is too large to read: it unpacks to more than 1 GiB."));
         }
     }
-    return structure ? takeStructure(*structure) : readStructure();
+    return readStructure();
 }
 
 void Workbook::close()
@@ -909,13 +835,6 @@ void Workbook::close()
     if (d->zip) {
         zip_discard(d->zip);
         d->zip = nullptr;
-    }
-    d->bytes.clear();
-    if (!d->rowCellsInUse) {
-        // The larger of the two stays for the next workbook.
-        if (d->rowCells.capacity() > spareRowCells.capacity())
-            spareRowCells.swap(d->rowCells);
-        std::vector<CellValue>().swap(d->rowCells);
     }
     d->inflated = 0;
     // Let go of the texts rather than empty them: a report table may share them.
@@ -987,17 +906,14 @@ int declaredLastRow(const char *ref)
 // Streams a worksheet's cells row by row into the caller's handler.
 class SheetHandler : public XmlHandler {
 public:
-    // cells holds no value when given, and holds none again when the handler ends.
     SheetHandler(const QVector<QString> &sharedStrings, const QVector<quint8> &formatClasses, bool date1904,
-                 const Worksheet::RowHandler &onRow, std::vector<CellValue> &cells)
+                 const Worksheet::RowHandler &onRow)
         : m_strings(sharedStrings)
         , m_classes(formatClasses)
         , m_date1904(date1904)
         , m_onRow(onRow)
-        , m_cells(cells)
     {
     }
-    ~SheetHandler() override { clearRowCells(); }
     SheetHandler(const SheetHandler &) = delete;
     SheetHandler &operator=(const SheetHandler &) = delete;
 
@@ -1323,7 +1239,8 @@ private:
     CellType m_type = CellType::Number;
     std::string m_value;
     StringCollector m_inlineText;
-    std::vector<CellValue> &m_cells;
+    // The cells of the row being read, as wide as the widest row so far.
+    std::vector<CellValue> m_cells;
 };
 
 } // namespace
@@ -1340,24 +1257,10 @@ bool Worksheet::readRows(const RowHandler &onRow, UsedRange *usedRange) const
     const SheetEntry &entry = data.sheets.at(data.active);
     if (!entry.worksheet)
         return true;
-    // The row's cells are kept for the next reading of the sheet (a wide
-    // sheet's row takes thousands); a reading inside another one (from a row
-    // handler) has cells of its own.
-    std::vector<CellValue> ownCells;
-    const bool sharedCells = !data.rowCellsInUse;
-    data.rowCellsInUse = true;
-    if (sharedCells && data.rowCells.empty())
-        data.rowCells.swap(spareRowCells);
-    const auto result = [&] {
-        SheetHandler handler(data.sharedStrings, data.formatClasses, data.date1904, onRow,
-                             sharedCells ? data.rowCells : ownCells);
-        const auto read = data.parsePart(entry.part, handler);
-        if (usedRange)
-            *usedRange = handler.range;
-        return read;
-    }();
-    if (sharedCells)
-        data.rowCellsInUse = false;
+    SheetHandler handler(data.sharedStrings, data.formatClasses, data.date1904, onRow);
+    const auto result = data.parsePart(entry.part, handler);
+    if (usedRange)
+        *usedRange = handler.range;
     if (result == Workbook::Data::PartResult::Missing)
         return data.fail(WorkbookErrorCannotOpen,
                          damaged(QStringLiteral("the sheet \"%1\" is missing").arg(entry.name)));

@@ -9,7 +9,6 @@
 // with an error number and a description; nothing is ever read past those
 // limits.
 
-#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -119,17 +118,6 @@ public:
     // shared strings. False with errorNumber()/errorDescription() set on failure.
     // The file is only read, never written.
     bool open(const QString &path);
-    // The same for an archive held in memory (the bytes are kept, not
-    // copied, while the workbook is open). A refused archive gives the same
-    // error numbers and descriptions as a refused file.
-    bool openInMemory(const QByteArray &archive);
-    // For the fuzz targets, which open thousands of archives that they made
-    // alike but for the sheet: opens such an archive without checking its
-    // consistency, and takes the structure, styles and shared strings that
-    // the open workbook `like` read instead of reading them again (its sheet
-    // must lie at the same place; only the sheet's bytes count toward the
-    // 1 GiB limit). When `like` is not open, reads the archive's own parts.
-    bool openInMemoryLike(const QByteArray &archive, const Workbook &like);
     // Releases the archive; nothing to do when none is open.
     void close();
     bool isOpen() const;
@@ -145,7 +133,6 @@ public:
 
 private:
     friend class Worksheet;
-    bool openBytes(const QByteArray &archive, int zipFlags, const Data *structure);
     std::unique_ptr<Data> d;
 };
 

@@ -262,50 +262,6 @@ private:
     mutable QString m_text;    // the line being written
 };
 
-// The totals of the first n checks written, asked for n going down by one
-// from the count of checks written, while the checks after n are taken away
-// (the cut that makes a header or trailer total fit). The totals at every
-// kStep-th count are summed once at the start; those between two of them are
-// summed again when the cut reaches them. A list of the totals at every count
-// would take as much memory again as a tenth of the checks themselves.
-class TotalsBefore {
-public:
-    explicit TotalsBefore(const QVector<CheckValues> &written)
-        : m_written(written)
-    {
-        FileTotals totals;
-        for (qsizetype i = 0; i < written.size(); ++i) {
-            if (i % kStep == 0)
-                m_steps.append(totals);
-            totals.add(written.at(i));
-        }
-    }
-
-    // The totals of the first n checks; the checks before n are still written.
-    FileTotals of(qsizetype n)
-    {
-        const qsizetype step = n / kStep;
-        if (step != m_step) {
-            m_step = step;
-            m_between.resize(0);
-            FileTotals totals = m_steps.at(step);
-            for (qsizetype i = step * kStep; i <= n; ++i) {
-                m_between.append(totals);
-                if (i < n)
-                    totals.add(m_written.at(i));
-            }
-        }
-        return m_between.at(n - step * kStep);
-    }
-
-private:
-    static constexpr qsizetype kStep = 1024;
-    const QVector<CheckValues> &m_written;
-    QVector<FileTotals> m_steps;   // [s]: the totals of the first s * kStep checks
-    qsizetype m_step = -1;         // the step m_between holds
-    QVector<FileTotals> m_between; // [i]: the totals of the first m_step * kStep + i checks
-};
-
 // One call of runWriter once the file is open and the columns are found.
 class WriterRun {
 public:
@@ -462,12 +418,19 @@ private:
     // while a total does not fit its field, the last check written is left
     // out as "Amount Too Large" (all of them, if need be). Fills header and
     // trailer with the records of the checks kept. Each check is summed
-    // about twice in all, not once for every check left out after it.
+    // once, not once for every check left out after it.
     void keepChecksThatFit(QStringList &header, QStringList &trailer)
     {
         if (recordsFit(header, trailer) || m_written.isEmpty())
             return;
-        TotalsBefore before(m_written);
+        // [n]: the totals of the first n checks written.
+        QVector<FileTotals> totalsBefore(1);
+        totalsBefore.reserve(m_written.size() + 1);
+        for (const CheckValues &check : std::as_const(m_written)) {
+            FileTotals totals = totalsBefore.last();
+            totals.add(check);
+            totalsBefore.append(totals);
+        }
         do {
             const CheckValues last = m_written.takeLast();
             m_lines.removeLast();
@@ -477,7 +440,7 @@ private:
                 m_groupEnds.removeLast();
             --m_result.exportedCount;
             refuse(last.row, amountTooLarge());
-            m_totals = before.of(m_written.size());
+            m_totals = totalsBefore.at(m_written.size());
         } while (!recordsFit(header, trailer) && !m_written.isEmpty());
     }
 

@@ -375,8 +375,11 @@ TEST(ReportImport, copiesRecordsWithErrorKeysAndSecondTitleLinesAtTheTitleRowsWi
 
 // One cell at the sheet's last column above the title row once laid 3,000
 // rows out 16,384 cells wide (1.2 GB for a 90 KB file).
-TEST(ReportImport, aStrayCellFarRightAboveTheTitlesCostsNoMemory)
+TEST(ReportImport, aStrayCellFarRightAboveTheTitlesCostsNoMemoryInAProcessOfItsOwn)
 {
+    // It measures the whole process's peak memory.
+    if (!inAProcessOfItsOwn())
+        return;
     FakeMessageSink messages;
     ReportTable table;
     resetPeakMemory();
@@ -459,8 +462,11 @@ TEST(ReportImport, aStrayCellFarRightOnACheckRowCostsNoMemory)
 // size the start: a declaration that is missing, too small, garbage or
 // claims the whole sheet gives the same table as a true one, and a false
 // claim costs no memory.
-TEST(ReportImport, readsTheSameTableWhateverTheSheetDeclaresItsSize)
+TEST(ReportImport, readsTheSameTableWhateverTheSheetDeclaresItsSizeInAProcessOfItsOwn)
 {
+    // It measures the whole process's peak memory.
+    if (!inAProcessOfItsOwn())
+        return;
     QByteArray strings;
     const QStringList titles = {"Date", "Transaction Type", "Num", "Name", "Memo", "Amount", "Clr"};
     QByteArray sheet = "<row r=\"2\">";

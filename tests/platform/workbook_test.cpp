@@ -52,30 +52,11 @@ ReadResult readOpened(Workbook &book, bool opened)
     return result;
 }
 
-// Reads the file at path, or (inMemory) its bytes as an archive in memory.
-ReadResult readWorkbook(const QString &path, bool inMemory = false)
+// Reads the file at path.
+ReadResult readWorkbook(const QString &path)
 {
     Workbook book;
-    return readOpened(book, inMemory ? book.openInMemory(readFileBytes(path)) : book.open(path));
-}
-
-// Both reads gave the same rows, cells and used range.
-void expectSameRead(const ReadResult &a, const ReadResult &b)
-{
-    EXPECT_EQ(a.opened, b.opened);
-    EXPECT_EQ(a.read, b.read);
-    EXPECT_EQ(a.sheetName, b.sheetName);
-    EXPECT_EQ(a.rows, b.rows);
-    EXPECT_EQ(a.cells.keys(), b.cells.keys());
-    for (auto it = a.cells.cbegin(); it != a.cells.cend(); ++it) {
-        const CellValue other = b.cells.value(it.key());
-        EXPECT_TRUE(it->kind == other.kind && it->number == other.number && it->text == other.text)
-            << "row " << it.key().first << ", column " << it.key().second;
-    }
-    EXPECT_EQ(a.range.firstRow, b.range.firstRow);
-    EXPECT_EQ(a.range.firstColumn, b.range.firstColumn);
-    EXPECT_EQ(a.range.lastRow, b.range.lastRow);
-    EXPECT_EQ(a.range.lastColumn, b.range.lastColumn);
+    return readOpened(book, book.open(path));
 }
 
 QString scratchFile(const QString &name)
@@ -188,9 +169,6 @@ TEST(WorkbookReader, readsEveryKindOfValueFromTheActiveSheetOfARealWorkbook)
     EXPECT_EQ(result.range.firstColumn, 2);
     EXPECT_EQ(result.range.lastRow, 7);
     EXPECT_EQ(result.range.lastColumn, 20);
-
-    // The same archive held in memory reads the same.
-    expectSameRead(readWorkbook(path, true), result);
 }
 
 TEST(WorkbookReader, readsInlineStrings)
@@ -263,44 +241,6 @@ TEST(WorkbookReader, readsHandMadeCellsOfEveryStoredForm)
     EXPECT_EQ(result.range.lastColumn, 11);
 }
 
-TEST(WorkbookReader, anArchiveOpenedLikeAnotherReadsAsIfItsOwnPartsWereRead)
-{
-    const QByteArray sharedStrings = "<si><t>Plain</t></si><si><r><t>Ri</t></r><r><t>ch</t></r></si>";
-    Workbook like;
-    ASSERT_TRUE(like.openInMemory(zipArchiveBytes(handMadeWorkbook(QByteArray(), sharedStrings, true), true)));
-    const QList<QByteArray> sheets = {
-        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" s=\"1\"><v>45306.5</v></c>"
-        "<c r=\"C1\" s=\"3\"><v>12.345678</v></c><c r=\"D1\" s=\"4\"><v>2</v></c></row>"
-        "<row r=\"3\"><c r=\"XFD3\" t=\"inlineStr\"><is><t>far</t></is></c></row>",
-        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>2</v></c></row>", // no such shared text
-        "<row r=\"1\"><c r=\"A1\"><v>1</v></c>",               // cut short
-    };
-    for (const QByteArray &sheet : sheets) {
-        SCOPED_TRACE(sheet.toStdString());
-        const QByteArray archive = zipArchiveBytes(handMadeWorkbook(sheet, sharedStrings, true), true);
-        Workbook own;
-        const ReadResult expected = readOpened(own, own.openInMemory(archive));
-        Workbook alike;
-        const ReadResult got = readOpened(alike, alike.openInMemoryLike(archive, like));
-        expectSameRead(got, expected);
-        EXPECT_EQ(got.errorNumber, expected.errorNumber);
-        EXPECT_EQ(got.errorDescription, expected.errorDescription);
-    }
-    // Its own sheet missing, the archive is refused as one read in full.
-    ArchiveEntries withoutSheet = handMadeWorkbook(QByteArray(), sharedStrings, true);
-    withoutSheet.removeIf([](const auto &entry) { return entry.first == handMadeSheetPart(); });
-    Workbook alike;
-    EXPECT_FALSE(alike.openInMemoryLike(zipArchiveBytes(withoutSheet, true), like));
-    EXPECT_EQ(alike.errorNumber(), 1004);
-    EXPECT_TRUE(alike.errorDescription().contains(QLatin1String("is missing")));
-    // Like a workbook that is not open, it reads its own parts.
-    Workbook closed;
-    const QByteArray date1900 = zipArchiveBytes(handMadeWorkbook(sheets.first(), sharedStrings), true);
-    Workbook own;
-    const ReadResult expected = readOpened(own, own.openInMemory(date1900));
-    expectSameRead(readOpened(alike, alike.openInMemoryLike(date1900, closed)), expected);
-}
-
 TEST(WorkbookReader, aRowHoldsNoCellLeftFromAnEarlierReadingOrWorkbook)
 {
     const QByteArray wide = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c><c r=\"B1\"><v>2</v></c>"
@@ -312,13 +252,17 @@ TEST(WorkbookReader, aRowHoldsNoCellLeftFromAnEarlierReadingOrWorkbook)
         for (auto it = result.cells.cbegin(); it != result.cells.cend(); ++it)
             EXPECT_EQ(it->isEmpty(), !set.contains(it.key())) << it.key().first << ", " << it.key().second;
     };
+    const QString widePath = scratchFile(QStringLiteral("wide.xlsx"));
+    const QString narrowPath = scratchFile(QStringLiteral("narrow.xlsx"));
+    ASSERT_TRUE(writeZipArchive(widePath, handMadeWorkbook(wide), true));
+    ASSERT_TRUE(writeZipArchive(narrowPath, handMadeWorkbook(narrow), true));
     Workbook first;
-    ASSERT_TRUE(first.openInMemory(zipArchiveBytes(handMadeWorkbook(wide), true)));
+    ASSERT_TRUE(first.open(widePath));
     for (int reading = 0; reading < 2; ++reading)
         expectOnly(readOpened(first, true), {{1, 1}, {1, 2}, {1, 26}, {2, 1}});
     first.close();
     Workbook second;
-    const ReadResult result = readOpened(second, second.openInMemory(zipArchiveBytes(handMadeWorkbook(narrow), true)));
+    const ReadResult result = readOpened(second, second.open(narrowPath));
     expectOnly(result, {{1, 3}});
     EXPECT_EQ(result.cells.size(), 3);
 }
@@ -571,19 +515,15 @@ TEST(WorkbookReader, refusesDamagedAndHostileFilesWithAMessage)
             ASSERT_TRUE(writeFileBytes(path, c.bytes));
         else
             ASSERT_TRUE(writeZipArchive(path, c.parts));
-        // Refused the same way from the file and from memory.
-        for (const bool inMemory : {false, true}) {
-            SCOPED_TRACE(inMemory ? "in memory" : "from the file");
-            const ReadResult result = readWorkbook(path, inMemory);
-            EXPECT_FALSE(result.opened && result.read);
-            EXPECT_EQ(result.errorNumber, c.number);
-            EXPECT_TRUE(result.errorDescription.contains(QLatin1String(c.description)))
-                << result.errorDescription.toStdString();
-        }
+        const ReadResult result = readWorkbook(path);
+        EXPECT_FALSE(result.opened && result.read);
+        EXPECT_EQ(result.errorNumber, c.number);
+        EXPECT_TRUE(result.errorDescription.contains(QLatin1String(c.description)))
+            << result.errorDescription.toStdString();
     }
-    Workbook nothing;
-    EXPECT_FALSE(nothing.openInMemory(QByteArray()));
-    EXPECT_EQ(nothing.errorNumber(), 1004);
+    const QString empty = scratchFile(QStringLiteral("empty.xlsx"));
+    ASSERT_TRUE(writeFileBytes(empty, QByteArray()));
+    EXPECT_EQ(readWorkbook(empty).errorNumber, 1004);
 
     const ReadResult missing = readWorkbook(scratchFile(QStringLiteral("no such file.xlsx")));
     EXPECT_FALSE(missing.opened);
@@ -642,8 +582,11 @@ TEST(WorkbookReader, countsTheCellsPresentNotTheAreaTheySpan)
 // sheets: a small file claiming millions of them is refused before they cost
 // memory, and a workbook whose sheets do use thousands is read, whichever of
 // its sheets is active.
-TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetsCanUse)
+TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetsCanUseInAProcessOfItsOwn)
 {
+    // It measures the whole process's peak memory.
+    if (!inAProcessOfItsOwn())
+        return;
     QByteArray usedCells;
     QByteArray usedStrings;
     for (int i = 0; i < 6000; ++i) {

@@ -9,7 +9,8 @@
 
 class QCoreApplication;
 
-// A folder that exists for the whole test program and is removed at its end.
+// The running test's own folder (outside a test, the program's), which
+// exists until the test program ends and is removed then.
 QString testScratchDir();
 
 // Reads a whole file as bytes ("" when it cannot be read).
@@ -26,6 +27,21 @@ QString fuzzSeedPath(const QString &relative);
 // does not say).
 void resetPeakMemory();
 qint64 peakMemoryBytes();
+
+// Every test starts from a fresh state: its own scratch folder, config
+// folder, home, Documents and temporary folder (XDG_CONFIG_HOME, HOME,
+// XDG_DOCUMENTS_DIR, TMPDIR), no settings file
+// contents kept from before, and the platform's services as a program starts
+// with them (settings store, clock, message sink, file dialogs, desktop,
+// regional profile). The state of a layer above the platform is put back by
+// the function its test support registers here (tests/support/state).
+void addTestStateReset(void (*reset)());
+
+// For a test that measures the whole process (its peak memory), named so:
+// true in a process that runs this test alone; otherwise runs the test alone
+// in a child process of this program, fails the test when the child fails,
+// and returns false (the test then returns).
+bool inAProcessOfItsOwn();
 
 // The body of a test program's main: gives the program its private folders
 // and environment, makes its application object (after the environment is

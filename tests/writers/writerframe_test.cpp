@@ -415,8 +415,7 @@ TEST_F(WriterFrame, RecordsKeptForTheHeaderComeOutAsBuiltWhateverTheirCharacters
 TEST_F(WriterFrame, TheTrailerCutKeepsTheTotalsOfExactlyTheChecksLeft)
 {
     // 2,100 checks of 1 to 7 cents; a trailer that takes at most limit of
-    // them, with their count and total. Limits at, beside and between the
-    // counts the cut keeps the totals of.
+    // them, with their count and total: one check cut, many, all.
     QVector<CheckLine> lines;
     QVector<qint64> totalBefore{0}; // [n]: the cents of the first n checks
     for (int i = 0; i < 2100; ++i) {

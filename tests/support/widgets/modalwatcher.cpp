@@ -3,10 +3,26 @@
 #include <QApplication>
 #include <QTimer>
 
+namespace {
+
+// The watchers waiting; owned by the application, so that a watcher whose
+// dialog never came goes with it.
+QObject *watchers()
+{
+    static QObject *const owner = new QObject(QCoreApplication::instance());
+    return owner;
+}
+
+} // namespace
+
+void dropModalWatchers()
+{
+    qDeleteAll(watchers()->findChildren<QTimer *>(Qt::FindDirectChildrenOnly));
+}
+
 void whenModalShown(std::function<void(QWidget *dialog)> action)
 {
-    // Owned by the application, so that a watcher whose dialog never came goes with it.
-    auto *timer = new QTimer(QCoreApplication::instance());
+    auto *timer = new QTimer(watchers());
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, action = std::move(action)] {
         QWidget *dialog = QApplication::activeModalWidget();

@@ -9,3 +9,7 @@
 
 // Runs action on the next modal dialog that is shown (within a few seconds).
 void whenModalShown(std::function<void(QWidget *dialog)> action);
+
+// Drops every watcher whose dialog has not come yet, so that none of an
+// earlier test acts on the dialog of the next one.
+void dropModalWatchers();
