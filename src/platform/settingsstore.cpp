@@ -3,6 +3,7 @@
 #include "platform/inifile.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,36 +116,34 @@ FileRead readOnce(const QString &path, QByteArray &bytes, FileStamp &stamp)
 // Reads the whole file at path. whole tells whether bytes look like a file
 // written whole; bytes that do not, or a file that changed while it was
 // read, may be a file that another program is rewriting in place: it is
-// read again after a pause. Bytes that do not look whole are taken only
-// when unchanged over three reads (a file edited by hand), unless strict.
+// read again after a pause. Bytes that do not look whole are taken only from
+// a file left unchanged for a second (one edited by hand), unless strict.
 FileRead readWhole(const QString &path, QByteArray &bytes, FileStamp &stamp, bool (*whole)(QByteArrayView),
                    bool strict)
 {
-    constexpr int kReads = 6;
+    constexpr qint64 kSettledNs = 1000000000;
     constexpr int kPauseMs = 10;
-    QByteArray previous;
-    int unchanged = 0;
+    constexpr int kReads = 150;
     for (int attempt = 0; attempt < kReads; ++attempt) {
         if (attempt > 0)
             QThread::msleep(kPauseMs);
         const FileRead read = readOnce(path, bytes, stamp);
         if (read == FileRead::Absent)
             return read;
-        if (read == FileRead::Failed) {
-            unchanged = 0;
+        if (read == FileRead::Failed)
             continue;
-        }
         if (whole(bytes))
             return FileRead::Read;
-        unchanged = attempt > 0 && bytes == previous ? unchanged + 1 : 0;
-        if (!strict && unchanged == 2)
+        if (!strict && QDateTime::currentMSecsSinceEpoch() * 1000000 - stamp.modified >= kSettledNs)
             return FileRead::Read;
-        previous = bytes;
+        if (strict && attempt >= 5)
+            break;
     }
     return FileRead::Failed;
 }
 
-// A settings file as QSettings and the store write it ends with a line break.
+// A settings file as QSettings and the store write it ends with a line break
+// (the store removes a file left without keys).
 bool iniLooksWhole(QByteArrayView bytes)
 {
     return bytes.endsWith('\n');
