@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -411,6 +412,21 @@ struct Edit {
         }
         return storedApart(appName, contents, section, key, value);
     }
+    // Moves every value kept apart still in the settings file (written there
+    // by an earlier build) to its own file; false when one cannot be read.
+    bool moveApartValues()
+    {
+        for (const QString &name : contents.keys()) {
+            QString section;
+            QString key;
+            if (!splitFullKey(name, section, key) || !isApart(section, key))
+                continue;
+            std::optional<QString> value;
+            if (!currentApart(section, key, value) || !setApart(section, key, value))
+                return false;
+        }
+        return true;
+    }
     // Sets (or, with no value, deletes) a key kept apart; it leaves the
     // settings file. False when its file cannot be read.
     bool setApart(const QString &section, const QString &key, const std::optional<QString> &value)
@@ -478,7 +494,7 @@ bool commit(const QString &appName, const std::function<bool(Edit &)> &apply)
     if (!refresh(path, kept))
         return false;
     Edit edit{appName, kept.contents, {}, false};
-    if (!apply(edit))
+    if (!apply(edit) || !edit.moveApartValues())
         return false;
     if (!edit.contentsChanged && edit.apart.isEmpty())
         return true;
@@ -533,29 +549,21 @@ bool commit(const QString &appName, const std::function<bool(Edit &)> &apply)
 }
 
 // Moves the values kept apart found in the settings file of appName to
-// their own files, once for each contents of that file.
+// their own files (every commit does), once for each contents of that file.
 void moveApartValues(const QString &appName, KeptFile &kept)
 {
     if (!g_apart.keptApart || kept.moveTried == kept.stamp)
         return;
     kept.moveTried = kept.stamp;
-    QList<std::pair<QString, QString>> found; // section, key
-    for (const QString &name : kept.contents.keys()) {
+    const QStringList names = kept.contents.keys();
+    const bool found = std::any_of(names.cbegin(), names.cend(), [](const QString &name) {
         QString section;
         QString key;
-        if (splitFullKey(name, section, key) && isApart(section, key))
-            found.append({section, key});
-    }
-    if (found.isEmpty())
-        return;
-    commit(appName, [&](Edit &edit) {
-        for (const auto &[section, key] : std::as_const(found)) {
-            std::optional<QString> value;
-            if (!edit.currentApart(section, key, value) || !edit.setApart(section, key, value))
-                return false;
-        }
-        return true;
+        return splitFullKey(name, section, key) && isApart(section, key);
     });
+    if (!found)
+        return;
+    commit(appName, [](Edit &) { return true; });
     KeptFile &now = keptFiles()[settingsFilePath(appName)];
     now.moveTried = now.stamp;
 }

@@ -429,6 +429,10 @@ TEST(IniSettingsStore, MovesAValueOfTheRuleFoundInTheSettingsFileToItsOwnFileOnc
     forgetSettingsFiles();
     IniSettingsStore store;
     ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("Old history"), QStringLiteral("8,")));
+    // (That commit moved the other history, the settings file being as the
+    // failed move left it.)
+    EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QStringLiteral("1,2,"));
+    ASSERT_TRUE(QFile::remove(apartValuePath(kApp, kPrefsSection, QStringLiteral("Main history"))));
     ASSERT_TRUE(writeFileBytes(path, earlier));
     EXPECT_EQ(storedText(store, QStringLiteral("batchNum")), QStringLiteral("7"));
     EXPECT_EQ(readFileBytes(path), QByteArray("[Prefs]\nbatchNum=7\n"));
