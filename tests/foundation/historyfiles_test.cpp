@@ -91,8 +91,9 @@ TEST(HistoryFiles, AStoreOfAnEarlierBuildMovesItsHistoriesAndKeepsEveryValueAndT
         QDir(historiesFolder()).removeRecursively();
         QFile::remove(historiesFolder());
         ASSERT_TRUE(writeFileBytes(path, earlier));
-        if (moveFails)
+        if (moveFails) {
             ASSERT_TRUE(writeFileBytes(historiesFolder(), "in the way"));
+        }
 
         for (const SettingPair &pair : pairs)
             EXPECT_EQ(getPref(pair.key, "<absent>").toText(), pair.value) << pair.key.toStdString();
