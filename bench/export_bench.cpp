@@ -444,7 +444,25 @@ struct StoreFigures {
     Timing startFull;
     Spread startFreshProcess;
     Spread startFullProcess;
+    Timing booksFresh;
+    Timing booksFull;
 };
+
+// The books an export stores with the window's values in one commit: the
+// account's history with this run's new entries (three quarters of the
+// report's checks) in front of the stored one, the next batch number and the
+// count of exports.
+bool commitTheBooks(int records, const QString &storedHistory)
+{
+    QString added;
+    for (int i = 0; i < records * 3 / 4; ++i)
+        added += QStringLiteral("%1|007|01/05/2024|Payee %2,").arg(20000 + i).arg(i % 97);
+    return savePrefs({{Setting::savedAccts.key(), QStringList(kOtherAccounts + QStringList{kAccount}).join(u'|')},
+                      {Setting::fileName.key(kAccount), QStringLiteral("/tmp/bank.txt")},
+                      {Setting::exportedTransactions.key(kAccount), added + storedHistory},
+                      {Setting::batchNum.key(kAccount), QStringLiteral("7")},
+                      {Setting::exportCount.key(), QStringLiteral("1")}});
+}
 
 // A settings file of the store with three accounts' histories of records
 // entries each.
@@ -485,6 +503,14 @@ bool measureStore(int records, int runs, const QString &folder, const QString &p
                       [&] { return importSettings(emptyFile) == QLatin1String("OK"); })
             || !timeRuns(1, store.importFull, freshStore,
                          [&] { return importSettings(fullFile) == QLatin1String("OK"); }))
+            return false;
+    }
+    const QString stored = priorHistory(records);
+    for (int i = 0; i < runs; ++i) {
+        if (!timeRuns(1, store.booksFresh, freshStore, [&] { return commitTheBooks(records, QString()); })
+            || !timeRuns(
+                1, store.booksFull, [&] { return storeAccounts(records); },
+                [&] { return commitTheBooks(records, stored); }))
             return false;
     }
     for (int i = 0; i < runs; ++i) {
@@ -631,6 +657,8 @@ int main(int argc, char **argv)
     };
     storeLine("settings-file import, no history", store.importEmpty);
     storeLine("settings-file import, the histories", store.importFull);
+    storeLine("books commit of an export, fresh store", store.booksFresh);
+    storeLine("books commit of an export, histories", store.booksFull);
     storeLine("start-up (window and Form_Load), fresh", store.startFresh);
     storeLine("start-up (window and Form_Load), histories", store.startFull);
     std::printf("  %-40s %8.1f %8.1f\n", "whole start-up process, fresh", store.startFreshProcess.min(),
@@ -682,6 +710,10 @@ int main(int argc, char **argv)
     const double startRatioWall = store.startFull.wall.median() / store.startFresh.wall.median();
     std::printf("  %-22s at most 1.5 x a fresh start:       %5.2f (wall median %5.2f)  %s\n", "start-up", startRatio,
                 startRatioWall, verdict(startRatio <= 1.5 && startRatioWall <= 1.5));
+    const double booksRatio = store.booksFull.cpu.min() / store.booksFresh.cpu.min();
+    const double booksRatioWall = store.booksFull.wall.median() / store.booksFresh.wall.median();
+    std::printf("  %-22s at most 2 x a fresh store's:       %5.2f (wall median %5.2f)  %s\n", "books commit",
+                booksRatio, booksRatioWall, verdict(booksRatio <= 2 && booksRatioWall <= 2));
     printCheckPrint(checkPrint);
     return 0;
 }

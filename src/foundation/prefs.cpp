@@ -1,6 +1,7 @@
 #include "foundation/prefs.h"
 
 #include "foundation/productinfo.h"
+#include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
 #include "platform/regionalprofile.h"
 
@@ -81,6 +82,10 @@ std::ostream &operator<<(std::ostream &out, const PrefValue &value)
 }
 
 namespace {
+
+// The program's store keeps the settings that the table marks so in files of
+// their own (set before the first use of any store).
+[[maybe_unused]] const bool g_ownFilesSet = (setApartValues({isKeptInOwnFile, mergeOwnFileValues}), true);
 
 // The values of the open batch, in the order first saved, and where each key
 // stands in it; none when no batch is open.

@@ -1,5 +1,7 @@
 #include "foundation/settingskeys.h"
 
+#include "foundation/exporthistory.h"
+
 QString SettingKey::key() const
 {
     Q_ASSERT(scope == SettingScope::Global || scope == SettingScope::Shared);
@@ -69,6 +71,25 @@ std::span<const SettingKey *const> allSettingKeys()
         &Setting::OptionFixed,
     };
     return all;
+}
+
+bool isKeptInOwnFile(const QString &section, const QString &key)
+{
+    if (section != kPrefsSection)
+        return false;
+    for (const SettingKey *setting : allSettingKeys()) {
+        // Only per-account settings are kept so: the account's name and the key.
+        if (setting->storage == SettingStorage::OwnFile && key.endsWith(QLatin1String(setting->name)))
+            return true;
+    }
+    return false;
+}
+
+QString mergeOwnFileValues(const QString &fromSettingsFile, const QString &fromOwnFile)
+{
+    // The export history is the one setting kept so; a value an earlier
+    // build stored in the settings file is the newer one.
+    return ExportHistory::mergedText(fromSettingsFile, fromOwnFile);
 }
 
 PrefValue getSetting(const SettingKey &setting)

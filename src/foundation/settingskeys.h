@@ -28,10 +28,16 @@
 
 enum class SettingScope { Global, Account, CustomFormat, FormatMarker, Shared };
 
+// Where the store keeps a setting's value: in the settings file, or (data
+// rather than a setting, such as an account's export history) in a file of
+// its own beside it. Both are read and written through the same key.
+enum class SettingStorage { SettingsFile, OwnFile };
+
 struct SettingKey {
     const char *name; // the key text (ASCII), unchanged byte for byte
     SettingScope scope;
     const char *defaultText; // what a reader gets for an absent key
+    SettingStorage storage = SettingStorage::SettingsFile;
 
     // The key name alone, whatever the scope (a control that shows the value
     // bears this name).
@@ -106,7 +112,8 @@ struct Setting {
 
     // ---- Per account: the books of the exports ----
     // The export history (entries separated by commas, newest first).
-    static constexpr SettingKey exportedTransactions{"exportedTransactions", SettingScope::Account, ""};
+    static constexpr SettingKey exportedTransactions{"exportedTransactions", SettingScope::Account, "",
+                                                     SettingStorage::OwnFile};
     // The batch number of the next export.
     static constexpr SettingKey batchNum{"batchNum", SettingScope::Account, "1"};
 
@@ -137,6 +144,12 @@ struct Setting {
 
 // Every entry of the table, in the order above.
 std::span<const SettingKey *const> allSettingKeys();
+
+// Whether the store keeps key (section "Prefs") in a file of its own: the key
+// of a setting whose storage is OwnFile. The rule the program's store is
+// given (setApartValues), with merge joining two texts of such a setting.
+bool isKeptInOwnFile(const QString &section, const QString &key);
+QString mergeOwnFileValues(const QString &fromSettingsFile, const QString &fromOwnFile);
 
 // ---- Reading and writing through the table (section "Prefs" of the program) ----
 

@@ -25,10 +25,9 @@
 // and afterwards stores exportedTransactions.text() (only when the bank file
 // was created) and writes the review file from runCheckList.text().
 
+#include "foundation/exporthistory.h"
 #include "intake/reporttable.h"
 
-#include <QDate>
-#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -37,92 +36,6 @@
 // The current account's includeAlphaNumericChecks option: check numbers
 // such as "A1234" count by their digits.
 extern bool alphaNumericChecksAllowed;
-
-// The export history of one account (setting exportedTransactions): entries newest
-// first, each followed by one comma. An entry is four parts joined by "|":
-// the check number (commas as blanks), the batch number zero-filled to three
-// digits, the check date as mm/dd/yyyy and the payee name (commas as blanks),
-// for instance "501|007|01/05/2024|Acme  Inc,".
-//
-// Built once per run from the stored text; answers the previously-sent test
-// from a lookup instead of searching the text, and puts new entries in front
-// without copying the text for each one.
-class ExportHistory {
-public:
-    ExportHistory() = default;
-    // The index holds views into storedText (shared, never copied; a text
-    // made with QString::fromRawData must outlive the history).
-    explicit ExportHistory(const QString &storedText);
-
-    // The history as it is stored: the stored text unchanged when no entry
-    // was added, else the added entries (newest first, each followed by a
-    // comma) in front of it, with every run of commas made one comma.
-    QString text() const;
-    // The same over another stored text: this run's added entries in front
-    // of the history as it is stored now (another copy of the program may
-    // have stored entries since this history was read).
-    QString textOver(const QString &storedText) const;
-
-    // True when key followed by "|" starts an entry: key is an entry's whole
-    // first part, so "12" is not found in an entry for "112" or "120". key is
-    // in its stored form (commas as blanks). Exact and case-sensitive.
-    bool contains(const QString &key) const;
-    // True when an entry for check number key is the entry of a void: key
-    // and "|" start it, and after them come exactly the batch, the date, the
-    // payee and "VOID" (see makeVoidHistoryEntry); a check number holding
-    // "|" is found as well.
-    bool containsVoid(const QString &key) const;
-    // True when an entry for check number key (as contains finds it) is not
-    // the entry of a void: what keeps an issued check from being sent twice.
-    // A number sent only as a void does not hide a later issue of it.
-    bool containsNonVoid(const QString &key) const;
-
-    // isCheckIncluded adds; writers take a check back with withdrawCheck.
-    // add puts entry in front of the history for the check of report row row
-    // (a row from 0 on); withdraw takes back the entry added for row in this
-    // run (entries of the stored text stay).
-    void add(int row, QStringView entry);
-    void withdraw(int row);
-    // Room for up to entries added entries (one per report row at most), so
-    // that the lists and the index do not grow entry by entry.
-    void reserveAdded(qsizetype entries);
-
-private:
-    // One indexed entry: a view of its whole text (into the stored text or
-    // into an added entry) and the entry indexed before it under the same
-    // first part (-1 for none).
-    struct Indexed {
-        QStringView entry;
-        qsizetype sameFirstPart;
-    };
-    // The added entry of a row: where it stands in m_added (-1 for none) and
-    // in m_indexed (-1 when it has no "|" and is not indexed).
-    struct AddedAt {
-        qsizetype added = -1;
-        qsizetype indexed = -1;
-    };
-
-    // A copy of entry in the added entries' texts.
-    QStringView store(QStringView entry);
-    qsizetype index(QStringView entry);
-    void unindex(qsizetype at);
-    // The rest after the first "|" of every indexed entry whose first part is
-    // key's, until check says true; whether it did.
-    template <typename Check> bool anyWithFirstPart(QStringView firstPart, Check check) const;
-
-    // The texts the views point into: the stored text, and blocks that hold
-    // the added entries one after the other. Neither is ever changed in
-    // place where a view points: a block only grows into the room it was
-    // made with, and never while it is shared with a copy of the history.
-    QString m_storedText;
-    QList<QString> m_blocks;
-    QVector<QStringView> m_added;  // oldest first; empty once withdrawn
-    QVector<AddedAt> m_addedByRow; // by report row
-    qsizetype m_liveAdded = 0;
-    QVector<Indexed> m_indexed;
-    // First part of an entry -> the last entry indexed with it.
-    QHash<QStringView, qsizetype> m_lastByFirstPart;
-};
 
 // The sent list of one export run ("runCheckList"): "," and the check number
 // for every accepted check, "," "Prior:" and the check number for every check
@@ -181,20 +94,6 @@ private:
 // trace and is offered again next time. Harmless for a row that was not
 // accepted.
 void withdrawCheck(int row, ExportHistory &exportedTransactions, RunCheckList &runCheckList);
-
-// One history entry: the four parts joined by "|" (see ExportHistory). A "|"
-// in the payee name becomes a blank, so that the parts stay apart.
-QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate, const QString &nameCell);
-// The entry of a void sent to the bank: the four parts and a fifth, "VOID"
-// ("101|008|07/10/2026|Acme Supply|VOID"). A void is previously sent only
-// when such an entry stands for its number: the entry its issued check left
-// does not hide it, so the bank hears of the void once.
-QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
-                             const QString &nameCell);
-
-// The check number as the history holds it: the cell unchanged, every comma a
-// blank.
-QString historyKey(const QString &checkNumberCell);
 
 // Decides whether report row row is a check that goes into the bank file.
 //

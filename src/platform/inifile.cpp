@@ -11,13 +11,9 @@
 #include <QStringEncoder>
 #include <QStringList>
 
-#include <bit>
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -26,15 +22,6 @@ namespace {
 // The index of the first of the bytes Cs in data[i, n), or n.
 template <char... Cs> qsizetype findFirstOf(const char *data, qsizetype i, qsizetype n)
 {
-#if defined(__SSE2__)
-    for (; i + 16 <= n; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        __m128i hits = _mm_setzero_si128();
-        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, _mm_set1_epi8(Cs)))), ...);
-        if (const int mask = _mm_movemask_epi8(hits))
-            return i + std::countr_zero(unsigned(mask));
-    }
-#endif
     for (; i < n; ++i) {
         const char c = data[i];
         if (((c == Cs) || ...))
@@ -49,12 +36,6 @@ bool holdsHighByte(QByteArrayView bytes)
     const char *const d = bytes.data();
     const qsizetype n = bytes.size();
     qsizetype i = 0;
-#if defined(__SSE2__)
-    for (; i + 16 <= n; i += 16) {
-        if (_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i))))
-            return true;
-    }
-#endif
     for (; i < n; ++i) {
         if (static_cast<unsigned char>(d[i]) >= 0x80)
             return true;
@@ -459,30 +440,15 @@ QVariant valueOfBytes(QByteArrayView bytes)
 
 } // namespace
 
-// Bytes filled in place through a cursor: written to a device a part at a
-// time through a buffer of a fixed size, or, without a device, kept whole.
+// Bytes filled in place through a cursor, kept whole.
 class ByteSink {
 public:
-    static constexpr qsizetype kPart = 256 * 1024;
-
-    explicit ByteSink(QIODevice *device)
-        : m_device(device)
-    {
-        m_bytes.resize(4096);
-    }
+    ByteSink() { m_bytes.resize(4096); }
 
     char *room(qsizetype n)
     {
-        if (m_bytes.size() - m_size < n) {
-            // With a device, the buffer grows to its full size only for a
-            // large file.
-            if (m_device && m_bytes.size() >= kPart)
-                flush();
-            if (m_bytes.size() - m_size < n) {
-                const qsizetype doubled = m_bytes.size() * 2;
-                m_bytes.resize(std::max(m_size + n, m_device ? std::min(doubled, kPart) : doubled));
-            }
-        }
+        if (m_bytes.size() - m_size < n)
+            m_bytes.resize(std::max(m_size + n, m_bytes.size() * 2));
         return m_bytes.data() + m_size;
     }
     void setEnd(const char *end) { m_size = end - m_bytes.constData(); }
@@ -493,12 +459,8 @@ public:
     }
     void put(QByteArrayView bytes)
     {
-        for (qsizetype done = 0; done < bytes.size();) {
-            const qsizetype part = std::min(bytes.size() - done, kPart);
-            std::memcpy(room(part), bytes.data() + done, size_t(part));
-            m_size += part;
-            done += part;
-        }
+        std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
+        m_size += bytes.size();
     }
     // "\x" and the hex digits of c, lower case, without leading zeros.
     void putHexEscape(char16_t c)
@@ -513,13 +475,7 @@ public:
             *p++ = "0123456789abcdef"[(c >> shift) & 0xF];
         setEnd(p);
     }
-    // Writes what is left to the device; false when any write fell short.
-    bool finish()
-    {
-        flush();
-        return !m_failed;
-    }
-    // Without a device: every byte put.
+    // Every byte put.
     QByteArray take()
     {
         m_bytes.truncate(m_size);
@@ -528,17 +484,8 @@ public:
     }
 
 private:
-    void flush()
-    {
-        if (m_size > 0 && !m_failed)
-            m_failed = m_device->write(m_bytes.constData(), m_size) != m_size;
-        m_size = 0;
-    }
-
     QByteArray m_bytes;
     qsizetype m_size = 0;
-    QIODevice *m_device;
-    bool m_failed = false;
 };
 
 namespace {
@@ -601,16 +548,6 @@ bool holdsQuoting(QStringView text)
     const char16_t *const chars = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = 0;
-#if defined(__SSE2__)
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + i));
-        const __m128i hits = _mm_or_si128(
-            _mm_cmpeq_epi16(chunk, _mm_set1_epi16(';')),
-            _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16(',')), _mm_cmpeq_epi16(chunk, _mm_set1_epi16('='))));
-        if (_mm_movemask_epi8(hits))
-            return true;
-    }
-#endif
     for (; i < n; ++i) {
         if (chars[i] == u';' || chars[i] == u',' || chars[i] == u'=')
             return true;
@@ -624,33 +561,6 @@ bool holdsQuoting(QStringView text)
 // text[i, that index) holds anything from 0x80.
 qsizetype findEscaped(const char16_t *text, qsizetype i, qsizetype n, bool binary, bool &wide)
 {
-#if defined(__SSE2__)
-    // Unsigned 16-bit comparisons made signed by flipping the top bit.
-    const __m128i flip = _mm_set1_epi16(short(0x8000));
-    const __m128i belowBlank = _mm_set1_epi16(short(0x20 ^ 0x8000));
-    const __m128i aboveTilde = _mm_set1_epi16(short(0x7E ^ 0x8000));
-    __m128i bits = _mm_setzero_si128();
-    for (; i + 8 <= n; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
-        const __m128i flipped = _mm_xor_si128(chunk, flip);
-        __m128i escaped = _mm_or_si128(
-            _mm_cmplt_epi16(flipped, belowBlank),
-            _mm_or_si128(_mm_cmpeq_epi16(chunk, _mm_set1_epi16('"')), _mm_cmpeq_epi16(chunk, _mm_set1_epi16('\\'))));
-        if (binary) {
-            escaped = _mm_or_si128(escaped, _mm_cmpgt_epi16(flipped, aboveTilde));
-        } else {
-            const __m128i surrogate
-                = _mm_cmpeq_epi16(_mm_and_si128(chunk, _mm_set1_epi16(short(0xF800))), _mm_set1_epi16(short(0xD800)));
-            escaped = _mm_or_si128(escaped, surrogate);
-        }
-        if (_mm_movemask_epi8(escaped))
-            break;
-        bits = _mm_or_si128(bits, chunk);
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(bits, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128()))
-        != 0xFFFF)
-        wide = true;
-#endif
     for (; i < n; ++i) {
         const char16_t c = text[i];
         if (c < 0x20 || c == u'"' || c == u'\\' || (binary ? c >= 0x7F : QChar::isSurrogate(c)))
@@ -702,14 +612,10 @@ void putText(ByteSink &out, QStringView text)
                 for (const QChar c : text.sliced(i, j - i))
                     out.put(char(c.unicode()));
             } else {
-                // A part at a time, so that a device's buffer takes it; plain
-                // ASCII takes a byte a character.
-                for (qsizetype from = i; from < j;) {
-                    const QStringView part = text.sliced(from, std::min(j - from, ByteSink::kPart / 4));
-                    const qsizetype room = wide ? utf8.requiredSpace(part.size()) : part.size();
-                    out.setEnd(utf8.appendToBuffer(out.room(room), part));
-                    from += part.size();
-                }
+                // Plain ASCII takes a byte a character.
+                const QStringView part = text.sliced(i, j - i);
+                const qsizetype room = wide ? utf8.requiredSpace(part.size()) : part.size();
+                out.setEnd(utf8.appendToBuffer(out.room(room), part));
                 encoded = true;
             }
             i = j;
@@ -848,56 +754,12 @@ void putValue(ByteSink &out, const QVariant &value)
     putText(out, textOfVariant(value));
 }
 
-// Whether the bytes of a value read from a file are those that would be
-// written for it: plain ASCII text without escapes, quoted exactly when it
-// holds ';', ',' or '=' or starts or ends with a blank. Anything else is
-// decoded and written anew.
-bool isWrittenAsRead(QByteArrayView raw)
-{
-    const bool quoted = raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
-    const QByteArrayView text = quoted ? raw.sliced(1, raw.size() - 2) : raw;
-    if (text.startsWith('@'))
-        return false;
-    const char *d = text.data();
-    const qsizetype n = text.size();
-    bool quoting = n > 0 && (d[0] == ' ' || d[n - 1] == ' ');
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    __m128i needsQuotes = _mm_setzero_si128();
-    for (; i + 16 <= n; i += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        // Signed bytes: below a blank are the control characters and every
-        // byte from 0x80.
-        const __m128i bad = _mm_or_si128(
-            _mm_cmplt_epi8(chunk, _mm_set1_epi8(' ')),
-            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
-        if (_mm_movemask_epi8(bad))
-            return false;
-        needsQuotes = _mm_or_si128(needsQuotes,
-                                   _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(';')),
-                                                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8(',')),
-                                                             _mm_cmpeq_epi8(chunk, _mm_set1_epi8('=')))));
-    }
-    if (_mm_movemask_epi8(needsQuotes))
-        quoting = true;
-#endif
-    for (; i < n; ++i) {
-        const auto c = static_cast<unsigned char>(d[i]);
-        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\')
-            return false;
-        if (c == ';' || c == ',' || c == '=')
-            quoting = true;
-    }
-    return quoting == quoted;
-}
-
 } // namespace
 
 void IniFile::parse(const QByteArray &bytes)
 {
     m_entries.clear();
-    m_data = bytes;
-    const QByteArrayView data(m_data);
+    const QByteArrayView data(bytes);
     qsizetype pos = 0;
     qsizetype start = 0;
     qsizetype length = 0;
@@ -914,7 +776,7 @@ void IniFile::parse(const QByteArray &bytes)
     // The keys of each section in the order read; the sections are then
     // taken in the order of their names, as QSettings takes them, which
     // tells which of two lines wins when both give one key.
-    std::map<QString, std::vector<std::pair<QString, Entry>>> sections;
+    std::map<QString, std::vector<std::pair<QString, QVariant>>> sections;
     QString section;
     auto *keys = &sections[section];
     while (nextIniLine(data, pos, start, length, eq)) {
@@ -939,7 +801,7 @@ void IniFile::parse(const QByteArray &bytes)
         if (eq < 0)
             continue; // neither a key nor a comment: QSettings skips it
         keys->emplace_back(section + keyOfBytes(data.sliced(start, eq - start).trimmed()),
-                           Entry{std::nullopt, eq + 1, start + length - eq - 1});
+                           valueOfBytes(data.sliced(eq + 1, start + length - eq - 1)));
     }
     for (auto &[name, entries] : sections) {
         for (auto &[key, entry] : entries)
@@ -949,16 +811,9 @@ void IniFile::parse(const QByteArray &bytes)
 
 QByteArray IniFile::toBytes() const
 {
-    ByteSink out(nullptr);
+    ByteSink out;
     put(out);
     return out.take();
-}
-
-bool IniFile::write(QIODevice &device) const
-{
-    ByteSink out(&device);
-    put(out);
-    return out.finish();
 }
 
 void IniFile::put(ByteSink &out) const
@@ -969,7 +824,7 @@ void IniFile::put(ByteSink &out) const
     struct Place {
         QStringView section;
         QStringView name;
-        const Entry *entry;
+        const QVariant *value;
     };
     std::vector<Place> places;
     places.reserve(m_entries.size());
@@ -1004,33 +859,20 @@ void IniFile::put(ByteSink &out) const
         }
         putKey(out, it->name);
         out.put('=');
-        const Entry &entry = *it->entry;
-        const QByteArrayView raw = QByteArrayView(m_data).sliced(entry.start, entry.length);
-        if (!entry.value && isWrittenAsRead(raw))
-            out.put(raw);
-        else
-            putValue(out, valueOf(entry));
+        putValue(out, *it->value);
         out.put('\n');
     }
-}
-
-const QVariant &IniFile::valueOf(const Entry &entry) const
-{
-    if (!entry.value)
-        entry.value = valueOfBytes(QByteArrayView(m_data).sliced(entry.start, entry.length));
-    return *entry.value;
 }
 
 const QVariant *IniFile::find(const QString &key) const
 {
     const auto it = m_entries.find(key);
-    return it == m_entries.end() ? nullptr : &valueOf(it->second);
+    return it == m_entries.end() ? nullptr : &it->second;
 }
 
 void IniFile::clear()
 {
     m_entries.clear();
-    m_data.clear();
 }
 
 QStringList IniFile::keys() const
@@ -1044,10 +886,7 @@ QStringList IniFile::keys() const
 
 IniFile::Values IniFile::values() const
 {
-    Values values;
-    for (const auto &[key, entry] : m_entries)
-        values.emplace_hint(values.end(), key, valueOf(entry));
-    return values;
+    return m_entries;
 }
 
 QString iniValueText(const QVariant &value)

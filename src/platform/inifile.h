@@ -14,21 +14,15 @@
 // this platform keeps no other order. Comments and lines QSettings skips are
 // not kept.
 //
-// Reading and writing are single passes over a buffer. A value is decoded
-// only when it is first looked up (the bytes of the file are kept until
-// then), and one never decoded is written again as the bytes it was read
-// from when they are what would be written for it anyway. Decoded, a value
-// with nothing to unescape becomes text in one conversion; the file is
-// written through one buffer of a fixed size.
+// Reading and writing are single passes over a buffer; every value is
+// decoded when the file is read.
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <map>
-#include <optional>
 
 class ByteSink;
 
@@ -36,18 +30,14 @@ class IniFile {
 public:
     using Values = std::map<QString, QVariant>;
 
-    // Replaces the contents by those of a file's bytes. Values not looked
-    // up yet are read from data later: bytes of QByteArray::fromRawData
-    // must stay as they are while the file refers to them.
+    // Replaces the contents by those of a file's bytes.
     void parse(const QByteArray &data);
     // The whole file.
     QByteArray toBytes() const;
-    // Writes the whole file a part at a time; false when a write fell short.
-    bool write(QIODevice &device) const;
 
     // The value of a key, or null.
     const QVariant *find(const QString &key) const;
-    void insert(const QString &key, const QVariant &value) { m_entries.insert_or_assign(key, Entry{value, 0, 0}); }
+    void insert(const QString &key, const QVariant &value) { m_entries.insert_or_assign(key, value); }
     // False when there was no such key.
     bool erase(const QString &key) { return m_entries.erase(key) > 0; }
     void clear();
@@ -58,17 +48,9 @@ public:
     Values values() const;
 
 private:
-    // A value, or where its bytes are in m_data until it is first looked up.
-    struct Entry {
-        mutable std::optional<QVariant> value;
-        qsizetype start;
-        qsizetype length;
-    };
-    const QVariant &valueOf(const Entry &entry) const;
     void put(ByteSink &out) const;
 
-    std::map<QString, Entry> m_entries;
-    QByteArray m_data;
+    Values m_entries;
 };
 
 // The text of a value as the settings store reports it: a list is joined

@@ -2,19 +2,23 @@
 
 #include "platform/inifile.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include <cerrno>
-#include <memory>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace {
@@ -74,10 +78,8 @@ QString settingsKeyOfName(const QString &escaped)
 namespace {
 
 // Where a file's contents were read from or written to: when the file on
-// disk still has these, the kept contents are its contents. A replaced file
-// (the store and QSettings replace it whole) has a new inode.
+// disk still has these, the kept contents are its contents.
 struct FileStamp {
-    bool exists = false;
     qint64 size = 0;
     qint64 modified = 0; // nanoseconds
     quint64 inode = 0;
@@ -86,57 +88,222 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
-std::optional<FileStamp> stampOf(const struct stat &info)
+FileStamp stampOf(const struct stat &info)
 {
-    if (!S_ISREG(info.st_mode))
-        return std::nullopt;
-    return FileStamp{true, qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+    return FileStamp{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
                      quint64(info.st_ino), quint64(info.st_dev)};
 }
 
-// The stamp of the file at path: not existing when there is none; no stamp
-// when something else is there or it cannot be looked at.
-std::optional<FileStamp> stampOf(const QString &path)
+enum class FileRead { Read, Absent, Failed };
+
+// Reads the whole file at path once; stamp is that of the file read. A file
+// that changed while it was read is a failure.
+FileRead readOnce(const QString &path, QByteArray &bytes, FileStamp &stamp)
 {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return errno == ENOENT ? std::optional<FileStamp>(FileStamp()) : std::nullopt;
-    return stampOf(info);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(path) || QFileInfo(path).isSymLink() ? FileRead::Failed : FileRead::Absent;
+    struct stat before;
+    if (::fstat(file.handle(), &before) != 0 || !S_ISREG(before.st_mode))
+        return FileRead::Failed;
+    bytes = file.readAll();
+    struct stat after;
+    if (file.error() != QFileDevice::NoError || ::fstat(file.handle(), &after) != 0)
+        return FileRead::Failed;
+    stamp = stampOf(after);
+    return stampOf(before) == stamp && bytes.size() == stamp.size ? FileRead::Read : FileRead::Failed;
 }
 
-// The bytes of a file mapped into memory (the pages the system holds for
-// it already, none copied), unmapped when the last user goes. The store
-// writes a file by replacing it: a mapping keeps the bytes of the file it
-// was made of. A file cut short in place by another program would make the
-// bytes past its new end unreadable; the store looks at the file's stamp
-// before it reads any of them and maps the file again when it changed.
-class MappedBytes {
-public:
-    MappedBytes(void *address, size_t size)
-        : m_address(address)
-        , m_size(size)
-    {
+// Reads the whole file at path. whole tells whether bytes look like a file
+// written whole; bytes that do not, or a file that changed while it was
+// read, may be a file that another program is rewriting in place: it is
+// read again after a pause. Bytes that do not look whole are taken only from
+// a file left unchanged for a second (one edited by hand), unless strict.
+FileRead readWhole(const QString &path, QByteArray &bytes, FileStamp &stamp, bool (*whole)(QByteArrayView),
+                   bool strict)
+{
+    constexpr qint64 kSettledNs = 1000000000;
+    constexpr int kPauseMs = 10;
+    constexpr int kReads = 150;
+    for (int attempt = 0; attempt < kReads; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(kPauseMs);
+        const FileRead read = readOnce(path, bytes, stamp);
+        if (read == FileRead::Absent)
+            return read;
+        if (read == FileRead::Failed)
+            continue;
+        if (whole(bytes))
+            return FileRead::Read;
+        if (!strict && QDateTime::currentMSecsSinceEpoch() * 1000000 - stamp.modified >= kSettledNs)
+            return FileRead::Read;
+        if (strict && attempt >= 5)
+            break;
     }
-    ~MappedBytes() { ::munmap(m_address, m_size); }
-    MappedBytes(const MappedBytes &) = delete;
-    MappedBytes &operator=(const MappedBytes &) = delete;
+    return FileRead::Failed;
+}
 
-    QByteArray bytes() const
-    {
-        return QByteArray::fromRawData(static_cast<const char *>(m_address), qsizetype(m_size));
-    }
+// A settings file as QSettings and the store write it ends with a line break
+// (the store removes a file left without keys).
+bool iniLooksWhole(QByteArrayView bytes)
+{
+    return bytes.endsWith('\n');
+}
 
-private:
-    void *m_address;
-    size_t m_size;
+// ---- Values kept apart ----
+//
+// A file of a value kept apart holds its key (escaped as a file name), the
+// number of bytes of the value, and the value in UTF-8:
+//     Operating%20exportedTransactions\n
+//     2041\n
+//     1001|004|01/05/2024|Acme Supply,...
+// so that a file cut short by anything but the store reads as a failure.
+
+ApartValues g_apart;
+// Why the last call failed, when the store's usual words do not say it.
+QString g_failure;
+
+bool isApart(const QString &section, const QString &key)
+{
+    return g_apart.keptApart && g_apart.keptApart(section, key);
+}
+
+// A key or section as a file name: UTF-8 with every byte other than ASCII
+// letters, digits, blank, "_" and "-" as "%XX"; a long one is cut and
+// followed by a hash of the whole key.
+QByteArray escapedForFile(const QString &key)
+{
+    return key.toUtf8().toPercentEncoding(" ", ".~");
+}
+
+QString fileNameOf(const QString &key)
+{
+    const QByteArray encoded = escapedForFile(key);
+    if (encoded.isEmpty())
+        return QStringLiteral("%");
+    if (encoded.size() <= 200)
+        return QString::fromLatin1(encoded);
+    QByteArray cut = encoded.first(120);
+    while (cut.size() > 117 && cut.right(3).contains('%'))
+        cut.chop(1); // never a "%XX" cut in two
+    return QString::fromLatin1(cut) + QLatin1Char('~')
+        + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+QString apartFolder(const QString &appName, const QString &section)
+{
+    return QFileInfo(settingsFilePath(appName)).absolutePath() + QLatin1Char('/') + appName
+        + QStringLiteral(" files/") + fileNameOf(section);
+}
+
+QByteArray apartFileBytes(const QString &key, const QString &value)
+{
+    const QByteArray text = value.toUtf8();
+    return escapedForFile(key) + '\n' + QByteArray::number(text.size()) + '\n' + text;
+}
+
+// The key and the value of a file's bytes; false when they are not a whole
+// file of a value kept apart.
+bool parseApartFile(QByteArrayView bytes, QString &key, QString *value)
+{
+    const qsizetype keyEnd = bytes.indexOf('\n');
+    const qsizetype sizeEnd = keyEnd < 0 ? -1 : bytes.indexOf('\n', keyEnd + 1);
+    if (sizeEnd < 0)
+        return false;
+    bool ok = false;
+    const qsizetype size = bytes.sliced(keyEnd + 1, sizeEnd - keyEnd - 1).toLongLong(&ok);
+    if (!ok || size != bytes.size() - sizeEnd - 1)
+        return false;
+    key = QString::fromUtf8(QByteArray::fromPercentEncoding(bytes.first(keyEnd).toByteArray()));
+    if (value)
+        *value = QString::fromUtf8(bytes.sliced(sizeEnd + 1));
+    return true;
+}
+
+bool apartLooksWhole(QByteArrayView bytes)
+{
+    QString key;
+    return parseApartFile(bytes, key, nullptr);
+}
+
+// The value of one file kept apart as last read or written.
+struct KeptValue {
+    std::optional<QString> value; // none: no file
+    std::optional<FileStamp> stamp;
 };
+
+std::map<QString, KeptValue> &keptValues()
+{
+    static auto *const values = new std::map<QString, KeptValue>();
+    return *values;
+}
+
+// The value kept in the file at path for key: no value when there is no
+// file (or it keeps another key); false when it cannot be read.
+bool readApart(const QString &path, const QString &key, std::optional<QString> &value)
+{
+    KeptValue &kept = keptValues()[path];
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT) {
+        kept = KeptValue();
+        value.reset();
+        return true;
+    }
+    if (kept.stamp && kept.stamp == stampOf(info)) {
+        value = kept.value;
+        return true;
+    }
+    QByteArray bytes;
+    FileStamp stamp;
+    const FileRead read = readWhole(path, bytes, stamp, apartLooksWhole, true);
+    if (read == FileRead::Failed) {
+        g_failure = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
+        return false;
+    }
+    QString storedKey;
+    QString text;
+    if (read == FileRead::Read && parseApartFile(bytes, storedKey, &text) && storedKey == key)
+        kept = KeptValue{text, stamp};
+    else
+        kept = KeptValue{std::nullopt, read == FileRead::Read ? std::optional<FileStamp>(stamp) : std::nullopt};
+    value = kept.value;
+    return true;
+}
+
+// The keys of the files kept apart in a section's folder, with their paths
+// (read from the first line of each: a file that does not name the key of
+// its path, such as a commit's temporary file, is passed over); false when
+// the folder cannot be listed or a file opened.
+bool apartKeys(const QString &appName, const QString &section, QList<std::pair<QString, QString>> &keys)
+{
+    const QDir folder(apartFolder(appName, section));
+    if (!folder.exists())
+        return true;
+    for (const QFileInfo &info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        QFile file(info.filePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            g_failure = QStringLiteral("The settings file ") + info.filePath() + QStringLiteral(" cannot be read.");
+            return false;
+        }
+        const QByteArray line = file.readLine(64 * 1024);
+        if (!line.endsWith('\n'))
+            continue;
+        const QString key = QString::fromUtf8(QByteArray::fromPercentEncoding(line.chopped(1)));
+        if (apartValuePath(appName, section, key) == info.filePath())
+            keys.append({key, info.filePath()});
+    }
+    return true;
+}
+
+// ---- The settings file ----
 
 // The parsed contents of one settings file, kept for the life of the process
 // and read again only when the file changed on disk.
 struct KeptFile {
     IniFile contents;
-    std::shared_ptr<MappedBytes> mapped; // the bytes contents reads its values from, if mapped
-    std::optional<FileStamp> stamp;      // none until read
+    std::optional<FileStamp> stamp; // none until read, or while there is no file
+    bool read = false;
+    std::optional<FileStamp> moveTried; // the contents whose values kept apart were tried to move
 };
 
 std::map<QString, KeptFile> &keptFiles()
@@ -146,52 +313,36 @@ std::map<QString, KeptFile> &keptFiles()
     return *files;
 }
 
-KeptFile &keptFile(const QString &path)
-{
-    return keptFiles()[path];
-}
-
 // Brings the kept contents of path up to date with the disk. False when the
 // file cannot be read; a missing file is an empty one.
 bool refresh(const QString &path, KeptFile &kept)
 {
-    const std::optional<FileStamp> stamp = stampOf(path);
-    if (!stamp)
-        return false;
-    if (kept.stamp == stamp)
-        return true;
-    if (!stamp->exists) {
-        kept.contents.clear();
-        kept.mapped.reset();
-        kept.stamp = stamp;
-        return true;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // The stamp of the file actually read, should it be replaced meanwhile.
     struct stat info;
-    if (::fstat(file.handle(), &info) != 0)
-        return false;
-    const std::optional<FileStamp> read = stampOf(info);
-    if (!read)
-        return false;
-    std::shared_ptr<MappedBytes> mapped;
-    if (read->size > 0) {
-        void *const address = ::mmap(nullptr, size_t(read->size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
-        if (address != MAP_FAILED)
-            mapped = std::make_shared<MappedBytes>(address, size_t(read->size));
-    }
-    if (mapped) {
-        kept.contents.parse(mapped->bytes());
-    } else {
-        const QByteArray data = file.readAll();
-        if (file.error() != QFileDevice::NoError)
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        if (errno != ENOENT)
             return false;
-        kept.contents.parse(data);
+        kept.contents.clear();
+        kept.stamp.reset();
+        kept.read = true;
+        return true;
     }
-    kept.mapped = std::move(mapped);
-    kept.stamp = read;
+    if (kept.read && kept.stamp == stampOf(info))
+        return true;
+    QByteArray bytes;
+    FileStamp stamp;
+    switch (readWhole(path, bytes, stamp, iniLooksWhole, false)) {
+    case FileRead::Failed:
+        return false;
+    case FileRead::Absent:
+        kept.contents.clear();
+        kept.stamp.reset();
+        break;
+    case FileRead::Read:
+        kept.contents.parse(bytes);
+        kept.stamp = stamp;
+        break;
+    }
+    kept.read = true;
     return true;
 }
 
@@ -201,23 +352,259 @@ QString fullKey(const QString &section, const QString &key)
     return settingsKeyName(section) + QLatin1Char('/') + settingsKeyName(key);
 }
 
-// One change of a commit, and what it replaced.
-struct Change {
-    QString key;
-    std::optional<QVariant> previous;
+// The section and key of a file's key, when it is one the store writes.
+bool splitFullKey(const QString &name, QString &section, QString &key)
+{
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    if (slash <= 0 || name.indexOf(QLatin1Char('/'), slash + 1) >= 0)
+        return false;
+    section = settingsKeyOfName(name.first(slash));
+    key = settingsKeyOfName(name.sliced(slash + 1));
+    return true;
+}
+
+// The value of a key kept apart from its file and from the settings file
+// (where an earlier build kept it): merged when both hold it.
+std::optional<QString> apartValue(const std::optional<QString> &inSettingsFile, const std::optional<QString> &inFile)
+{
+    if (inSettingsFile && inFile)
+        return g_apart.merge ? g_apart.merge(*inSettingsFile, *inFile) : *inSettingsFile;
+    return inSettingsFile ? inSettingsFile : inFile;
+}
+
+// The stored value of a key kept apart, with the settings file's contents;
+// false when its file cannot be read.
+bool storedApart(const QString &appName, const IniFile &contents, const QString &section, const QString &key,
+                 std::optional<QString> &value)
+{
+    std::optional<QString> inFile;
+    if (!readApart(apartValuePath(appName, section, key), key, inFile))
+        return false;
+    const QVariant *const inSettings = contents.find(fullKey(section, key));
+    value = apartValue(inSettings ? std::optional<QString>(iniValueText(*inSettings)) : std::nullopt, inFile);
+    return true;
+}
+
+// The changes of one commit: the settings file's new contents and the
+// values kept apart to write (none: to delete).
+struct Edit {
+    const QString &appName;
+    IniFile contents;
+    struct Apart {
+        QString key;
+        QString path;
+        std::optional<QString> value;
+        std::optional<QString> previous;
+    };
+    QList<Apart> apart;
+    bool contentsChanged = false;
+
+    // The stored value of a key kept apart, as the edit leaves it so far;
+    // false when it cannot be read.
+    bool currentApart(const QString &section, const QString &key, std::optional<QString> &value)
+    {
+        const QString path = apartValuePath(appName, section, key);
+        for (const Apart &change : std::as_const(apart)) {
+            if (change.path == path) {
+                value = change.value;
+                return true;
+            }
+        }
+        return storedApart(appName, contents, section, key, value);
+    }
+    // Moves every value kept apart still in the settings file (written there
+    // by an earlier build) to its own file; false when one cannot be read.
+    bool moveApartValues()
+    {
+        for (const QString &name : contents.keys()) {
+            QString section;
+            QString key;
+            if (!splitFullKey(name, section, key) || !isApart(section, key))
+                continue;
+            std::optional<QString> value;
+            if (!currentApart(section, key, value) || !setApart(section, key, value))
+                return false;
+        }
+        return true;
+    }
+    // Sets (or, with no value, deletes) a key kept apart; it leaves the
+    // settings file. False when its file cannot be read.
+    bool setApart(const QString &section, const QString &key, const std::optional<QString> &value)
+    {
+        const QString path = apartValuePath(appName, section, key);
+        std::optional<QString> inFile;
+        if (!readApart(path, key, inFile))
+            return false;
+        if (contents.erase(fullKey(section, key)))
+            contentsChanged = true;
+        apart.removeIf([&](const Apart &change) { return change.path == path; });
+        if (value != inFile)
+            apart.append({key, path, value, inFile});
+        return true;
+    }
 };
 
-} // namespace
 
-void forgetSettingsFiles()
+// Writes bytes to a file that replaces path at commit().
+bool prepareFile(QSaveFile &file, const QByteArray &bytes)
 {
-    keptFiles().clear();
+    file.setDirectWriteFallback(false);
+    // Unbuffered: QSaveFile::commit does not see a failed flush of its
+    // buffer (a full disk) and would put a cut-off file in place; a direct
+    // write reports how much of the file got there.
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
 }
+
+// Puts the values kept apart of changes back as they were.
+void restoreApart(const QList<Edit::Apart> &changes)
+{
+    for (const Edit::Apart &change : changes) {
+        if (!change.previous) {
+            QFile::remove(change.path);
+        } else {
+            QSaveFile file(change.path);
+            if (prepareFile(file, apartFileBytes(change.key, *change.previous)))
+                file.commit();
+        }
+        keptValues().erase(change.path);
+    }
+}
+
+// Writes the changes apply makes, in one replace of each file changed: under
+// the lock file QSettings uses, on the files as they are on disk then. The
+// values kept apart are written first, the settings file last; should one
+// of them not be written, the others are put back as they were. False when
+// the files cannot be read or written (or apply says so).
+bool commit(const QString &appName, const std::function<bool(Edit &)> &apply)
+{
+    if (appName.isEmpty())
+        return false;
+    const QString path = settingsFilePath(appName);
+    KeptFile &kept = keptFiles()[path];
+    const QFileInfo info(path);
+    // A settings file that cannot be written is not replaced either.
+    if ((info.exists() && !info.isWritable()) || !QDir().mkpath(info.absolutePath()))
+        return false;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kSettingsLockWaitMs)) {
+        g_failure = QStringLiteral("The settings file ") + path
+            + QStringLiteral(" is locked: its lock file ") + path + QStringLiteral(".lock could not be taken.");
+        return false;
+    }
+    if (!refresh(path, kept))
+        return false;
+    Edit edit{appName, kept.contents, {}, false};
+    if (!apply(edit) || !edit.moveApartValues())
+        return false;
+    if (!edit.contentsChanged && edit.apart.isEmpty())
+        return true;
+
+    // Every file complete beside its target before any is put in place.
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const Edit::Apart &change : std::as_const(edit.apart)) {
+        if (!change.value)
+            continue;
+        if (!QDir().mkpath(QFileInfo(change.path).absolutePath()))
+            return false;
+        files.push_back(std::make_unique<QSaveFile>(change.path));
+        if (!prepareFile(*files.back(), apartFileBytes(change.key, *change.value)))
+            return false;
+    }
+    // A settings file left without keys is removed: an empty file is what
+    // another program's rewrite looks like half-way.
+    const bool removeSettings = edit.contentsChanged && edit.contents.keys().isEmpty();
+    QSaveFile settings(path);
+    if (edit.contentsChanged && !removeSettings && !prepareFile(settings, edit.contents.toBytes()))
+        return false;
+    QList<Edit::Apart> placed;
+    auto file = files.begin();
+    for (const Edit::Apart &change : std::as_const(edit.apart)) {
+        if (!change.value)
+            continue;
+        if (!(*file++)->commit()) {
+            restoreApart(placed);
+            return false;
+        }
+        placed.append(change);
+    }
+    if (edit.contentsChanged) {
+        if (removeSettings ? !QFile::remove(path) && QFileInfo::exists(path) : !settings.commit()) {
+            restoreApart(placed);
+            return false;
+        }
+        if (!kept.stamp)
+            QFile::setPermissions(path, QFileInfo(path).permissions() | QFile::ReadOwner | QFile::WriteOwner);
+        kept.contents = std::move(edit.contents);
+        kept.read = false; // read again at the next look: the stamp of the file now in place
+    }
+    bool removed = true;
+    for (const Edit::Apart &change : std::as_const(edit.apart)) {
+        keptValues().erase(change.path);
+        if (!change.value && !QFile::remove(change.path) && QFileInfo::exists(change.path))
+            removed = false;
+    }
+    if (edit.contentsChanged)
+        refresh(path, kept);
+    return removed;
+}
+
+// Moves the values kept apart found in the settings file of appName to
+// their own files (every commit does), once for each contents of that file.
+void moveApartValues(const QString &appName, KeptFile &kept)
+{
+    if (!g_apart.keptApart || kept.moveTried == kept.stamp)
+        return;
+    kept.moveTried = kept.stamp;
+    const QStringList names = kept.contents.keys();
+    const bool found = std::any_of(names.cbegin(), names.cend(), [](const QString &name) {
+        QString section;
+        QString key;
+        return splitFullKey(name, section, key) && isApart(section, key);
+    });
+    if (!found)
+        return;
+    commit(appName, [](Edit &) { return true; });
+    KeptFile &now = keptFiles()[settingsFilePath(appName)];
+    now.moveTried = now.stamp;
+}
+
+// The contents of the file of appName, read again when it changed; null
+// when it cannot be read.
+KeptFile *openFile(const QString &appName)
+{
+    if (appName.isEmpty())
+        return nullptr;
+    const QString path = settingsFilePath(appName);
+    KeptFile &kept = keptFiles()[path];
+    if (!refresh(path, kept))
+        return nullptr;
+    moveApartValues(appName, kept);
+    return refresh(path, kept) ? &kept : nullptr;
+}
+
+} // namespace
 
 QString settingsFilePath(const QString &appName)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QVN/") + appName
         + QStringLiteral(".ini");
+}
+
+QString apartValuePath(const QString &appName, const QString &section, const QString &key)
+{
+    return apartFolder(appName, section) + QLatin1Char('/') + fileNameOf(key);
+}
+
+void setApartValues(const ApartValues &rule)
+{
+    g_apart = rule;
+    forgetSettingsFiles();
+}
+
+void forgetSettingsFiles()
+{
+    keptFiles().clear();
+    keptValues().clear();
 }
 
 bool SettingsStore::writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs)
@@ -261,6 +648,8 @@ void IniSettingsStore::noteFailure(const QString &appName, bool writing)
     const QFileInfo file(path);
     if (appName.isEmpty())
         m_error = QStringLiteral("No settings file is named.");
+    else if (!g_failure.isEmpty())
+        m_error = g_failure;
     else if (file.exists() && (!file.isFile() || !file.isReadable()))
         m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
     else if (writing && file.exists() && !file.isWritable())
@@ -273,74 +662,22 @@ void IniSettingsStore::noteFailure(const QString &appName, bool writing)
         m_error = QStringLiteral("The settings file ") + path + QStringLiteral(" cannot be read.");
 }
 
-namespace {
-
-// The contents of the file of appName, read again when it changed; null
-// when it cannot be read.
-KeptFile *openFile(const QString &appName)
-{
-    if (appName.isEmpty())
-        return nullptr;
-    const QString path = settingsFilePath(appName);
-    KeptFile &kept = keptFile(path);
-    return refresh(path, kept) ? &kept : nullptr;
-}
-
-// Writes the contents of the file of appName after apply changed them, in
-// one replace of the whole file, as QSettings does: under its lock file, on
-// the file as it is on disk then. apply returns the keys it changed with
-// their previous values; nothing changed, nothing is written. Should the
-// file not be written, the changes are taken back.
-bool commit(const QString &appName, const std::function<QList<Change>(IniFile &)> &apply)
-{
-    KeptFile *const kept = openFile(appName);
-    if (!kept)
-        return false;
-    const QString path = settingsFilePath(appName);
-    const QFileInfo info(path);
-    const bool created = !info.exists();
-    // A settings file that cannot be written is not replaced either.
-    if ((!created && !info.isWritable()) || !QDir().mkpath(info.absolutePath()))
-        return false;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.lock() || !refresh(path, *kept))
-        return false;
-    const QList<Change> changes = apply(kept->contents);
-    if (changes.isEmpty())
-        return true;
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // Unbuffered: QSaveFile::commit does not see a failed flush of its
-    // buffer (a full disk) and would put a cut-off file in place; a direct
-    // write reports how much of the file got there.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && kept->contents.write(file) && file.commit()) {
-        if (created)
-            QFile::setPermissions(path, QFileInfo(path).permissions() | QFile::ReadOwner | QFile::WriteOwner);
-        kept->stamp = stampOf(path);
-        return true;
-    }
-    for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
-        if (it->previous)
-            kept->contents.insert(it->key, *it->previous);
-        else
-            kept->contents.erase(it->key);
-    }
-    return false;
-}
-
-} // namespace
-
 SettingRead IniSettingsStore::read(const QString &appName, const QString &section, const QString &key, QString &value)
 {
+    g_failure.clear();
     const KeptFile *const kept = openFile(appName);
-    if (!kept) {
+    std::optional<QString> stored;
+    if (!kept || (isApart(section, key) && !storedApart(appName, kept->contents, section, key, stored))) {
         noteFailure(appName, false);
         return SettingRead::Failed;
     }
-    const QVariant *const stored = kept->contents.find(fullKey(section, key));
+    if (!isApart(section, key)) {
+        if (const QVariant *const found = kept->contents.find(fullKey(section, key)))
+            stored = iniValueText(*found);
+    }
     if (!stored)
         return SettingRead::Absent;
-    value = iniValueText(*stored);
+    value = *stored;
     return SettingRead::Found;
 }
 
@@ -351,27 +688,22 @@ bool IniSettingsStore::write(const QString &appName, const QString &section, con
 
 bool IniSettingsStore::remove(const QString &appName, const QString &section, const QString &key)
 {
-    return removeKeys(appName, section, QStringList{key});
+    return IniSettingsStore::removeAll(appName, section, QStringList{key});
 }
 
 bool IniSettingsStore::removeAll(const QString &appName, const QString &section, const QStringList &keys)
 {
-    return removeKeys(appName, section, keys);
-}
-
-bool IniSettingsStore::removeKeys(const QString &appName, const QString &section, const QStringList &keys)
-{
-    const bool done = commit(appName, [&](IniFile &contents) {
-        QList<Change> changes;
+    g_failure.clear();
+    const bool done = commit(appName, [&](Edit &edit) {
         for (const QString &key : keys) {
-            const QString name = fullKey(section, key);
-            const QVariant *const stored = contents.find(name);
-            if (!stored)
-                continue;
-            changes.append({name, *stored});
-            contents.erase(name);
+            if (isApart(section, key)) {
+                if (!edit.setApart(section, key, std::nullopt))
+                    return false;
+            } else if (edit.contents.erase(fullKey(section, key))) {
+                edit.contentsChanged = true;
+            }
         }
-        return changes;
+        return true;
     });
     if (!done)
         noteFailure(appName, true);
@@ -380,17 +712,25 @@ bool IniSettingsStore::removeKeys(const QString &appName, const QString &section
 
 bool IniSettingsStore::writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs)
 {
-    const bool done = commit(appName, [&](IniFile &contents) {
-        QList<Change> changes;
+    g_failure.clear();
+    const bool done = commit(appName, [&](Edit &edit) {
         for (const SettingPair &pair : pairs) {
+            if (isApart(section, pair.key)) {
+                std::optional<QString> stored;
+                if (!edit.currentApart(section, pair.key, stored))
+                    return false;
+                if (stored != pair.value && !edit.setApart(section, pair.key, pair.value))
+                    return false;
+                continue;
+            }
             const QString name = fullKey(section, pair.key);
-            const QVariant *const stored = contents.find(name);
+            const QVariant *const stored = edit.contents.find(name);
             if (stored && iniValueText(*stored) == pair.value)
                 continue;
-            changes.append({name, stored ? std::optional<QVariant>(*stored) : std::nullopt});
-            contents.insert(name, QVariant(pair.value));
+            edit.contents.insert(name, QVariant(pair.value));
+            edit.contentsChanged = true;
         }
-        return changes;
+        return true;
     });
     if (!done)
         noteFailure(appName, true);
@@ -405,21 +745,42 @@ std::optional<QList<SettingPair>> IniSettingsStore::list(const QString &appName,
 std::optional<QList<SettingPair>> IniSettingsStore::listWhere(const QString &appName, const QString &section,
                                                               const std::function<bool(const QString &key)> &wanted)
 {
+    g_failure.clear();
     const KeptFile *const kept = openFile(appName);
-    if (!kept) {
+    QList<std::pair<QString, QString>> apart;
+    if (!kept || !apartKeys(appName, section, apart)) {
         noteFailure(appName, false);
         return std::nullopt;
     }
-    // The keys right under the section, in key order (as QSettings lists
-    // them); keys of subgroups are not the section's.
+    // The keys right under the section, in the order of their names in the
+    // file (as QSettings lists them), the keys kept apart among them; keys
+    // of subgroups are not the section's.
+    std::map<QString, QString> wantedKeys; // name in the file -> key
     const QString prefix = settingsKeyName(section) + QLatin1Char('/');
-    QList<SettingPair> pairs;
     for (const QString &name : kept->contents.keys()) {
         if (!name.startsWith(prefix) || QStringView(name).sliced(prefix.size()).contains(QLatin1Char('/')))
             continue;
         const QString key = settingsKeyOfName(name.sliced(prefix.size()));
         if (wanted(key))
+            wantedKeys.emplace(name, key);
+    }
+    for (const auto &[key, path] : std::as_const(apart)) {
+        if (wanted(key))
+            wantedKeys.emplace(fullKey(section, key), key);
+    }
+    QList<SettingPair> pairs;
+    for (const auto &[name, key] : wantedKeys) {
+        if (!isApart(section, key)) {
             pairs.append(SettingPair{key, iniValueText(*kept->contents.find(name))});
+            continue;
+        }
+        std::optional<QString> value;
+        if (!storedApart(appName, kept->contents, section, key, value)) {
+            noteFailure(appName, false);
+            return std::nullopt;
+        }
+        if (value)
+            pairs.append(SettingPair{key, *value});
     }
     return pairs;
 }

@@ -7,6 +7,10 @@
 // Any key text is kept as it is: "/", "\\", "%", blanks and accented letters
 // are escaped in the file and never read as groups. Keys are case-sensitive.
 // Every write and delete is on disk when the call returns.
+//
+// Some values are data rather than settings (an account's export history):
+// keys that the rule set by setApartValues names are kept in files of their
+// own beside the settings file, read and written through the same calls.
 
 #include <QList>
 #include <QString>
@@ -69,10 +73,13 @@ public:
 };
 
 // The store on INI files, written and read as QSettings (IniFormat) writes
-// and reads them (src/platform/inifile.h). Each file's contents are kept
-// parsed for the life of the process and read again only when the file
-// changed on disk; a commit replaces the whole file at once (under the lock
-// file QSettings uses). For the main thread only.
+// and reads them (src/platform/inifile.h). Each file is read whole into
+// memory (never mapped, so that another program rewriting it cannot harm
+// this one) and read again only when it changed on disk. A file caught while
+// another program rewrites it in place reads as a failure, never as part of
+// a file. A commit replaces every file it changes whole, under the lock file
+// QSettings uses; waiting for that lock ends after kSettingsLockWaitMs with
+// a write failure. For the main thread only.
 class IniSettingsStore : public SettingsStore {
 public:
     SettingRead read(const QString &appName, const QString &section, const QString &key, QString &value) override;
@@ -88,11 +95,29 @@ public:
 private:
     // Keeps why the store of appName could not be read or written.
     void noteFailure(const QString &appName, bool writing);
-    // Deletes keys in one commit (remove and removeAll).
-    bool removeKeys(const QString &appName, const QString &section, const QStringList &keys);
 
     QString m_error;
 };
+
+// How long a commit waits for the lock file before it fails.
+inline constexpr int kSettingsLockWaitMs = 5000;
+
+// Values kept in files of their own. keptApart tells which keys of a section
+// (none while it is null); merge joins the value of such a key found in the
+// settings file (written there by an earlier build) with the one in its own
+// file, losing neither. Such a value found in the settings file moves to its
+// file at the first read, once; a move that fails leaves both files as they
+// were, and reads give the merged value all the same.
+struct ApartValues {
+    bool (*keptApart)(const QString &section, const QString &key) = nullptr;
+    QString (*merge)(const QString &fromSettingsFile, const QString &fromOwnFile) = nullptr;
+};
+void setApartValues(const ApartValues &rule);
+
+// The file that keeps the value of a key kept apart: in the folder
+// "<application name> files" beside the settings file, a folder per section,
+// a file per key (its name the key, escaped).
+QString apartValuePath(const QString &appName, const QString &section, const QString &key);
 
 // The name under which the file keeps a key (or a section), and the key of
 // such a name: "%", "/" and "\\" are percent-encoded, and the empty key is a

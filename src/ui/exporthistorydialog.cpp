@@ -1,8 +1,7 @@
 #include "ui/exporthistorydialog.h"
 
-#include "foundation/lists.h"
-#include "foundation/prefs.h"
-#include "foundation/textutil.h"
+#include "foundation/exporthistory.h"
+#include "foundation/settingskeys.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,28 +17,11 @@
 
 namespace {
 
-const QString kBar = QStringLiteral("|");
-const QString kShownBar = QStringLiteral(" | ");
-const QChar kComma = QLatin1Char(',');
-
 // Size of the list, in average characters and lines of the dialog's font.
 constexpr int kListChars = 72;
 constexpr int kListLines = 14;
 
 } // namespace
-
-QString historyEntryToLine(const QString &entry)
-{
-    return QString(entry).replace(kBar, kShownBar);
-}
-
-QString historyFromLines(const QStringList &lines)
-{
-    QString text(kComma);
-    for (const QString &line : lines)
-        text += QString(line).replace(kShownBar, kBar) + kComma;
-    return collapseRuns(text, kComma);
-}
 
 ExportHistoryDialog::ExportHistoryDialog(QWidget *parent)
     : AccountSettingsDialog("priorExport", QStringLiteral("Previously Exported Transaction History"),
@@ -109,11 +91,11 @@ QStringList ExportHistoryDialog::lines() const
 
 void ExportHistoryDialog::load()
 {
-    QStringList entries;
-    splitList(getPref(myAccount + settingName, QString()).toText(), QString(kComma), entries);
+    Q_ASSERT(settingName == Setting::exportedTransactions.keyName());
+    const ExportHistory history(getSetting(Setting::exportedTransactions, myAccount).toText());
     priorList->clear();
-    for (const QString &entry : entries)
-        priorList->addItem(historyEntryToLine(entry));
+    for (const QString &entry : history.entries())
+        priorList->addItem(ExportHistory::shownEntry(entry));
 }
 
 void ExportHistoryDialog::deleteLine_Click()
@@ -135,7 +117,10 @@ void ExportHistoryDialog::deleteLine_Click()
 
 bool ExportHistoryDialog::save()
 {
-    return storeDialogSettings({{myAccount + settingName, historyFromLines(lines())}});
+    QStringList entries;
+    for (const QString &line : lines())
+        entries.append(ExportHistory::entryOfShown(line));
+    return storeDialogSettings({{Setting::exportedTransactions.key(myAccount), ExportHistory::textOfEntries(entries)}});
 }
 
 void ExportHistoryDialog::showEvent(QShowEvent *event)

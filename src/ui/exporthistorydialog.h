@@ -13,8 +13,8 @@ class ExportHistoryDialog : public AccountSettingsDialog {
 public:
     explicit ExportHistoryDialog(QWidget *parent = nullptr);
 
-    // The history is kept under myAccount followed by settingName; both are
-    // set before showing.
+    // The account whose history is shown, and the name of the history's
+    // setting ("exportedTransactions"); both are set before showing.
     QString myAccount;
     QString settingName;
 
@@ -36,13 +36,6 @@ protected:
     bool save() override;
     void showEvent(QShowEvent *event) override;
 };
-
-// A history entry as a line of the list: every "|" shown as " | ".
-QString historyEntryToLine(const QString &entry);
-// The history as stored from the list's lines: each line with every " | "
-// made "|" again, a comma before the first and after every line, and every
-// run of commas made one comma (an empty list gives ",").
-QString historyFromLines(const QStringList &lines);
 
 // Shows the dialog modally for the history kept under myAccount followed by
 // settingName, centred on the screen.

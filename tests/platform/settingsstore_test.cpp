@@ -7,11 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QElapsedTimer>
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -296,4 +300,211 @@ TEST(IniSettingsStore, RemovesSeveralKeysInOneWriteOrNoneWhenTheDiskRefuses)
     QString value;
     EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("c"), value), SettingRead::Found);
     EXPECT_EQ(value, QStringLiteral("3"));
+}
+
+// ---- Values kept in files of their own ----
+
+namespace {
+
+// The rule of these tests: keys ending in "history" are kept apart; two
+// texts of one are merged by joining them.
+bool keptApartInTests(const QString &section, const QString &key)
+{
+    return section == kPrefsSection && key.endsWith(QLatin1String("history"));
+}
+QString joinedInTests(const QString &fromSettingsFile, const QString &fromOwnFile)
+{
+    return fromSettingsFile + fromOwnFile;
+}
+
+// Sets the rule for the life of the object, with no settings file of kApp
+// and no files kept apart.
+class ApartRule : public FreshSettingsFile {
+public:
+    ApartRule()
+    {
+        clearApart();
+        setApartValues({keptApartInTests, joinedInTests});
+    }
+    ~ApartRule()
+    {
+        setApartValues({});
+        clearApart();
+    }
+
+private:
+    static void clearApart()
+    {
+        const QFileInfo sectionFolder(QFileInfo(apartValuePath(kApp, kPrefsSection, QStringLiteral("x"))).absolutePath());
+        QDir(sectionFolder.absolutePath()).removeRecursively();
+    }
+};
+
+QString storedText(IniSettingsStore &store, const QString &key)
+{
+    QString value;
+    switch (store.read(kApp, kPrefsSection, key, value)) {
+    case SettingRead::Found:
+        return value;
+    case SettingRead::Absent:
+        return QStringLiteral("<absent>");
+    case SettingRead::Failed:
+        break;
+    }
+    return QStringLiteral("<failed>");
+}
+
+} // namespace
+
+TEST(IniSettingsStore, KeepsTheValuesOfTheRuleInFilesOfTheirOwnThroughTheSameCalls)
+{
+    const ApartRule rule;
+    IniSettingsStore store;
+    const QString key = QStringLiteral("Pay/roll \u00E9 history");
+    const QString history = QStringLiteral("1001|004|01/05/2024|Acme \u20AC,998|003|12/28/2023|Bob\nSmith,");
+    ASSERT_TRUE(store.writeAll(kApp, kPrefsSection,
+                               {{key, history}, {QStringLiteral("batchNum"), QStringLiteral("7")},
+                                {QStringLiteral("Main history"), QString()}}));
+
+    // The settings file holds the setting only; each history its own file.
+    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), QByteArray("[Prefs]\nbatchNum=7\n"));
+    const QString file = apartValuePath(kApp, kPrefsSection, key);
+    EXPECT_EQ(QFileInfo(file).dir(), QFileInfo(apartValuePath(kApp, kPrefsSection, "Main history")).dir());
+    EXPECT_TRUE(QFileInfo(file).absolutePath().startsWith(QFileInfo(settingsFilePath(kApp)).absolutePath()));
+    EXPECT_TRUE(readFileBytes(file).endsWith(history.toUtf8()));
+    EXPECT_EQ(storedText(store, key), history);
+    EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QString());
+    EXPECT_EQ(storedText(store, QStringLiteral("Other history")), QStringLiteral("<absent>"));
+
+    // Listed among the settings in the order of the names in the file.
+    const auto listed = store.list(kApp, kPrefsSection);
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(*listed, (QList<SettingPair>{{QStringLiteral("Main history"), QString()},
+                                           {key, history},
+                                           {QStringLiteral("batchNum"), QStringLiteral("7")}}));
+    const auto some = store.listWhere(kApp, kPrefsSection, [](const QString &k) { return k == "batchNum"; });
+    EXPECT_EQ(some->size(), 1);
+
+    // A long key has a file of its own too; removing a key removes its file.
+    const QString longKey = QString(300, QChar(0x00E9)) + QStringLiteral("history");
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, longKey, QStringLiteral("x,")));
+    EXPECT_EQ(storedText(store, longKey), QStringLiteral("x,"));
+    ASSERT_TRUE(store.removeAll(kApp, kPrefsSection, {key, longKey}));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(storedText(store, key), QStringLiteral("<absent>"));
+    EXPECT_EQ(store.list(kApp, kPrefsSection)->size(), 2);
+
+    // A file cut short (by anything but the store) reads as a failure, never
+    // as a shorter history.
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, key, history));
+    const QByteArray whole = readFileBytes(file);
+    ASSERT_TRUE(writeFileBytes(file, whole.chopped(3)));
+    EXPECT_EQ(storedText(store, key), QStringLiteral("<failed>"));
+    EXPECT_FALSE(store.list(kApp, kPrefsSection).has_value());
+    EXPECT_TRUE(store.errorText().contains(file)) << store.errorText().toStdString();
+    ASSERT_TRUE(writeFileBytes(file, QByteArray()));
+    EXPECT_EQ(storedText(store, key), QStringLiteral("<failed>"));
+}
+
+TEST(IniSettingsStore, MovesAValueOfTheRuleFoundInTheSettingsFileToItsOwnFileOnce)
+{
+    const ApartRule rule;
+    const QString path = settingsFilePath(kApp);
+    const QByteArray earlier = "[Prefs]\nMain%20history=\"1,2,\"\nbatchNum=7\nOld%20history=\"9,\"\n";
+    const QString oldFile = apartValuePath(kApp, kPrefsSection, QStringLiteral("Old history"));
+    {
+        // A move that fails (the folder of the files cannot be made) leaves
+        // both as they were; reads give the values all the same.
+        ASSERT_TRUE(writeFileBytes(path, earlier));
+        const QString folder = QFileInfo(QFileInfo(oldFile).absolutePath()).absolutePath();
+        ASSERT_TRUE(writeFileBytes(folder, "in the way"));
+        IniSettingsStore store;
+        EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QStringLiteral("1,2,"));
+        EXPECT_EQ(readFileBytes(path), earlier);
+        EXPECT_EQ(store.list(kApp, kPrefsSection)->size(), 3);
+        QFile::remove(folder);
+    }
+    // An own file already there (an earlier build wrote to the settings file
+    // after a move): merged, nothing lost.
+    forgetSettingsFiles();
+    IniSettingsStore store;
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("Old history"), QStringLiteral("8,")));
+    // (That commit moved the other history, the settings file being as the
+    // failed move left it.)
+    EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QStringLiteral("1,2,"));
+    ASSERT_TRUE(QFile::remove(apartValuePath(kApp, kPrefsSection, QStringLiteral("Main history"))));
+    ASSERT_TRUE(writeFileBytes(path, earlier));
+    EXPECT_EQ(storedText(store, QStringLiteral("batchNum")), QStringLiteral("7"));
+    EXPECT_EQ(readFileBytes(path), QByteArray("[Prefs]\nbatchNum=7\n"));
+    EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QStringLiteral("1,2,"));
+    EXPECT_EQ(storedText(store, QStringLiteral("Old history")), QStringLiteral("9,8,"));
+}
+
+TEST(IniSettingsStore, ALockThatCannotBeTakenEndsACommitWithAWriteFailureWithinTheWait)
+{
+    const FreshSettingsFile fresh;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("old")));
+    const QString lock = settingsFilePath(kApp) + QStringLiteral(".lock");
+    ASSERT_TRUE(QDir().mkpath(lock));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("new")));
+    EXPECT_LT(timer.elapsed(), kSettingsLockWaitMs + 2000);
+    EXPECT_TRUE(store.errorText().contains(lock)) << store.errorText().toStdString();
+    EXPECT_EQ(storedText(store, QStringLiteral("k")), QStringLiteral("old"));
+    QDir(lock).removeRecursively();
+    EXPECT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("new")));
+}
+
+// Another program rewrites the settings file and a history file in place
+// (truncate, then write) while the store reads and commits: no crash, and
+// a read gives the value or a failure, never part of a file.
+TEST(IniSettingsStore, FilesRewrittenInPlaceMeanwhileNeverCrashTheStoreNorReadAsPartOfThemselves)
+{
+    const ApartRule rule;
+    IniSettingsStore store;
+    const QString historyA = QStringLiteral("1001|004|01/05/2024|Acme,").repeated(2000);
+    const QString historyB = QStringLiteral("2002|005|01/06/2024|Bolt,").repeated(2000);
+    const QString value = QStringLiteral("kept value ").repeated(300);
+    ASSERT_TRUE(store.writeAll(kApp, kPrefsSection,
+                               {{QStringLiteral("k"), value}, {QStringLiteral("Main history"), historyA}}));
+    const QString settings = settingsFilePath(kApp);
+    const QString history = apartValuePath(kApp, kPrefsSection, QStringLiteral("Main history"));
+    const QByteArray settingsBytes = readFileBytes(settings);
+    const QByteArray historyBytes = readFileBytes(history);
+    ASSERT_FALSE(settingsBytes.isEmpty() || historyBytes.isEmpty()) << settingsBytes.size();
+
+    std::atomic<bool> done = false;
+    std::thread rewriter([&] {
+        const auto rewrite = [](const QString &path, const QByteArray &bytes) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            if (::ftruncate(fd, 0) == 0) {
+                const qsizetype half = bytes.size() / 2;
+                (void)!::write(fd, bytes.constData(), size_t(half));
+                (void)!::write(fd, bytes.constData() + half, size_t(bytes.size() - half));
+            }
+            ::close(fd);
+        };
+        while (!done) {
+            rewrite(settings, settingsBytes);
+            rewrite(history, historyBytes);
+        }
+    });
+    int reads = 0;
+    for (int round = 0; round < 150; ++round) {
+        const QString k = storedText(store, QStringLiteral("k"));
+        EXPECT_TRUE(k == value || k == QLatin1String("<failed>")) << k.left(40).toStdString();
+        const QString h = storedText(store, QStringLiteral("Main history"));
+        EXPECT_TRUE(h == historyA || h == historyB || h == QLatin1String("<failed>")) << h.left(40).toStdString();
+        reads += k == value;
+        store.writeAll(kApp, kPrefsSection,
+                       {{QStringLiteral("round"), QString::number(round)},
+                        {QStringLiteral("Main history"), round % 2 ? historyA : historyB}});
+    }
+    done = true;
+    rewriter.join();
+    EXPECT_GT(reads, 0);
 }

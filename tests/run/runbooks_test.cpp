@@ -8,6 +8,8 @@
 
 #include "filesizelimit.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <optional>
@@ -260,4 +262,27 @@ TEST_F(RunBooksTest, AReviewFileThatFailsSaysSoAndNothingElse)
         savePref(QStringLiteral("MainexportedTransactions"), QStringLiteral(""));
     }
     QDir(review).removeRecursively();
+}
+
+// A folder where the store's lock file goes (left by hand, or by a crashed
+// tool): the books cannot be kept, the run says why within the lock's wait
+// and keeps no file, instead of waiting for ever.
+TEST_F(RunBooksTest, ALockThatCannotBeTakenEndsTheRunWithTheStoresWordsWithinTheWait)
+{
+    setSettingsStore(nullptr);
+    const QString lock = settingsFilePath(currentProduct.settingsAppName) + QStringLiteral(".lock");
+    ASSERT_TRUE(QDir().mkpath(lock));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(run());
+    EXPECT_LT(timer.elapsed(), 3 * kSettingsLockWaitMs);
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith(
+        "The export history could not be saved, so the new positive pay file was not kept.\r\n\r\nError: "
+        "The settings file "))
+        << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.last().text.contains(lock + " could not be taken."));
+    EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
+    QDir(lock).removeRecursively();
+    expectBooksAsBefore();
 }

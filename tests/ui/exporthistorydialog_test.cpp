@@ -4,6 +4,7 @@
 #include "ui/exporthistorydialog.h"
 
 #include "dialogtestsupport.h"
+#include "foundation/exporthistory.h"
 #include "foundation/prefs.h"
 #include "platform/gui/formcombobox.h"
 
@@ -75,14 +76,16 @@ TEST(ExportHistoryDialog, ShowsOneLinePerEntryWithBlanksAroundTheBars)
         const char *stored;
         QStringList lines;
     } cases[] = {
-        {nullptr, {""}},
-        {"", {""}},
-        {",", {""}},
+        {nullptr, {}},
+        {"", {}},
+        {",", {}},
         {"1001|004|01/05/2024|Acme Tools,998|003|12/28/2023|Bob  Smith,",
          {"1001 | 004 | 01/05/2024 | Acme Tools", "998 | 003 | 12/28/2023 | Bob  Smith"}},
-        {",  1001|004|01/05/2024|Acme  , 998|003|12/28/2023|B ,",
-         {"1001 | 004 | 01/05/2024 | Acme", "998 | 003 | 12/28/2023 | B"}},
-        {"A,,B", {"A", "", "B"}},
+        // The blanks of an entry are its own: a check number " 998 " is
+        // found again only as " 998 ".
+        {",  1001|004|01/05/2024|Acme  , 998 |003|12/28/2023|B ,",
+         {"  1001 | 004 | 01/05/2024 | Acme  ", " 998  | 003 | 12/28/2023 | B "}},
+        {"A,,B", {"A", "B"}},
         // A payee name holding " | " shows its own bar with two blanks each side.
         {"7|002|02/01/2024|Smith | Jones", {"7 | 002 | 02/01/2024 | Smith  |  Jones"}},
     };
@@ -99,16 +102,16 @@ TEST(ExportHistoryDialog, SaveChangesStoresTheLinesBetweenCommasAndCloses)
         const char *stored;
         const char *saved;
     } cases[] = {
-        {nullptr, ","},
-        {"", ","},
-        {"1001|004|01/05/2024|Acme Tools", ",1001|004|01/05/2024|Acme Tools,"},
-        {" A , B ", ",A,B,"},
-        {",A,B,", ",A,B,"},
+        {nullptr, ""},
+        {"", ""},
+        {"1001|004|01/05/2024|Acme Tools", "1001|004|01/05/2024|Acme Tools,"},
+        {" A , B ", " A , B ,"},
+        {",A,B,", "A,B,"},
         // Empty entries leave no doubled comma.
-        {"A,,B", ",A,B,"},
-        {"A,,,B", ",A,B,"},
-        {",,A,,,,B,,", ",A,B,"},
-        {"7|002|02/01/2024|Smith | Jones", ",7|002|02/01/2024|Smith | Jones,"},
+        {"A,,B", "A,B,"},
+        {"A,,,B", "A,B,"},
+        {",,A,,,,B,,", "A,B,"},
+        {"7|002|02/01/2024|Smith | Jones", "7|002|02/01/2024|Smith | Jones,"},
     };
     for (const auto &c : cases) {
         OpenDialog open(c.stored);
@@ -149,7 +152,7 @@ TEST(ExportHistoryDialog, DeleteRemovesTheSelectedLineAndMovesTheSelection)
     EXPECT_TRUE(open.dialog.lines().isEmpty());
 
     open.dialog.okSave->click();
-    EXPECT_EQ(storedHistory(), ",");
+    EXPECT_EQ(storedHistory(), "");
 }
 
 TEST(ExportHistoryDialog, SavedAfterADeleteKeepsTheOtherEntriesInOrder)
@@ -158,7 +161,7 @@ TEST(ExportHistoryDialog, SavedAfterADeleteKeepsTheOtherEntriesInOrder)
     open.dialog.priorList->setCurrentRow(0);
     open.dialog.deleteLine->click();
     open.dialog.okSave->click();
-    EXPECT_EQ(storedHistory(), ',' + kEntryB + ',' + kEntryC + ',');
+    EXPECT_EQ(storedHistory(), kEntryB + ',' + kEntryC + ',');
 }
 
 TEST(ExportHistoryDialog, CancelAndTheFramesCloseStoreNothing)
@@ -198,7 +201,7 @@ TEST(ExportHistoryDialog, TheMainWindowsHistoryButtonOpensItForTheAccountsHistor
     program.window.loadSkipExportSettings->click();
     EXPECT_EQ(parent, &program.window);
     EXPECT_EQ(shown, QStringList({"1001 | 004 | 01/05/2024 | Acme Tools", "998 | 003 | 12/28/2023 | Bob  Smith"}));
-    EXPECT_EQ(getPref(QStringLiteral(" Payroll ") + kSetting, QString()).toText(), ',' + kEntryA + ',');
+    EXPECT_EQ(getPref(QStringLiteral(" Payroll ") + kSetting, QString()).toText(), kEntryA + ',');
     EXPECT_EQ(getPref(QStringLiteral("Payroll") + kSetting, QString()).toText(), kEntryC);
 }
 
@@ -211,7 +214,32 @@ TEST(ExportHistoryDialog, AVoidEntryShowsItsMarkerAndKeepsItThroughDeleteAndSave
     open.dialog.priorList->setCurrentRow(2);
     open.dialog.deleteLine->click();
     open.dialog.okSave->click();
-    EXPECT_EQ(storedHistory(), ',' + voidEntry + ',' + kEntryA + ',');
+    EXPECT_EQ(storedHistory(), voidEntry + ',' + kEntryA + ',');
+}
+
+// The run and the dialog write one text for the same entries: a history the
+// run stored comes back byte for byte from a save without a change, and a
+// deleted entry leaves what the run would have stored without it.
+TEST(ExportHistoryDialog, WritesTheTextTheRunWritesForTheSameEntries)
+{
+    const QStringList entries = {makeVoidHistoryEntry(QStringLiteral("1,002"), 7, QDate(2024, 1, 6), "Ward, Wide"),
+                                 makeHistoryEntry(QStringLiteral(" 1001 "), 7, QDate(2024, 1, 5), "Acme | Tools"),
+                                 kEntryB};
+    ExportHistory run(kEntryB + ',');
+    run.add(0, entries.at(1));
+    run.add(1, entries.at(0));
+    ASSERT_EQ(run.text(), ExportHistory::textOfEntries(entries));
+    {
+        OpenDialog open(qPrintable(run.text()));
+        open.dialog.okSave->click();
+        EXPECT_EQ(storedHistory(), run.text());
+    }
+    OpenDialog open(qPrintable(run.text()));
+    open.dialog.priorList->setCurrentRow(0);
+    open.dialog.deleteLine->click();
+    open.dialog.okSave->click();
+    run.withdraw(1);
+    EXPECT_EQ(storedHistory(), run.text());
 }
 
 // The entries and the heading are shown in a fixed-pitch font, so that the

@@ -1,0 +1,340 @@
+#include "foundation/exporthistory.h"
+
+#include "foundation/textutil.h"
+#include "platform/regionalprofile.h"
+
+#include <QSet>
+
+#include <charconv>
+
+namespace {
+
+const QChar kComma = QLatin1Char(',');
+const QChar kBar = QLatin1Char('|');
+const QString kVoidEnding = QStringLiteral("|VOID");
+const QString kShownBar = QStringLiteral(" | ");
+
+} // namespace
+
+// ---- ExportHistory ----
+
+ExportHistory::ExportHistory(const QString &storedText)
+    : m_storedText(storedText)
+{
+    const QStringView text(m_storedText);
+    const qsizetype entries = text.count(kComma) + 1;
+    m_indexed.reserve(entries);
+    m_lastByFirstPart.reserve(entries);
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(kComma, start);
+        if (end < 0)
+            end = text.size();
+        if (end > start)
+            index(text.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+
+qsizetype ExportHistory::index(QStringView entry)
+{
+    const qsizetype bar = entry.indexOf(kBar);
+    if (bar < 0)
+        return -1; // an entry without "|" matches no key
+    const qsizetype at = m_indexed.size();
+    const QStringView firstPart = entry.first(bar);
+    const auto it = m_lastByFirstPart.find(firstPart);
+    if (it == m_lastByFirstPart.end()) {
+        m_indexed.append({entry, -1});
+        m_lastByFirstPart.insert(firstPart, at);
+    } else {
+        m_indexed.append({entry, *it});
+        *it = at;
+    }
+    return at;
+}
+
+void ExportHistory::unindex(qsizetype at)
+{
+    if (at < 0)
+        return;
+    const QStringView entry = m_indexed.at(at).entry;
+    const auto it = m_lastByFirstPart.find(entry.first(entry.indexOf(kBar)));
+    if (it == m_lastByFirstPart.end())
+        return;
+    qsizetype last = *it;
+    if (last == at) {
+        last = m_indexed.at(at).sameFirstPart;
+    } else {
+        for (qsizetype i = last; i >= 0; i = m_indexed.at(i).sameFirstPart) {
+            if (m_indexed.at(i).sameFirstPart == at) {
+                m_indexed[i].sameFirstPart = m_indexed.at(at).sameFirstPart;
+                break;
+            }
+        }
+    }
+    // The key may be a view into this entry, whose text goes: the first part
+    // is keyed again by a view into the entry now last.
+    m_lastByFirstPart.erase(it);
+    if (last >= 0) {
+        const QStringView kept = m_indexed.at(last).entry;
+        m_lastByFirstPart.insert(kept.first(kept.indexOf(kBar)), last);
+    }
+    m_indexed[at] = {QStringView(), -1};
+}
+
+template <typename Check> bool ExportHistory::anyWithFirstPart(QStringView firstPart, Check check) const
+{
+    const auto it = m_lastByFirstPart.constFind(firstPart);
+    if (it == m_lastByFirstPart.constEnd())
+        return false;
+    for (qsizetype i = *it; i >= 0; i = m_indexed.at(i).sameFirstPart) {
+        if (check(m_indexed.at(i).entry.sliced(firstPart.size() + 1)))
+            return true;
+    }
+    return false;
+}
+
+bool ExportHistory::contains(const QString &key) const
+{
+    // The stored form of a key holds no comma, so key + "|" can only match
+    // at the start of one entry.
+    const qsizetype bar = key.indexOf(kBar);
+    if (bar < 0)
+        return m_lastByFirstPart.contains(QStringView(key));
+    const QStringView restOfKey = QStringView(key).sliced(bar + 1);
+    return anyWithFirstPart(QStringView(key).first(bar), [&](QStringView rest) {
+        return rest.size() > restOfKey.size() && rest.startsWith(restOfKey) && rest.at(restOfKey.size()) == kBar;
+    });
+}
+
+bool ExportHistory::containsVoid(const QString &key) const
+{
+    // A check number may hold "|" itself: the entries are looked up by the
+    // key's first part, and the rest of the key and a "|" must start what
+    // follows.
+    const qsizetype bar = key.indexOf(kBar);
+    const QStringView restOfKey = bar < 0 ? QStringView() : QStringView(key).sliced(bar + 1);
+    const qsizetype skip = bar < 0 ? 0 : restOfKey.size() + 1;
+    const qsizetype barsOfVoid = 3 + (bar < 0 ? 0 : restOfKey.count(kBar) + 1);
+    return anyWithFirstPart(bar < 0 ? QStringView(key) : QStringView(key).first(bar), [&](QStringView rest) {
+        // [rest of the key |] batch | date | payee | VOID
+        if (bar >= 0 && !(rest.size() >= skip && rest.startsWith(restOfKey) && rest.at(skip - 1) == kBar))
+            return false;
+        return rest.count(kBar) == barsOfVoid && rest.endsWith(kVoidEnding);
+    });
+}
+
+bool ExportHistory::containsNonVoid(const QString &key) const
+{
+    // As contains finds an entry for key; then whether what follows the key
+    // is the rest of a void's entry: batch, date, payee and "VOID".
+    const qsizetype bar = key.indexOf(kBar);
+    const QStringView firstPart = bar < 0 ? QStringView(key) : QStringView(key).first(bar);
+    const QStringView restOfKey = bar < 0 ? QStringView() : QStringView(key).sliced(bar + 1);
+    return anyWithFirstPart(firstPart, [&](QStringView rest) {
+        if (bar >= 0) {
+            if (!(rest.size() > restOfKey.size() && rest.startsWith(restOfKey) && rest.at(restOfKey.size()) == kBar))
+                return false;
+            rest = rest.sliced(restOfKey.size() + 1);
+        }
+        return !(rest.count(kBar) == 3 && rest.endsWith(kVoidEnding));
+    });
+}
+
+QStringView ExportHistory::store(QStringView entry)
+{
+    constexpr qsizetype kBlockChars = qsizetype(1) << 15;
+    if (entry.isEmpty())
+        return QStringView();
+    // A block shared with a copy of the history, or without room, is left
+    // as it is: a new one takes the entry.
+    if (m_blocks.isEmpty() || !m_blocks.last().isDetached()
+        || m_blocks.last().capacity() - m_blocks.last().size() < entry.size()) {
+        QString block;
+        block.reserve(qMax(kBlockChars, entry.size()));
+        m_blocks.append(std::move(block));
+    }
+    QString &block = m_blocks.last();
+    const qsizetype at = block.size();
+    block.append(entry);
+    return QStringView(block).sliced(at, entry.size());
+}
+
+void ExportHistory::add(int row, QStringView entry)
+{
+    if (row < 0)
+        return;
+    withdraw(row);
+    const QStringView stored = store(entry);
+    m_added.append(stored);
+    if (row >= m_addedByRow.size())
+        m_addedByRow.resize(row + 1);
+    m_addedByRow[row] = {m_added.size() - 1, index(stored)};
+    ++m_liveAdded;
+}
+
+void ExportHistory::reserveAdded(qsizetype entries)
+{
+    const qsizetype count = qMax<qsizetype>(0, entries);
+    m_added.reserve(m_added.size() + count);
+    m_indexed.reserve(m_indexed.size() + count);
+    m_lastByFirstPart.reserve(m_lastByFirstPart.size() + count);
+}
+
+void ExportHistory::withdraw(int row)
+{
+    if (row < 0 || row >= m_addedByRow.size() || m_addedByRow.at(row).added < 0)
+        return;
+    AddedAt &at = m_addedByRow[row];
+    unindex(at.indexed);
+    m_added[at.added] = QStringView();
+    --m_liveAdded;
+    at = AddedAt();
+}
+
+QString ExportHistory::text() const
+{
+    return textOver(m_storedText);
+}
+
+QString ExportHistory::textOver(const QString &storedText) const
+{
+    if (m_liveAdded == 0)
+        return storedText;
+    QString joined;
+    qsizetype size = storedText.size();
+    for (const QStringView entry : m_added)
+        size += entry.size() + 1;
+    joined.reserve(size);
+    for (auto it = m_added.crbegin(); it != m_added.crend(); ++it) {
+        if (it->isEmpty())
+            continue;
+        joined.append(*it);
+        joined.append(kComma);
+    }
+    joined.append(storedText);
+    return collapseRuns(joined, kComma);
+}
+
+QStringList ExportHistory::entries() const
+{
+    QStringList entries = text().split(kComma);
+    entries.removeAll(QString());
+    return entries;
+}
+
+QString ExportHistory::textOfEntries(const QStringList &entries)
+{
+    QString text;
+    for (const QString &entry : entries) {
+        if (!entry.isEmpty())
+            text += entry + kComma;
+    }
+    return collapseRuns(text, kComma);
+}
+
+QString ExportHistory::mergedText(const QString &newer, const QString &older)
+{
+    const QStringList olderEntries = ExportHistory(older).entries();
+    QSet<QString> known(olderEntries.cbegin(), olderEntries.cend());
+    QStringList merged;
+    for (const QString &entry : ExportHistory(newer).entries()) {
+        if (!known.contains(entry)) {
+            known.insert(entry);
+            merged.append(entry);
+        }
+    }
+    return textOfEntries(merged + olderEntries);
+}
+
+QString ExportHistory::shownEntry(const QString &entry)
+{
+    return QString(entry).replace(kBar, kShownBar);
+}
+
+QString ExportHistory::entryOfShown(const QString &line)
+{
+    return QString(line).replace(kShownBar, QString(kBar));
+}
+
+QString historyKey(const QString &checkNumberCell)
+{
+    QString key = checkNumberCell;
+    key.replace(kComma, QLatin1Char(' '));
+    return key;
+}
+
+void appendHistoryEntry(QString &out, const QString &checkNumberCell, int batchNum, const QDate &checkDate,
+                        const QString &nameCell, bool isVoid)
+{
+    // Number, batch (at least three digits: "007", "1234", "-005"), date
+    // and name, each comma of the number and name a blank, and each "|" of
+    // the name.
+    char batch[24];
+    const quint64 magnitude = batchNum < 0 ? quint64(-qint64(batchNum)) : quint64(batchNum);
+    char digits[24];
+    const qsizetype digitCount = std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits;
+    qsizetype batchSize = 0;
+    if (batchNum < 0)
+        batch[batchSize++] = '-';
+    for (qsizetype i = digitCount; i < 3; ++i)
+        batch[batchSize++] = '0';
+    std::copy(digits, digits + digitCount, batch + batchSize);
+    batchSize += digitCount;
+    // The date as "MM/dd/yyyy" gives it; a year of four digits at most is
+    // written here without a text of its own.
+    char date[10];
+    qsizetype dateSize = 0;
+    QString dateText;
+    if (checkDate.isValid() && checkDate.year() >= 0 && checkDate.year() <= 9999) {
+        const int month = checkDate.month();
+        const int day = checkDate.day();
+        const int year = checkDate.year();
+        const char parts[10] = {char('0' + month / 10), char('0' + month % 10), '/',
+                                char('0' + day / 10),   char('0' + day % 10),   '/',
+                                char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+                                char('0' + year % 10)};
+        std::copy(parts, parts + 10, date);
+        dateSize = 10;
+    } else {
+        dateText = formatDate(checkDate, QStringLiteral("MM/dd/yyyy"));
+    }
+
+    out.reserve(out.size() + checkNumberCell.size() + batchSize + dateSize + dateText.size() + nameCell.size() + 8);
+    const auto appendBlanked = [&out](const QString &text, bool bars) {
+        const qsizetype from = out.size();
+        out.append(text);
+        QChar *c = out.data() + from;
+        for (QChar *end = out.data() + out.size(); c != end; ++c) {
+            if (*c == kComma || (bars && *c == kBar))
+                *c = QLatin1Char(' ');
+        }
+    };
+    appendBlanked(checkNumberCell, false);
+    out.append(kBar).append(QLatin1String(batch, batchSize)).append(kBar);
+    if (dateSize > 0)
+        out.append(QLatin1String(date, dateSize));
+    else
+        out.append(dateText);
+    out.append(kBar);
+    appendBlanked(nameCell, true);
+    if (isVoid)
+        out.append(kVoidEnding);
+}
+
+QString makeHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate, const QString &nameCell)
+{
+    QString entry;
+    appendHistoryEntry(entry, checkNumberCell, batchNum, checkDate, nameCell, false);
+    return entry;
+}
+
+QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const QDate &checkDate,
+                             const QString &nameCell)
+{
+    QString entry;
+    appendHistoryEntry(entry, checkNumberCell, batchNum, checkDate, nameCell, true);
+    return entry;
+}
+
