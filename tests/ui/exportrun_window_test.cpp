@@ -9,6 +9,7 @@
 #include "testenv.h"
 #include "ui/exportwindow.h"
 #include "ui/successmessageform.h"
+#include "windowtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,8 @@
 
 TEST(CreateButton, ExportsForAnAccountTypedInOtherCaseWithItsOwnValues)
 {
-    const QString folder = testScratchDir() + QStringLiteral("/create");
-    QDir().mkpath(folder);
-    const QString report = folder + QStringLiteral("/Transactions.xlsx");
-    ASSERT_TRUE(writeTransactionReportWorkbook(report));
-    savePref("savedAccts", "|Main|Other");
-    savePref("myAccount", "Other");
-    savePref("MainreportFileName", report);
-    savePref("MainbankList", "Regions Bank");
-    savePref("MainaccountID", "12345678");
-    savePref("MainfileName", folder + QStringLiteral("/regions.txt"));
+    const QString folder = storeMainAndOtherAccounts(QStringLiteral("create"));
+    ASSERT_FALSE(folder.isEmpty());
     savePref("OtherbankList", "Regions Bank");
     savePref("OtherfileName", folder + QStringLiteral("/other.txt"));
 

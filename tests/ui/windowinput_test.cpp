@@ -147,16 +147,8 @@ TEST(WindowKeys, KeysNoControlTakesPressTheWindowsButtons)
 // text is not selected, so that the next key typed does not replace it.
 TEST(WindowFocus, ARunLeavesTheFocusWhereTheUserHadItAndTheAccountUnselected)
 {
-    const QString folder = testScratchDir() + QStringLiteral("/focus");
-    QDir().mkpath(folder);
-    const QString report = folder + QStringLiteral("/Transactions.xlsx");
-    ASSERT_TRUE(writeTransactionReportWorkbook(report));
-    savePref("savedAccts", "|Main|Other");
-    savePref("myAccount", "Other");
-    savePref("MainreportFileName", report);
-    savePref("MainbankList", "Regions Bank");
-    savePref("MainaccountID", "12345678");
-    savePref("MainfileName", folder + QStringLiteral("/regions.txt"));
+    const QString folder = storeMainAndOtherAccounts(QStringLiteral("focus"));
+    ASSERT_FALSE(folder.isEmpty());
 
     ShownWindow w;
     ASSERT_TRUE(w.active());

@@ -2,7 +2,11 @@
 
 #include "foundation/filepaths.h"
 #include "foundation/productinfo.h"
+#include "checkreportworkbook.h"
+#include "foundation/prefs.h"
 #include "testenv.h"
+
+#include <QDir>
 
 bool RecordingServices::downloadCurrentBuildsFile()
 {
@@ -88,4 +92,20 @@ QString RecordingServices::showAddAccount()
 void writeBuildsList(const QByteArray &content)
 {
     writeFileBytes(getTempFolder() + "currentbuilds.qvn", content);
+}
+
+QString storeMainAndOtherAccounts(const QString &name)
+{
+    const QString folder = testScratchDir() + QLatin1Char('/') + name;
+    QDir().mkpath(folder);
+    const QString report = folder + QStringLiteral("/Transactions.xlsx");
+    if (!writeTransactionReportWorkbook(report))
+        return QString();
+    savePref("savedAccts", "|Main|Other");
+    savePref("myAccount", "Other");
+    savePref("MainreportFileName", report);
+    savePref("MainbankList", "Regions Bank");
+    savePref("MainaccountID", "12345678");
+    savePref("MainfileName", folder + QStringLiteral("/regions.txt"));
+    return folder;
 }

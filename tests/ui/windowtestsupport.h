@@ -36,3 +36,9 @@ public:
 
 // Writes the stored builds list that the product record reads.
 void writeBuildsList(const QByteArray &content);
+
+// Stores two accounts, "Main" (a transaction report, Regions Bank, an account
+// number and a bank file) and "Other", the one shown; the files go into the
+// folder name of the test's scratch folder, which is returned. "" when the
+// report could not be written.
+QString storeMainAndOtherAccounts(const QString &name);
