@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
@@ -347,15 +348,41 @@ std::optional<StoredBooks> readTheBooks(const QString &accountKey)
     return std::nullopt;
 }
 
-// The books of this run over the store as it is now: the run's new history
-// entries in front of the stored history (another copy of the program may
-// have added its own since the run read it), a batch number one more than
-// the larger of the stored and the used one, and the count of exports.
+// The account's books as the store holds them under its lock (stored: the
+// texts of the keys found).
+StoredBooks booksOfStored(const QString &accountKey, const QHash<QString, QString> &stored)
+{
+    auto value = [&](const SettingKey &setting, const QString &key) {
+        const auto found = stored.constFind(key);
+        return prefValueOfStored(found == stored.constEnd() ? std::nullopt : std::optional<QString>(*found),
+                                 setting.defaultValue());
+    };
+    return StoredBooks{value(Setting::exportedTransactions, Setting::exportedTransactions.key(accountKey)),
+                       value(Setting::batchNum, Setting::batchNum.key(accountKey)),
+                       value(Setting::exportCount, Setting::exportCount.key())};
+}
+
+// The keys of the account's books.
+QStringList booksKeys(const QString &accountKey)
+{
+    return {Setting::exportedTransactions.key(accountKey), Setting::batchNum.key(accountKey),
+            Setting::exportCount.key()};
+}
+
+// The books of this run over the store as it is now (under its lock): the
+// run's new history entries in front of the stored history (another copy of
+// the program may have added its own since the run read it), and the count
+// of exports one more. The batch number is only in the history entries: when
+// another copy stored a run under the number this run read, this run's
+// entries take the stored one, so that no two runs use one number; the number
+// stored is one more than the one used.
 QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &context, const StoredBooks &now)
 {
-    QList<SettingPair> books{
-        {Setting::exportedTransactions.key(accountKey), context.exportedTransactions.textOver(now.history.toText())}};
     const int batchNum = std::max(context.batchNum, storedBatchNumber(now.batchNum));
+    const QString history = batchNum == context.batchNum
+        ? context.exportedTransactions.textOver(now.history.toText())
+        : context.exportedTransactions.textOver(now.history.toText(), batchNum);
+    QList<SettingPair> books{{Setting::exportedTransactions.key(accountKey), history}};
     // A batch number that cannot go on within 32 bits stays as it is.
     if (batchNum < std::numeric_limits<int>::max())
         books.append({Setting::batchNum.key(accountKey), QString::number(batchNum + 1)});
@@ -385,17 +412,20 @@ QList<SettingPair> formerBooks(const QList<SettingPair> &books, const StoredBook
 // The bank file and the books go together: the held bank file is put in
 // place only once the account's history, next batch number and the count of
 // exports are stored, in one commit with the window's values gathered in
-// windowValues. False (after telling the user, the bank file dropped, the
-// books as they were) when either fails.
+// windowValues; the books are read, merged and written under the store's
+// lock, so that what another copy of the program stored meanwhile is kept.
+// False (after telling the user, the bank file dropped, the books as they
+// were) when either fails.
 bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
-    const std::optional<StoredBooks> now = readTheBooks(accountKey);
-    if (!now) {
-        dropHeldOutputFiles();
-        return false;
-    }
-    const QList<SettingPair> books = theRunsBooks(accountKey, context, *now);
-    if (!windowValues.commitWith(books)) {
+    std::optional<StoredBooks> now;
+    QList<SettingPair> books;
+    const bool kept = windowValues.commitWith(booksKeys(accountKey), [&](const QHash<QString, QString> &stored) {
+        now = booksOfStored(accountKey, stored);
+        books = theRunsBooks(accountKey, context, *now);
+        return std::optional<QList<SettingPair>>(books);
+    });
+    if (!kept) {
         dropHeldOutputFiles();
         runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
                                   "kept.")

@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,15 @@ public:
         ++commits;
         return !failWrites && IniSettingsStore::writeAll(appName, section, pairs);
     }
+    bool update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge) override
+    {
+        ++commits;
+        if (beforeUpdate)
+            std::exchange(beforeUpdate, nullptr)();
+        return !failWrites && IniSettingsStore::update(appName, section, keys, merge);
+    }
+    // Runs once, at the next update, before the update reads the store.
+    std::function<void()> beforeUpdate;
     QString errorText() const override
     {
         return failReads ? QStringLiteral("The settings file cannot be read.")
@@ -119,26 +130,39 @@ TEST_F(RunBooksTest, AStoreThatCannotKeepTheBooksMakesNoFile)
     }
 }
 
+// Another copy of the program stores its run (batch number 3, as this run
+// read) while this one writes its file, or just before this one's books are
+// committed: both runs' entries are kept, under two batch numbers, and the
+// export count rose twice.
 TEST_F(RunBooksTest, TwoCopiesOfTheProgramOnOneAccountLoseNothing)
 {
-    // Another copy stores its run while this one writes: its own store on
-    // the same file.
-    writer.whileWriting = [] {
+    const auto otherCopysRun = [] {
         IniSettingsStore other;
         const QString app = currentProduct.settingsAppName;
-        other.write(app, kPrefsSection, QStringLiteral("MainexportedTransactions"),
-                    QStringLiteral("2001|003|02/01/2024|Other Run,900|002|01/02/2024|Old Payee,"));
-        other.write(app, kPrefsSection, QStringLiteral("MainbatchNum"), QStringLiteral("4"));
-        other.write(app, kPrefsSection, QStringLiteral("exportCount"), QStringLiteral("6"));
+        QString history;
+        ASSERT_EQ(other.read(app, kPrefsSection, QStringLiteral("MainexportedTransactions"), history),
+                  SettingRead::Found);
+        ASSERT_TRUE(other.writeAll(app, kPrefsSection,
+                                   {{QStringLiteral("MainexportedTransactions"),
+                                     QStringLiteral("2001|003|02/01/2024|Other Run,") + history},
+                                    {QStringLiteral("MainbatchNum"), QStringLiteral("4")},
+                                    {QStringLiteral("exportCount"), QStringLiteral("6")}}));
     };
-    EXPECT_TRUE(run());
-    EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
-              "1003|003|01/20/2024|Jane Roe,1001|003|01/05/2024|Acme Paper Co.,2001|003|02/01/2024|Other Run,"
-              "900|002|01/02/2024|Old Payee,");
-    // Both runs used 3: this one stores one more than the other's 4.
-    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "5");
-    EXPECT_EQ(stored(QStringLiteral("exportCount")), "7");
-    EXPECT_EQ(readFileBytes(bank), "1001\r\n1003\r\n");
+    for (const bool whileWriting : {true, false}) {
+        SCOPED_TRACE(whileWriting ? "while this run writes" : "just before this run's books");
+        savePref(QStringLiteral("MainexportedTransactions"), QStringLiteral("900|002|01/02/2024|Old Payee,"));
+        savePref(QStringLiteral("MainbatchNum"), QStringLiteral("3"));
+        savePref(QStringLiteral("exportCount"), QStringLiteral("5"));
+        writer.whileWriting = whileWriting ? std::function<void()>(otherCopysRun) : nullptr;
+        store.beforeUpdate = whileWriting ? nullptr : std::function<void()>(otherCopysRun);
+        EXPECT_TRUE(run());
+        EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
+                  "1003|004|01/20/2024|Jane Roe,1001|004|01/05/2024|Acme Paper Co.,2001|003|02/01/2024|Other Run,"
+                  "900|002|01/02/2024|Old Payee,");
+        EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "5");
+        EXPECT_EQ(stored(QStringLiteral("exportCount")), "7");
+        EXPECT_EQ(readFileBytes(bank), "1001\r\n1003\r\n");
+    }
 }
 
 // The window's values and the books reach the store in one commit. A run
