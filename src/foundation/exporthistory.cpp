@@ -241,6 +241,16 @@ QString ExportHistory::joinedOver(const QString &storedText, qint64 batchNum) co
     return collapseRuns(joined, kComma);
 }
 
+QStringList ExportHistory::addedKeys() const
+{
+    QStringList keys;
+    for (qsizetype i = 0; i < m_added.size(); ++i) {
+        if (!m_added.at(i).isEmpty() && m_batchAt.at(i) > 0)
+            keys.append(m_added.at(i).first(m_batchAt.at(i) - 1).toString());
+    }
+    return keys;
+}
+
 QStringList ExportHistory::entries() const
 {
     QStringList entries = text().split(kComma);

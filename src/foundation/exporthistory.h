@@ -63,6 +63,10 @@ public:
     // that the lists and the index do not grow entry by entry.
     void reserveAdded(qsizetype entries);
 
+    // The check numbers (as the history holds them) of the entries added,
+    // oldest first, where add was told where their batch number stands.
+    QStringList addedKeys() const;
+
     // The entries of the history as it is stored, newest first (empty
     // entries left out).
     QStringList entries() const;

@@ -13,6 +13,7 @@
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
 #include "run/formatdispatch.h"
+#include "run/runjournal.h"
 #include "run/runsummary.h"
 
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <limits>
 
 namespace {
+
+const RunStepFaults *g_runStepFaults = nullptr;
 
 // The title of the boxes that give none of their own: the application's.
 const QString kApplicationTitle = QStringLiteral("Calderin");
@@ -394,50 +397,67 @@ QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &
     return books;
 }
 
-// The values the books replace, to put back when the bank file cannot be put
-// in place after all.
-QList<SettingPair> formerBooks(const QList<SettingPair> &books, const StoredBooks &now)
-{
-    const PrefValue *former[] = {&now.history, &now.batchNum, &now.exportCount};
-    QList<SettingPair> pairs;
-    for (const SettingPair &pair : books) {
-        const int at = pair.key.endsWith(Setting::exportedTransactions.keyName()) ? 0
-            : pair.key == Setting::exportCount.key()                              ? 2
-                                                                                  : 1;
-        pairs.append({pair.key, former[at]->toText()});
-    }
-    return pairs;
-}
-
 // The bank file and the books go together: the held bank file is put in
 // place only once the account's history, next batch number and the count of
 // exports are stored, in one commit with the window's values gathered in
 // windowValues; the books are read, merged and written under the store's
 // lock, so that what another copy of the program stored meanwhile is kept.
+// A journal, written under that lock before the books, lets the next start
+// settle a run that ends between the books and the file (runjournal.h).
 // False (after telling the user, the bank file dropped, the books as they
 // were) when either fails.
 bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
-    std::optional<StoredBooks> now;
-    QList<SettingPair> books;
-    const bool kept = windowValues.commitWith(booksKeys(accountKey), [&](const QHash<QString, QString> &stored) {
-        now = booksOfStored(accountKey, stored);
-        books = theRunsBooks(accountKey, context, *now);
-        return std::optional<QList<SettingPair>>(books);
-    });
+    RunJournal journal;
+    BooksOfARun run{accountKey, context.outputFileName, targetIdentity(context.outputFileName), {},
+                    context.exportedTransactions.addedKeys(), {}, {}};
+    bool journalFailed = false;
+    const bool kept = windowValues.commitWith(
+        booksKeys(accountKey), [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
+            const StoredBooks now = booksOfStored(accountKey, stored);
+            const QList<SettingPair> books = theRunsBooks(accountKey, context, now);
+            run.entries = theRunsBooks(accountKey, context, StoredBooks{QString(), now.batchNum, now.exportCount})
+                              .first()
+                              .value;
+            run.batchNum = books.size() == 3 ? books.at(1).value : QString();
+            run.formerBatchNum = now.batchNum.toText();
+            if (!journal.write(run)) {
+                journalFailed = true;
+                return std::nullopt;
+            }
+            return books;
+        });
     if (!kept) {
+        journal.clear();
         dropHeldOutputFiles();
         runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
                                   "kept.")
-                   + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText() + kCrLf + kCrLf
-                   + QStringLiteral("A positive pay file will not be created."));
+                   + kCrLf + kCrLf + QStringLiteral("Error: ")
+                   + (journalFailed ? QStringLiteral("The journal of the export could not be written in the folder ")
+                              + QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath()
+                              + QStringLiteral(".")
+                                    : prefsErrorText())
+                   + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
         return false;
     }
-    if (placeHeldOutputFiles())
+    if (g_runStepFaults && g_runStepFaults->endAfterBooks) {
+        dropHeldOutputFiles();
+        return false;
+    }
+    const bool placed = g_runStepFaults && g_runStepFaults->placeFiles ? g_runStepFaults->placeFiles()
+                                                                       : placeHeldOutputFiles();
+    if (placed) {
+        if (!(g_runStepFaults && g_runStepFaults->endAfterPlacing))
+            journal.clear();
         return true;
+    }
     // The file could not be put in place (the user was told): no check of it
-    // counts as sent.
-    savePrefs(formerBooks(books, *now));
+    // counts as sent. When even that fails, the user hears which checks are
+    // recorded but in no file; the journal stays for the next start.
+    if (undoTheBooks(run))
+        journal.clear();
+    else
+        runMessage(checksInNoFileText(run));
     return false;
 }
 
@@ -573,9 +593,17 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
 
 } // namespace
 
+void setRunStepFaults(const RunStepFaults *faults)
+{
+    g_runStepFaults = faults;
+}
+
 bool createPositivePayFile(ExportRunWindow &window, const BankWriters &writers)
 {
     currentProduct = getProductInfo();
+    // A run of this or another copy of the program that ended between its
+    // books and its bank file is settled first.
+    recoverInterruptedRuns();
     if (!resolveAccount(window))
         return false;
     // The account's own options are read under its name as the list holds
