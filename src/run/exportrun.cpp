@@ -454,7 +454,7 @@ bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext 
     // The file could not be put in place (the user was told): no check of it
     // counts as sent. When even that fails, the user hears which checks are
     // recorded but in no file; the journal stays for the next start.
-    if (undoTheBooks(run))
+    if (undoTheBooks(run, true))
         journal.clear();
     else
         runMessage(checksInNoFileText(run));

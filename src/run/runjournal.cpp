@@ -130,13 +130,13 @@ void RunJournal::clear()
     }
 }
 
-bool undoTheBooks(const BooksOfARun &books)
+bool undoTheBooks(const BooksOfARun &books, bool booksStored)
 {
     const QString historyKey = Setting::exportedTransactions.key(books.accountKey);
     const QString batchKey = Setting::batchNum.key(books.accountKey);
     const QString countKey = Setting::exportCount.key();
     const QStringList ours = ExportHistory(books.entries).entries();
-    if (ours.isEmpty())
+    if (ours.isEmpty() && !booksStored)
         return true;
     return updatePrefs({historyKey, batchKey, countKey}, [&](const QHash<QString, QString> &stored) {
         const QStringList entries = ExportHistory(stored.value(historyKey)).entries();
@@ -147,9 +147,10 @@ bool undoTheBooks(const BooksOfARun &books)
                 kept.append(entry);
         }
         QList<SettingPair> pairs;
-        if (kept.size() == entries.size())
+        if (kept.size() == entries.size() && !booksStored)
             return std::optional<QList<SettingPair>>(pairs); // not in the books
-        pairs.append({historyKey, ExportHistory::textOfEntries(kept)});
+        if (kept.size() != entries.size())
+            pairs.append({historyKey, ExportHistory::textOfEntries(kept)});
         if (!books.batchNum.isEmpty() && stored.value(batchKey) == books.batchNum)
             pairs.append({batchKey, books.formerBatchNum});
         bool isNumber = false;
@@ -165,10 +166,13 @@ bool undoTheBooks(const BooksOfARun &books)
 
 QString checksInNoFileText(const BooksOfARun &books)
 {
+    const QString error = kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText();
+    if (books.checks.isEmpty())
+        return QStringLiteral("The export history could not be put back as it was.") + error;
     return QStringLiteral("The export history could not be put back as it was: checks ") + checkList(books.checks)
         + QStringLiteral(" are recorded as sent, but they are not in the file ") + books.target
         + QStringLiteral(". Create the file again before sending it, or remove these checks from the export history.")
-        + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText();
+        + error;
 }
 
 void recoverInterruptedRuns()

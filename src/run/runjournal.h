@@ -50,10 +50,11 @@ private:
 
 // Takes the run out of the books in one commit under the store's lock: its
 // history entries, its export, and its batch number when no run stored one
-// since. Nothing is written when its entries are not in the history (never
-// stored, or taken out before). False when the store could not be read or
-// written.
-bool undoTheBooks(const BooksOfARun &books);
+// since. Unless booksStored (the caller knows they were), nothing is written
+// when its entries are not in the history (never stored, or taken out
+// before), nor for a run that stored no entries. False when the store could
+// not be read or written.
+bool undoTheBooks(const BooksOfARun &books, bool booksStored = false);
 
 // The message for a run whose books could not be undone: the checks recorded
 // as sent that are not in the bank file.
