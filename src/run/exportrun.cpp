@@ -409,7 +409,7 @@ QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &
 bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
     RunJournal journal;
-    BooksOfARun run{accountKey, context.outputFileName, targetIdentity(context.outputFileName), {},
+    BooksOfARun run{accountKey, context.outputFileName, heldFileIdentity(context.outputFileName), {},
                     context.exportedTransactions.addedKeys(), {}, {}};
     bool journalFailed = false;
     const bool kept = windowValues.commitWith(

@@ -50,7 +50,7 @@ QByteArray journalBytes(const BooksOfARun &books)
 {
     QJsonObject object{{QStringLiteral("account"), books.accountKey},
                        {QStringLiteral("target"), books.target},
-                       {QStringLiteral("formerTarget"), books.formerTarget},
+                       {QStringLiteral("heldFile"), books.heldFile},
                        {QStringLiteral("entries"), books.entries},
                        {QStringLiteral("checks"), QJsonArray::fromStringList(books.checks)},
                        {QStringLiteral("batchNum"), books.batchNum},
@@ -67,7 +67,7 @@ bool parseJournal(const QByteArray &bytes, BooksOfARun &books)
     const QJsonObject object = document.object();
     books.accountKey = object.value(QStringLiteral("account")).toString();
     books.target = object.value(QStringLiteral("target")).toString();
-    books.formerTarget = object.value(QStringLiteral("formerTarget")).toString();
+    books.heldFile = object.value(QStringLiteral("heldFile")).toString();
     books.entries = object.value(QStringLiteral("entries")).toString();
     for (const QJsonValue &check : object.value(QStringLiteral("checks")).toArray())
         books.checks.append(check.toString());
@@ -195,7 +195,7 @@ void recoverInterruptedRuns()
             continue;
         }
         file.close();
-        if (targetIdentity(books.target) != books.formerTarget) {
+        if (!books.heldFile.isEmpty() && targetIdentity(books.target) == books.heldFile) {
             QFile::remove(path); // the bank file is in place: the books keep the run
             continue;
         }

@@ -6,7 +6,8 @@
 // the bank file, what stood at its path before, and what the books gained;
 // it goes once the file is in place or the books are undone. A journal left
 // behind (the run ended before) is settled at the next start: the books keep
-// the run when its bank file is in place, else the run is taken out of them.
+// the run when its bank file is in place (the file at the target is the one
+// the run made), else the run is taken out of them.
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,7 @@ class QLockFile;
 struct BooksOfARun {
     QString accountKey;
     QString target;         // the bank file's path
-    QString formerTarget;   // what stood at target before the run (targetIdentity)
+    QString heldFile;       // the bank file the run made (targetIdentity once in place)
     QString entries;        // the history entries the run stored, as stored text
     QStringList checks;     // their check numbers
     QString batchNum;       // the batch number the run stored ("" when it stored none)
