@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -161,13 +162,14 @@ QStringView ExportHistory::store(QStringView entry)
     return QStringView(block).sliced(at, entry.size());
 }
 
-void ExportHistory::add(int row, QStringView entry)
+void ExportHistory::add(int row, QStringView entry, qsizetype batchAt)
 {
     if (row < 0)
         return;
     withdraw(row);
     const QStringView stored = store(entry);
     m_added.append(stored);
+    m_batchAt.append(batchAt);
     if (row >= m_addedByRow.size())
         m_addedByRow.resize(row + 1);
     m_addedByRow[row] = {m_added.size() - 1, index(stored)};
@@ -178,6 +180,7 @@ void ExportHistory::reserveAdded(qsizetype entries)
 {
     const qsizetype count = qMax<qsizetype>(0, entries);
     m_added.reserve(m_added.size() + count);
+    m_batchAt.reserve(m_batchAt.size() + count);
     m_indexed.reserve(m_indexed.size() + count);
     m_lastByFirstPart.reserve(m_lastByFirstPart.size() + count);
 }
@@ -200,21 +203,52 @@ QString ExportHistory::text() const
 
 QString ExportHistory::textOver(const QString &storedText) const
 {
+    return joinedOver(storedText, std::numeric_limits<qint64>::min());
+}
+
+QString ExportHistory::textOver(const QString &storedText, int batchNum) const
+{
+    return joinedOver(storedText, batchNum);
+}
+
+QString ExportHistory::joinedOver(const QString &storedText, qint64 batchNum) const
+{
     if (m_liveAdded == 0)
         return storedText;
+    const bool renumber = batchNum != std::numeric_limits<qint64>::min();
+    const QString batchText = renumber ? historyBatchText(int(batchNum)) : QString();
     QString joined;
     qsizetype size = storedText.size();
     for (const QStringView entry : m_added)
-        size += entry.size() + 1;
+        size += entry.size() + 1 + batchText.size();
     joined.reserve(size);
-    for (auto it = m_added.crbegin(); it != m_added.crend(); ++it) {
-        if (it->isEmpty())
+    for (qsizetype i = m_added.size() - 1; i >= 0; --i) {
+        const QStringView entry = m_added.at(i);
+        if (entry.isEmpty())
             continue;
-        joined.append(*it);
+        const qsizetype batchAt = m_batchAt.at(i);
+        const qsizetype batchEnd = renumber && batchAt >= 0 ? entry.indexOf(kBar, batchAt) : -1;
+        if (batchEnd >= 0) {
+            joined.append(entry.first(batchAt));
+            joined.append(batchText);
+            joined.append(entry.sliced(batchEnd));
+        } else {
+            joined.append(entry);
+        }
         joined.append(kComma);
     }
     joined.append(storedText);
     return collapseRuns(joined, kComma);
+}
+
+QStringList ExportHistory::addedKeys() const
+{
+    QStringList keys;
+    for (qsizetype i = 0; i < m_added.size(); ++i) {
+        if (!m_added.at(i).isEmpty() && m_batchAt.at(i) > 0)
+            keys.append(m_added.at(i).first(m_batchAt.at(i) - 1).toString());
+    }
+    return keys;
 }
 
 QStringList ExportHistory::entries() const
@@ -263,6 +297,13 @@ QString historyKey(const QString &checkNumberCell)
     QString key = checkNumberCell;
     key.replace(kComma, QLatin1Char(' '));
     return key;
+}
+
+QString historyBatchText(int batchNum)
+{
+    QString text;
+    appendHistoryEntry(text, QString(), batchNum, QDate(), QString(), false);
+    return text.sliced(1, text.indexOf(kBar, 1) - 1);
 }
 
 void appendHistoryEntry(QString &out, const QString &checkNumberCell, int batchNum, const QDate &checkDate,

@@ -34,6 +34,9 @@ public:
     // of the history as it is stored now (another copy of the program may
     // have stored entries since this history was read).
     QString textOver(const QString &storedText) const;
+    // The same, the added entries carrying batch number batchNum in place of
+    // the one they were made with (where add was told where it stands).
+    QString textOver(const QString &storedText, int batchNum) const;
 
     // True when key followed by "|" starts an entry: key is an entry's whole
     // first part, so "12" is not found in an entry for "112" or "120". key is
@@ -53,11 +56,16 @@ public:
     // add puts entry in front of the history for the check of report row row
     // (a row from 0 on); withdraw takes back the entry added for row in this
     // run (entries of the stored text stay).
-    void add(int row, QStringView entry);
+    // batchAt, when given, is where the batch number starts in entry.
+    void add(int row, QStringView entry, qsizetype batchAt = -1);
     void withdraw(int row);
     // Room for up to entries added entries (one per report row at most), so
     // that the lists and the index do not grow entry by entry.
     void reserveAdded(qsizetype entries);
+
+    // The check numbers (as the history holds them) of the entries added,
+    // oldest first, where add was told where their batch number stands.
+    QStringList addedKeys() const;
 
     // The entries of the history as it is stored, newest first (empty
     // entries left out).
@@ -89,6 +97,8 @@ private:
         qsizetype indexed = -1;
     };
 
+    // textOver with batchNum, or none (the minimum) to keep the entries as made.
+    QString joinedOver(const QString &storedText, qint64 batchNum) const;
     // A copy of entry in the added entries' texts.
     QStringView store(QStringView entry);
     qsizetype index(QStringView entry);
@@ -104,6 +114,7 @@ private:
     QString m_storedText;
     QList<QString> m_blocks;
     QVector<QStringView> m_added;  // oldest first; empty once withdrawn
+    QVector<qsizetype> m_batchAt;  // where each added entry's batch number starts (-1: not known)
     QVector<AddedAt> m_addedByRow; // by report row
     qsizetype m_liveAdded = 0;
     QVector<Indexed> m_indexed;
@@ -124,6 +135,10 @@ QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const
 // The check number as the history holds it: the cell unchanged, every comma a
 // blank.
 QString historyKey(const QString &checkNumberCell);
+
+// The batch number as an entry holds it: at least three digits ("007",
+// "1234", "-005").
+QString historyBatchText(int batchNum);
 
 // Appends the entry of makeHistoryEntry, or with isVoid that of
 // makeVoidHistoryEntry, to out.

@@ -128,6 +128,15 @@ bool placeHeldOutputFiles()
     return placed;
 }
 
+QString heldFileIdentity(const QString &path)
+{
+    for (const std::unique_ptr<OpenFile> &file : g_held) {
+        if (file->writer.path() == path)
+            return file->writer.fileIdentity();
+    }
+    return QString();
+}
+
 void dropHeldOutputFiles()
 {
     for (const std::unique_ptr<OpenFile> &file : g_held)

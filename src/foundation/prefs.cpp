@@ -132,15 +132,30 @@ bool PrefBatch::commit()
 
 bool PrefBatch::commitWith(const QList<SettingPair> &more)
 {
+    return commitWith(QStringList(), [&](const QHash<QString, QString> &) { return more; });
+}
+
+bool PrefBatch::commitWith(const QStringList &keys, const SettingsStore::Merge &merge)
+{
     if (!m_outer || !g_batch)
-        return savePrefs(more);
-    QList<SettingPair> pairs = g_batch->pairs;
-    pairs.append(more);
-    if (!savePrefs(pairs))
+        return updatePrefs(keys, merge);
+    const QList<SettingPair> gathered = g_batch->pairs;
+    const bool done = updatePrefs(keys, [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
+        const std::optional<QList<SettingPair>> more = merge(stored);
+        if (!more)
+            return std::nullopt;
+        return gathered + *more;
+    });
+    if (!done)
         return false;
     g_batch->pairs.clear();
     g_batch->indexOf.clear();
     return true;
+}
+
+bool updatePrefs(const QStringList &keys, const SettingsStore::Merge &merge)
+{
+    return settingsStore().update(currentProduct.settingsAppName, kPrefsSection, keys, merge);
 }
 
 bool savePref(const QString &key, const PrefValue &value)
@@ -185,11 +200,16 @@ std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultVa
     case SettingRead::Failed:
         return std::nullopt;
     case SettingRead::Absent:
-        text = defaultValue.toText();
-        break;
+        return prefValueOfStored(std::nullopt, defaultValue);
     case SettingRead::Found:
         break;
     }
+    return prefValueOfStored(text, defaultValue);
+}
+
+PrefValue prefValueOfStored(const std::optional<QString> &stored, const PrefValue &defaultValue)
+{
+    const QString text = stored ? *stored : defaultValue.toText();
     if (text == QLatin1String("True"))
         return PrefValue(true);
     if (text == QLatin1String("False"))

@@ -97,6 +97,14 @@ std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultVa
 // an error (prefsErrorText tells it); nothing was then written.
 bool savePrefs(const QList<SettingPair> &pairs);
 
+// Reads keys and writes the pairs merge makes of them in one commit, under
+// the store's lock (SettingsStore::update): what another copy of the program
+// stored before is seen, and never overwritten with values read earlier.
+bool updatePrefs(const QStringList &keys, const SettingsStore::Merge &merge);
+
+// A stored text (none: the key is absent) as readPref gives it.
+PrefValue prefValueOfStored(const std::optional<QString> &text, const PrefValue &defaultValue);
+
 // Why the store's last failed call failed, in words for the user.
 QString prefsErrorText();
 
@@ -116,6 +124,9 @@ public:
     // written, and the gathered values are still to be written at the end.
     // In a batch opened inside another one, writes more alone.
     bool commitWith(const QList<SettingPair> &more);
+    // The same with the pairs merge makes of keys under the store's lock
+    // (see updatePrefs).
+    bool commitWith(const QStringList &keys, const SettingsStore::Merge &merge);
 
 private:
     bool m_outer = false;

@@ -181,7 +181,7 @@ bool isCheckIncluded(const ReportTable &reportTable, int row, int documentNumber
         static thread_local QString entry;
         entry.resize(0);
         appendHistoryEntry(entry, checkNumberCell, batchNum, checkDate, reportTable.cell(row, nameColumn), sentAsVoid);
-        exportedTransactions.add(row, entry);
+        exportedTransactions.add(row, entry, checkNumberCell.size() + 1);
     }
 
     if (included)

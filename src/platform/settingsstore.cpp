@@ -637,6 +637,26 @@ std::optional<QList<SettingPair>> SettingsStore::listWhere(const QString &appNam
     return pairs;
 }
 
+bool SettingsStore::update(const QString &appName, const QString &section, const QStringList &keys,
+                           const Merge &merge)
+{
+    QHash<QString, QString> stored;
+    for (const QString &key : keys) {
+        QString value;
+        switch (read(appName, section, key, value)) {
+        case SettingRead::Failed:
+            return false;
+        case SettingRead::Found:
+            stored.insert(key, value);
+            break;
+        case SettingRead::Absent:
+            break;
+        }
+    }
+    const std::optional<QList<SettingPair>> pairs = merge(stored);
+    return pairs && writeAll(appName, section, *pairs);
+}
+
 QString SettingsStore::errorText() const
 {
     return QStringLiteral("The settings could not be saved.");
@@ -710,27 +730,60 @@ bool IniSettingsStore::removeAll(const QString &appName, const QString &section,
     return done;
 }
 
+namespace {
+
+// Puts pairs into a commit's edit; false when a value kept apart cannot be read.
+bool writePairs(Edit &edit, const QString &section, const QList<SettingPair> &pairs)
+{
+    for (const SettingPair &pair : pairs) {
+        if (isApart(section, pair.key)) {
+            std::optional<QString> stored;
+            if (!edit.currentApart(section, pair.key, stored))
+                return false;
+            if (stored != pair.value && !edit.setApart(section, pair.key, pair.value))
+                return false;
+            continue;
+        }
+        const QString name = fullKey(section, pair.key);
+        const QVariant *const stored = edit.contents.find(name);
+        if (stored && iniValueText(*stored) == pair.value)
+            continue;
+        edit.contents.insert(name, QVariant(pair.value));
+        edit.contentsChanged = true;
+    }
+    return true;
+}
+
+} // namespace
+
 bool IniSettingsStore::writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs)
 {
     g_failure.clear();
+    const bool done = commit(appName, [&](Edit &edit) { return writePairs(edit, section, pairs); });
+    if (!done)
+        noteFailure(appName, true);
+    return done;
+}
+
+bool IniSettingsStore::update(const QString &appName, const QString &section, const QStringList &keys,
+                              const Merge &merge)
+{
+    g_failure.clear();
     const bool done = commit(appName, [&](Edit &edit) {
-        for (const SettingPair &pair : pairs) {
-            if (isApart(section, pair.key)) {
-                std::optional<QString> stored;
-                if (!edit.currentApart(section, pair.key, stored))
+        QHash<QString, QString> stored;
+        for (const QString &key : keys) {
+            std::optional<QString> value;
+            if (isApart(section, key)) {
+                if (!edit.currentApart(section, key, value))
                     return false;
-                if (stored != pair.value && !edit.setApart(section, pair.key, pair.value))
-                    return false;
-                continue;
+            } else if (const QVariant *const found = edit.contents.find(fullKey(section, key))) {
+                value = iniValueText(*found);
             }
-            const QString name = fullKey(section, pair.key);
-            const QVariant *const stored = edit.contents.find(name);
-            if (stored && iniValueText(*stored) == pair.value)
-                continue;
-            edit.contents.insert(name, QVariant(pair.value));
-            edit.contentsChanged = true;
+            if (value)
+                stored.insert(key, *value);
         }
-        return true;
+        const std::optional<QList<SettingPair>> pairs = merge(stored);
+        return pairs && writePairs(edit, section, *pairs);
     });
     if (!done)
         noteFailure(appName, true);

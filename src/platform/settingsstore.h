@@ -12,6 +12,7 @@
 // keys that the rule set by setApartValues names are kept in files of their
 // own beside the settings file, read and written through the same calls.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,16 @@ public:
     // not written again. False when the store reported an error; the stored
     // values are then as they were. (This fallback writes one by one.)
     virtual bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs);
+    // What update's merge is given: the stored text of each of its keys that
+    // is found (an absent key is not in it). It gives the pairs to write, or
+    // no pairs to write nothing and fail the update.
+    using Merge = std::function<std::optional<QList<SettingPair>>(const QHash<QString, QString> &stored)>;
+    // Reads keys and writes the pairs merge makes of them in one commit, under
+    // the store's lock: merge sees the values as they are stored then, and no
+    // other writer's commit comes between the read and the write. False when
+    // the store could not be read or written, or merge failed; the stored
+    // values are then as they were. (This fallback reads, then writes.)
+    virtual bool update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge);
     // Why the last failed call failed, in words for the user.
     virtual QString errorText() const;
 };
@@ -90,6 +101,7 @@ public:
     std::optional<QList<SettingPair>> listWhere(const QString &appName, const QString &section,
                                                 const std::function<bool(const QString &key)> &wanted) override;
     bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override;
+    bool update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge) override;
     QString errorText() const override { return m_error; }
 
 private:

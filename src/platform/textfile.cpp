@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 QStringList splitTextLines(const QString &text)
 {
     QStringList lines;
@@ -181,6 +183,14 @@ bool TextFileWriter::open(const QString &path, TextEncoding encoding)
 bool TextFileWriter::isOpen() const
 {
     return m_file != nullptr;
+}
+
+QString TextFileWriter::fileIdentity() const
+{
+    struct stat info;
+    if (!m_file || m_file->handle() < 0 || ::fstat(m_file->handle(), &info) != 0)
+        return QString();
+    return QString::number(quint64(info.st_dev)) + QLatin1Char(':') + QString::number(quint64(info.st_ino));
 }
 
 void TextFileWriter::write(const QString &text)

@@ -71,6 +71,9 @@ public:
     bool open(const QString &path, TextEncoding encoding = TextEncoding::Windows1252);
     bool isOpen() const;
     QString path() const { return m_path; }
+    // Which file is being written ("device:inode", as a rename keeps it);
+    // "" when none is open.
+    QString fileIdentity() const;
 
     // Writes text followed by CR LF.
     void writeLine(const QString &text);

@@ -13,15 +13,19 @@
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
 #include "run/formatdispatch.h"
+#include "run/runjournal.h"
 #include "run/runsummary.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
+
+const RunStepFaults *g_runStepFaults = nullptr;
 
 // The title of the boxes that give none of their own: the application's.
 const QString kApplicationTitle = QStringLiteral("Calderin");
@@ -347,15 +351,41 @@ std::optional<StoredBooks> readTheBooks(const QString &accountKey)
     return std::nullopt;
 }
 
-// The books of this run over the store as it is now: the run's new history
-// entries in front of the stored history (another copy of the program may
-// have added its own since the run read it), a batch number one more than
-// the larger of the stored and the used one, and the count of exports.
+// The account's books as the store holds them under its lock (stored: the
+// texts of the keys found).
+StoredBooks booksOfStored(const QString &accountKey, const QHash<QString, QString> &stored)
+{
+    auto value = [&](const SettingKey &setting, const QString &key) {
+        const auto found = stored.constFind(key);
+        return prefValueOfStored(found == stored.constEnd() ? std::nullopt : std::optional<QString>(*found),
+                                 setting.defaultValue());
+    };
+    return StoredBooks{value(Setting::exportedTransactions, Setting::exportedTransactions.key(accountKey)),
+                       value(Setting::batchNum, Setting::batchNum.key(accountKey)),
+                       value(Setting::exportCount, Setting::exportCount.key())};
+}
+
+// The keys of the account's books.
+QStringList booksKeys(const QString &accountKey)
+{
+    return {Setting::exportedTransactions.key(accountKey), Setting::batchNum.key(accountKey),
+            Setting::exportCount.key()};
+}
+
+// The books of this run over the store as it is now (under its lock): the
+// run's new history entries in front of the stored history (another copy of
+// the program may have added its own since the run read it), and the count
+// of exports one more. The batch number is only in the history entries: when
+// another copy stored a run under the number this run read, this run's
+// entries take the stored one, so that no two runs use one number; the number
+// stored is one more than the one used.
 QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &context, const StoredBooks &now)
 {
-    QList<SettingPair> books{
-        {Setting::exportedTransactions.key(accountKey), context.exportedTransactions.textOver(now.history.toText())}};
     const int batchNum = std::max(context.batchNum, storedBatchNumber(now.batchNum));
+    const QString history = batchNum == context.batchNum
+        ? context.exportedTransactions.textOver(now.history.toText())
+        : context.exportedTransactions.textOver(now.history.toText(), batchNum);
+    QList<SettingPair> books{{Setting::exportedTransactions.key(accountKey), history}};
     // A batch number that cannot go on within 32 bits stays as it is.
     if (batchNum < std::numeric_limits<int>::max())
         books.append({Setting::batchNum.key(accountKey), QString::number(batchNum + 1)});
@@ -367,47 +397,67 @@ QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &
     return books;
 }
 
-// The values the books replace, to put back when the bank file cannot be put
-// in place after all.
-QList<SettingPair> formerBooks(const QList<SettingPair> &books, const StoredBooks &now)
-{
-    const PrefValue *former[] = {&now.history, &now.batchNum, &now.exportCount};
-    QList<SettingPair> pairs;
-    for (const SettingPair &pair : books) {
-        const int at = pair.key.endsWith(Setting::exportedTransactions.keyName()) ? 0
-            : pair.key == Setting::exportCount.key()                              ? 2
-                                                                                  : 1;
-        pairs.append({pair.key, former[at]->toText()});
-    }
-    return pairs;
-}
-
 // The bank file and the books go together: the held bank file is put in
 // place only once the account's history, next batch number and the count of
 // exports are stored, in one commit with the window's values gathered in
-// windowValues. False (after telling the user, the bank file dropped, the
-// books as they were) when either fails.
+// windowValues; the books are read, merged and written under the store's
+// lock, so that what another copy of the program stored meanwhile is kept.
+// A journal, written under that lock before the books, lets the next start
+// settle a run that ends between the books and the file (runjournal.h).
+// False (after telling the user, the bank file dropped, the books as they
+// were) when either fails.
 bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
-    const std::optional<StoredBooks> now = readTheBooks(accountKey);
-    if (!now) {
-        dropHeldOutputFiles();
-        return false;
-    }
-    const QList<SettingPair> books = theRunsBooks(accountKey, context, *now);
-    if (!windowValues.commitWith(books)) {
+    RunJournal journal;
+    BooksOfARun run{accountKey, context.outputFileName, heldFileIdentity(context.outputFileName), {},
+                    context.exportedTransactions.addedKeys(), {}, {}};
+    bool journalFailed = false;
+    const bool kept = windowValues.commitWith(
+        booksKeys(accountKey), [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
+            const StoredBooks now = booksOfStored(accountKey, stored);
+            const QList<SettingPair> books = theRunsBooks(accountKey, context, now);
+            run.entries = theRunsBooks(accountKey, context, StoredBooks{QString(), now.batchNum, now.exportCount})
+                              .first()
+                              .value;
+            run.batchNum = books.size() == 3 ? books.at(1).value : QString();
+            run.formerBatchNum = now.batchNum.toText();
+            if (!journal.write(run)) {
+                journalFailed = true;
+                return std::nullopt;
+            }
+            return books;
+        });
+    if (!kept) {
+        journal.clear();
         dropHeldOutputFiles();
         runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
                                   "kept.")
-                   + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText() + kCrLf + kCrLf
-                   + QStringLiteral("A positive pay file will not be created."));
+                   + kCrLf + kCrLf + QStringLiteral("Error: ")
+                   + (journalFailed ? QStringLiteral("The journal of the export could not be written in the folder ")
+                              + QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath()
+                              + QStringLiteral(".")
+                                    : prefsErrorText())
+                   + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
         return false;
     }
-    if (placeHeldOutputFiles())
+    if (g_runStepFaults && g_runStepFaults->endAfterBooks) {
+        dropHeldOutputFiles();
+        return false;
+    }
+    const bool placed = g_runStepFaults && g_runStepFaults->placeFiles ? g_runStepFaults->placeFiles()
+                                                                       : placeHeldOutputFiles();
+    if (placed) {
+        if (!(g_runStepFaults && g_runStepFaults->endAfterPlacing))
+            journal.clear();
         return true;
+    }
     // The file could not be put in place (the user was told): no check of it
-    // counts as sent.
-    savePrefs(formerBooks(books, *now));
+    // counts as sent. When even that fails, the user hears which checks are
+    // recorded but in no file; the journal stays for the next start.
+    if (undoTheBooks(run, true))
+        journal.clear();
+    else
+        runMessage(checksInNoFileText(run));
     return false;
 }
 
@@ -543,9 +593,17 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
 
 } // namespace
 
+void setRunStepFaults(const RunStepFaults *faults)
+{
+    g_runStepFaults = faults;
+}
+
 bool createPositivePayFile(ExportRunWindow &window, const BankWriters &writers)
 {
     currentProduct = getProductInfo();
+    // A run of this or another copy of the program that ended between its
+    // books and its bank file is settled first.
+    recoverInterruptedRuns();
     if (!resolveAccount(window))
         return false;
     // The account's own options are read under its name as the list holds

@@ -111,3 +111,14 @@ BankWriters programBankWriters();
 // The Click of "Create PositivePay File". True when a complete bank file was
 // written (the window ignores it).
 bool createPositivePayFile(ExportRunWindow &window, const BankWriters &writers = programBankWriters());
+
+// For tests: the steps after the books are stored, made to fail. endAfterBooks
+// ends the run there, as a kill would (the held files dropped, the journal
+// left), endAfterPlacing once the files are in place; placeFiles stands in
+// for putting the held files in place.
+struct RunStepFaults {
+    bool endAfterBooks = false;
+    bool endAfterPlacing = false;
+    std::function<bool()> placeFiles;
+};
+void setRunStepFaults(const RunStepFaults *faults);

@@ -15,6 +15,7 @@
 #include "platform/gui/textfit.h"
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
+#include "run/runjournal.h"
 #include "ui/dialogframe.h"
 #include "ui/exportruncontrols.h"
 #include "ui/filepicker.h"
@@ -426,6 +427,9 @@ void ExportWindow::Form_Load()
     formLoading = true;
     m_services->downloadCurrentBuildsFile();
     currentProduct = getProductInfo();
+    // An export that ended between its books and its bank file (the program
+    // was killed) is settled before anything is shown.
+    recoverInterruptedRuns();
     setWindowTitle(currentProduct.productTitle + QStringLiteral(" - build ")
                    + makeBuildVersion(VORLITH_VERSION_MAJOR, VORLITH_VERSION_REVISION));
     getAccountList();

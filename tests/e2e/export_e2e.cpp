@@ -1,7 +1,7 @@
 // export-e2e: runs one export as a user pressing "Create PositivePay File" does.
 //
 //   export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS --pref KEY=VALUE ... [--keep]
-//              [--import-settings FILE] [--click-create] [--export-settings]
+//              [--import-settings FILE] [--report FILE] [--click-create] [--export-settings]
 //
 // Writes each --pref into a fresh settings store in DIR (XDG_CONFIG_HOME; the
 // program's settings files of an earlier run there are removed first; with
@@ -9,8 +9,9 @@
 // main window offscreen (its start-up loads the account named by
 // "myAccount"), fixes the clock. With --import-settings it then imports the
 // settings backup FILE as the Backup menu's Import Settings does (the file
-// dialog gives FILE; every question is answered Yes). With --click-create it
-// presses the button.
+// dialog gives FILE; every question is answered Yes). With --report the
+// window's report box is given FILE (as a user types it; the store is not
+// written before the run). With --click-create it presses the button.
 // Every message box is answered with its default button and printed as one
 // line "title|text"; so is the success window (its caption and summary),
 // which is then closed with OK. CR LF in a text shows as \n. With
@@ -35,6 +36,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,6 +50,7 @@ struct Options {
     QList<QPair<QString, QString>> prefs;
     bool keep = false;
     QString importSettings;
+    QString report;
     bool clickCreate = false;
     bool exportSettings = false;
 };
@@ -81,7 +84,8 @@ int usage(const char *problem)
 {
     std::fprintf(stderr,
                  "export-e2e: %s\nusage: export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS "
-                 "[--pref KEY=VALUE ...] [--keep] [--import-settings FILE] [--click-create] [--export-settings]\n",
+                 "[--pref KEY=VALUE ...] [--keep] [--import-settings FILE] [--report FILE] [--click-create] "
+                 "[--export-settings]\n",
                  problem);
     return 2;
 }
@@ -100,6 +104,8 @@ const char *parseArguments(int argc, char **argv, Options &options)
             options.keep = true;
         } else if (argument == QLatin1String("--import-settings") && hasValue) {
             options.importSettings = QString::fromLocal8Bit(argv[++i]);
+        } else if (argument == QLatin1String("--report") && hasValue) {
+            options.report = QString::fromLocal8Bit(argv[++i]);
         } else if (argument == QLatin1String("--config") && hasValue) {
             options.configDir = QString::fromLocal8Bit(argv[++i]);
         } else if (argument == QLatin1String("--now") && hasValue) {
@@ -166,6 +172,8 @@ int main(int argc, char **argv)
             messages.answerYes = false;
             setFileDialogs(nullptr);
         }
+        if (!options.report.isEmpty())
+            window.reportFileName->setText(options.report);
         if (options.clickCreate) {
             // The success window comes exactly when a bank file was created:
             // print it and press its OK.

@@ -175,6 +175,26 @@ TEST_F(CheckInclusion, HistoryEntriesAreAddedNewestFirstInTheirStoredForm)
     }
 }
 
+// When another run stored the batch number this run read, the run's entries
+// are stored under another one: only their batch part changes, also for a
+// check number holding "|" and a payee named like a void's marker.
+TEST_F(CheckInclusion, TheRunsEntriesCanTakeAnotherBatchNumberWhenStored)
+{
+    alphaNumericChecksAllowed = true;
+    const ReportTable report = makeCheckReport({
+        {"501", "", "-10.00", "", "1/5/2024", "VOID"},
+        {"12|34", "", "-20.00", "", "1/5/2024", "Bolt|Co"},
+    });
+    ExportHistory history;
+    RunCheckList sent;
+    EXPECT_EQ(decideAll(report, history, sent), (QVector<bool>{true, true}));
+    const QString stored = QStringLiteral("400|006|01/01/2024|Old,");
+    EXPECT_EQ(history.textOver(stored), "12|34|007|01/05/2024|Bolt Co,501|007|01/05/2024|VOID," + stored);
+    EXPECT_EQ(history.textOver(stored, 1234), "12|34|1234|01/05/2024|Bolt Co,501|1234|01/05/2024|VOID," + stored);
+    EXPECT_EQ(history.textOver(QString(), 8), "12|34|008|01/05/2024|Bolt Co,501|008|01/05/2024|VOID,");
+    EXPECT_EQ(history.addedKeys(), (QStringList{"501", "12|34"}));
+}
+
 TEST_F(CheckInclusion, StoredHistoryIsKeptAndEmptyEntriesAreDroppedOnInsert)
 {
     const QString stored = QStringLiteral(",,400|001|01/01/2024|Old,,, ,401|001|01/01/2024|Older");

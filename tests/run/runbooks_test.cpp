@@ -3,7 +3,9 @@
 // store as it is then, in one commit; a store that cannot be read or written
 // makes no file.
 
+#include "foundation/outputfile.h"
 #include "foundation/productinfo.h"
+#include "run/runjournal.h"
 #include "runtestkit.h"
 
 #include "filesizelimit.h"
@@ -11,8 +13,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -44,6 +49,15 @@ public:
         ++commits;
         return !failWrites && IniSettingsStore::writeAll(appName, section, pairs);
     }
+    bool update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge) override
+    {
+        ++commits;
+        if (beforeUpdate)
+            std::exchange(beforeUpdate, nullptr)();
+        return !failWrites && IniSettingsStore::update(appName, section, keys, merge);
+    }
+    // Runs once, at the next update, before the update reads the store.
+    std::function<void()> beforeUpdate;
     QString errorText() const override
     {
         return failReads ? QStringLiteral("The settings file cannot be read.")
@@ -119,26 +133,39 @@ TEST_F(RunBooksTest, AStoreThatCannotKeepTheBooksMakesNoFile)
     }
 }
 
+// Another copy of the program stores its run (batch number 3, as this run
+// read) while this one writes its file, or just before this one's books are
+// committed: both runs' entries are kept, under two batch numbers, and the
+// export count rose twice.
 TEST_F(RunBooksTest, TwoCopiesOfTheProgramOnOneAccountLoseNothing)
 {
-    // Another copy stores its run while this one writes: its own store on
-    // the same file.
-    writer.whileWriting = [] {
+    const auto otherCopysRun = [] {
         IniSettingsStore other;
         const QString app = currentProduct.settingsAppName;
-        other.write(app, kPrefsSection, QStringLiteral("MainexportedTransactions"),
-                    QStringLiteral("2001|003|02/01/2024|Other Run,900|002|01/02/2024|Old Payee,"));
-        other.write(app, kPrefsSection, QStringLiteral("MainbatchNum"), QStringLiteral("4"));
-        other.write(app, kPrefsSection, QStringLiteral("exportCount"), QStringLiteral("6"));
+        QString history;
+        ASSERT_EQ(other.read(app, kPrefsSection, QStringLiteral("MainexportedTransactions"), history),
+                  SettingRead::Found);
+        ASSERT_TRUE(other.writeAll(app, kPrefsSection,
+                                   {{QStringLiteral("MainexportedTransactions"),
+                                     QStringLiteral("2001|003|02/01/2024|Other Run,") + history},
+                                    {QStringLiteral("MainbatchNum"), QStringLiteral("4")},
+                                    {QStringLiteral("exportCount"), QStringLiteral("6")}}));
     };
-    EXPECT_TRUE(run());
-    EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
-              "1003|003|01/20/2024|Jane Roe,1001|003|01/05/2024|Acme Paper Co.,2001|003|02/01/2024|Other Run,"
-              "900|002|01/02/2024|Old Payee,");
-    // Both runs used 3: this one stores one more than the other's 4.
-    EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "5");
-    EXPECT_EQ(stored(QStringLiteral("exportCount")), "7");
-    EXPECT_EQ(readFileBytes(bank), "1001\r\n1003\r\n");
+    for (const bool whileWriting : {true, false}) {
+        SCOPED_TRACE(whileWriting ? "while this run writes" : "just before this run's books");
+        savePref(QStringLiteral("MainexportedTransactions"), QStringLiteral("900|002|01/02/2024|Old Payee,"));
+        savePref(QStringLiteral("MainbatchNum"), QStringLiteral("3"));
+        savePref(QStringLiteral("exportCount"), QStringLiteral("5"));
+        writer.whileWriting = whileWriting ? std::function<void()>(otherCopysRun) : nullptr;
+        store.beforeUpdate = whileWriting ? nullptr : std::function<void()>(otherCopysRun);
+        EXPECT_TRUE(run());
+        EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
+                  "1003|004|01/20/2024|Jane Roe,1001|004|01/05/2024|Acme Paper Co.,2001|003|02/01/2024|Other Run,"
+                  "900|002|01/02/2024|Old Payee,");
+        EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), "5");
+        EXPECT_EQ(stored(QStringLiteral("exportCount")), "7");
+        EXPECT_EQ(readFileBytes(bank), "1001\r\n1003\r\n");
+    }
 }
 
 // The window's values and the books reach the store in one commit. A run
@@ -285,4 +312,73 @@ TEST_F(RunBooksTest, ALockThatCannotBeTakenEndsTheRunWithTheStoresWordsWithinThe
     EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
     QDir(lock).removeRecursively();
     expectBooksAsBefore();
+}
+
+// A run that ends between its books and its bank file (killed, or the file
+// cannot be put in place and even the undo of the books fails) is settled by
+// the next start: afterwards the bank file and the books agree, old with old
+// or new with new, and no journal is left.
+TEST_F(RunBooksTest, ARunCutOffBetweenTheBooksAndTheFileIsSettledAtTheNextStart)
+{
+    const QByteArray oldFile = "the file not uploaded yet\r\n";
+    const QByteArray newFile = "1001\r\n1003\r\n";
+    const QString newHistory = QStringLiteral(
+        "1003|003|01/20/2024|Jane Roe,1001|003|01/05/2024|Acme Paper Co.,900|002|01/02/2024|Old Payee,");
+    const QString notSent = "The export history could not be put back as it was: checks 1001, 1003 are recorded "
+                            "as sent, but they are not in the file "
+        + bank + ".";
+    const QString undone
+        = "An export ended before its positive pay file " + bank + " was put in place. Its checks 1001, 1003";
+    const auto renameFails = [] {
+        dropHeldOutputFiles();
+        return false;
+    };
+    const struct {
+        const char *name;
+        RunStepFaults faults;
+        bool undoFails;
+        bool created;
+        const char *runMessage; // the last message of the run: notSent, or none
+        bool kept;              // the new file and books after the next start
+        bool undoneMessage;     // the next start says it took the checks out
+    } cases[] = {
+        {"killed after the books", {true, false, nullptr}, false, false, nullptr, false, true},
+        {"killed after the file was placed", {false, true, nullptr}, false, true, nullptr, true, false},
+        {"the rename fails", {false, false, renameFails}, false, false, nullptr, false, false},
+        {"the rename and the undo fail", {false, false, renameFails}, true, false, "notSent", false, true},
+    };
+    const QString folder = QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileBytes(bank, oldFile));
+        savePref(QStringLiteral("MainexportedTransactions"), QStringLiteral("900|002|01/02/2024|Old Payee,"));
+        savePref(QStringLiteral("MainbatchNum"), QStringLiteral("3"));
+        savePref(QStringLiteral("exportCount"), QStringLiteral("5"));
+        messages.clear();
+        RunStepFaults faults = c.faults;
+        if (c.undoFails) {
+            faults.placeFiles = [&] {
+                store.failWrites = true;
+                return renameFails();
+            };
+        }
+        setRunStepFaults(&faults);
+        EXPECT_EQ(run(), c.created);
+        setRunStepFaults(nullptr);
+        store.failWrites = false;
+        if (c.runMessage) {
+            ASSERT_FALSE((messages.count() == 0));
+            EXPECT_TRUE(messages.last().text.startsWith(notSent)) << messages.last().text.toStdString();
+        }
+        messages.clear();
+        recoverInterruptedRuns();
+        EXPECT_EQ(readFileBytes(bank), c.kept ? newFile : oldFile);
+        EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
+                  c.kept ? newHistory : QStringLiteral("900|002|01/02/2024|Old Payee,"));
+        EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), c.kept ? "4" : "3");
+        EXPECT_EQ(stored(QStringLiteral("exportCount")), c.kept ? "6" : "5");
+        EXPECT_EQ(!(messages.count() == 0) && messages.last().text.startsWith(undone), c.undoneMessage)
+            << ((messages.count() == 0) ? std::string() : messages.last().text.toStdString());
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.journal")}, QDir::Files).isEmpty());
+    }
 }

@@ -28,6 +28,11 @@ public:
         ++commits;
         return IniSettingsStore::writeAll(appName, section, pairs);
     }
+    bool update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge) override
+    {
+        ++commits;
+        return IniSettingsStore::update(appName, section, keys, merge);
+    }
 };
 
 // Installs a CommitCountingStore for the life of the object.
