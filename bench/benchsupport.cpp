@@ -40,18 +40,19 @@ QString benchPayeeName(int payee)
 bool makeVendorListWorkbook(const QString &path, int vendors)
 {
     return inChildProcess([&] {
-        const QStringList titles = {"Vendor", "Company name", "Bill Street", "Bill City", "Bill State",
-                                    "Bill ZIP", "Bill Country", "Phone"};
+        const QStringList titles
+            = {"Vendor", "Company name", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country", "Phone"};
         QList<FixtureRow> body;
         for (int i = vendors - 1; i >= 0; --i) {
-            body.append(rowByTitles(titles, {{"Vendor", textCell(benchPayeeName(i))},
-                                             {"Company name", textCell(benchPayeeName(i) + QStringLiteral(" LLC"))},
-                                             {"Bill Street", textCell(QStringLiteral("%1 Main St").arg(i + 1))},
-                                             {"Bill City", textCell("Springfield")},
-                                             {"Bill State", textCell("IL")},
-                                             {"Bill ZIP", textCell("62701")},
-                                             {"Bill Country", textCell("United States")},
-                                             {"Phone", textCell(QStringLiteral("(217) 555-%1").arg(i % 10000))}}));
+            body.append(rowByTitles(titles,
+                                    {{"Vendor", textCell(benchPayeeName(i))},
+                                     {"Company name", textCell(benchPayeeName(i) + QStringLiteral(" LLC"))},
+                                     {"Bill Street", textCell(QStringLiteral("%1 Main St").arg(i + 1))},
+                                     {"Bill City", textCell("Springfield")},
+                                     {"Bill State", textCell("IL")},
+                                     {"Bill ZIP", textCell("62701")},
+                                     {"Bill Country", textCell("United States")},
+                                     {"Phone", textCell(QStringLiteral("(217) 555-%1").arg(i % 10000))}}));
         }
         const QString name = QStringLiteral("Vendor Contact List");
         return writeXlsxWorkbook(path, {{name, qboReportRows(name, titles, body)}});

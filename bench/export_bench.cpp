@@ -402,8 +402,8 @@ bool measureCheckPrint(int records, int vendors, int runs, const QString &folder
 // Prints the check-print figures and their targets.
 void printCheckPrint(const QList<CheckPrintFigures> &all)
 {
-    std::printf("\ncheck print against Regions Bank over the same report %*s cpu min  cpu med  wall min wall med\n",
-                3, "");
+    std::printf("\ncheck print against Regions Bank over the same report %*s cpu min  cpu med  wall min wall med\n", 3,
+                "");
     for (const CheckPrintFigures &f : all) {
         std::printf("  %d records, %d vendors\n", f.records, f.vendors);
         const auto line = [](const char *label, const Timing &t) {
@@ -602,8 +602,7 @@ int main(int argc, char **argv)
         for (const auto &[records, vendors] : {std::pair{100000, 2000}, std::pair{2000, 100000}}) {
             CheckPrintFigures figures;
             if (!measureCheckPrint(records, vendors, runs, scratch.path(), figures) || sink.failures != 0) {
-                std::fprintf(stderr, "the check-print export of %d records and %d vendors failed\n", records,
-                             vendors);
+                std::fprintf(stderr, "the check-print export of %d records and %d vendors failed\n", records, vendors);
                 return 1;
             }
             checkPrint.append(figures);

@@ -16,7 +16,7 @@ packages=(
   libzip-dev libexpat1-dev
   googletest libgtest-dev libgmock-dev
   libxlsxwriter-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   ccache
   desktop-file-utils
 )

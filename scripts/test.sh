@@ -11,6 +11,9 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+echo "== format"
+./scripts/format-check.sh
+
 echo "== build"
 ./scripts/build.sh build
 echo "== tests"

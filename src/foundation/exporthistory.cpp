@@ -332,8 +332,8 @@ void appendHistoryEntry(QString &out, const QString &checkNumberCell, int batchN
         const int month = checkDate.month();
         const int day = checkDate.day();
         const int year = checkDate.year();
-        const char parts[10] = {char('0' + month / 10), char('0' + month % 10), '/',
-                                char('0' + day / 10),   char('0' + day % 10),   '/',
+        const char parts[10] = {char('0' + month / 10),  char('0' + month % 10),      '/',
+                                char('0' + day / 10),    char('0' + day % 10),        '/',
                                 char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
                                 char('0' + year % 10)};
         std::copy(parts, parts + 10, date);
@@ -378,4 +378,3 @@ QString makeVoidHistoryEntry(const QString &checkNumberCell, int batchNum, const
     appendHistoryEntry(entry, checkNumberCell, batchNum, checkDate, nameCell, true);
     return entry;
 }
-

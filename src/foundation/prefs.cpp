@@ -140,12 +140,13 @@ bool PrefBatch::commitWith(const QStringList &keys, const SettingsStore::Merge &
     if (!m_outer || !g_batch)
         return updatePrefs(keys, merge);
     const QList<SettingPair> gathered = g_batch->pairs;
-    const bool done = updatePrefs(keys, [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
-        const std::optional<QList<SettingPair>> more = merge(stored);
-        if (!more)
-            return std::nullopt;
-        return gathered + *more;
-    });
+    const bool done
+        = updatePrefs(keys, [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
+              const std::optional<QList<SettingPair>> more = merge(stored);
+              if (!more)
+                  return std::nullopt;
+              return gathered + *more;
+          });
     if (!done)
         return false;
     g_batch->pairs.clear();

@@ -6,7 +6,6 @@
 #include "intake/writerfields.h"
 #include "platform/regionalprofile.h"
 
-
 bool alphaNumericChecksAllowed = false;
 
 namespace {
@@ -28,7 +27,6 @@ bool isInside(const ReportTable &table, int row, int column)
 {
     return row >= 1 && row <= table.rowCount() && column >= 1 && column <= table.columnCount();
 }
-
 
 } // namespace
 

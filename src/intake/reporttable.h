@@ -21,9 +21,8 @@ struct ReportTableLookups;
 // currency amount too) as its value, until someone asks for its text; any
 // other cell as the index of its text in the table's list of texts, where a
 // text that many cells hold (a date) is kept once, or in the workbook's own
-// list of shared texts, which the table shares as it is. A number's text is its plain decimal form (numberToText), exactly as
-// if it had been written when the report was read; its number is what that
-// text reads as.
+// list of shared texts, which the table shares as it is. A number's text is its plain decimal form (numberToText),
+// exactly as if it had been written when the report was read; its number is what that text reads as.
 class ReportTable {
 public:
     using Cell = quint64;

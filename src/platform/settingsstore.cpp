@@ -119,8 +119,7 @@ FileRead readOnce(const QString &path, QByteArray &bytes, FileStamp &stamp)
 // read, may be a file that another program is rewriting in place: it is
 // read again after a pause. Bytes that do not look whole are taken only from
 // a file left unchanged for a second (one edited by hand), unless strict.
-FileRead readWhole(const QString &path, QByteArray &bytes, FileStamp &stamp, bool (*whole)(QByteArrayView),
-                   bool strict)
+FileRead readWhole(const QString &path, QByteArray &bytes, FileStamp &stamp, bool (*whole)(QByteArrayView), bool strict)
 {
     constexpr qint64 kSettledNs = 1000000000;
     constexpr int kPauseMs = 10;
@@ -192,8 +191,8 @@ QString fileNameOf(const QString &key)
 
 QString apartFolder(const QString &appName, const QString &section)
 {
-    return QFileInfo(settingsFilePath(appName)).absolutePath() + QLatin1Char('/') + appName
-        + QStringLiteral(" files/") + fileNameOf(section);
+    return QFileInfo(settingsFilePath(appName)).absolutePath() + QLatin1Char('/') + appName + QStringLiteral(" files/")
+        + fileNameOf(section);
 }
 
 QByteArray apartFileBytes(const QString &key, const QString &value)
@@ -444,7 +443,6 @@ struct Edit {
     }
 };
 
-
 // Writes bytes to a file that replaces path at commit().
 bool prepareFile(QSaveFile &file, const QByteArray &bytes)
 {
@@ -487,8 +485,8 @@ bool commit(const QString &appName, const std::function<bool(Edit &)> &apply)
         return false;
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kSettingsLockWaitMs)) {
-        g_failure = QStringLiteral("The settings file ") + path
-            + QStringLiteral(" is locked: its lock file ") + path + QStringLiteral(".lock could not be taken.");
+        g_failure = QStringLiteral("The settings file ") + path + QStringLiteral(" is locked: its lock file ") + path
+            + QStringLiteral(".lock could not be taken.");
         return false;
     }
     if (!refresh(path, kept))
@@ -637,8 +635,7 @@ std::optional<QList<SettingPair>> SettingsStore::listWhere(const QString &appNam
     return pairs;
 }
 
-bool SettingsStore::update(const QString &appName, const QString &section, const QStringList &keys,
-                           const Merge &merge)
+bool SettingsStore::update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge)
 {
     QHash<QString, QString> stored;
     for (const QString &key : keys) {

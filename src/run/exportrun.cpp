@@ -409,8 +409,13 @@ QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &
 bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
     RunJournal journal;
-    BooksOfARun run{accountKey, context.outputFileName, heldFileIdentity(context.outputFileName), {},
-                    context.exportedTransactions.addedKeys(), {}, {}};
+    BooksOfARun run{accountKey,
+                    context.outputFileName,
+                    heldFileIdentity(context.outputFileName),
+                    {},
+                    context.exportedTransactions.addedKeys(),
+                    {},
+                    {}};
     bool journalFailed = false;
     const bool kept = windowValues.commitWith(
         booksKeys(accountKey), [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
@@ -444,8 +449,8 @@ bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext 
         dropHeldOutputFiles();
         return false;
     }
-    const bool placed = g_runStepFaults && g_runStepFaults->placeFiles ? g_runStepFaults->placeFiles()
-                                                                       : placeHeldOutputFiles();
+    const bool placed
+        = g_runStepFaults && g_runStepFaults->placeFiles ? g_runStepFaults->placeFiles() : placeHeldOutputFiles();
     if (placed) {
         if (!(g_runStepFaults && g_runStepFaults->endAfterPlacing))
             journal.clear();

@@ -154,10 +154,10 @@ bool undoTheBooks(const BooksOfARun &books, bool booksStored)
         if (!books.batchNum.isEmpty() && stored.value(batchKey) == books.batchNum)
             pairs.append({batchKey, books.formerBatchNum});
         bool isNumber = false;
-        const qint64 count = prefValueOfStored(stored.contains(countKey) ? std::optional(stored.value(countKey))
-                                                                         : std::nullopt,
-                                               Setting::exportCount.defaultValue())
-                                 .toWholeNumber(&isNumber);
+        const qint64 count
+            = prefValueOfStored(stored.contains(countKey) ? std::optional(stored.value(countKey)) : std::nullopt,
+                                Setting::exportCount.defaultValue())
+                  .toWholeNumber(&isNumber);
         if (isNumber && count > 0)
             pairs.append({countKey, QString::number(count - 1)});
         return std::optional<QList<SettingPair>>(pairs);

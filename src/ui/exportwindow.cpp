@@ -298,10 +298,10 @@ void ExportWindow::buildControls()
 
     // Each box is named by its caption, for the screen reader as on screen;
     // the per-format fields take the caption their format gives them.
-    for (const auto &[caption, box] : {std::pair(Label6, static_cast<QWidget *>(myAccount)),
-                                       std::pair(reportFileNameLabel, static_cast<QWidget *>(reportFileName)),
-                                       std::pair(Label7, static_cast<QWidget *>(bankList)),
-                                       std::pair(Label4, static_cast<QWidget *>(fileName))}) {
+    for (const auto &[caption, box] :
+         {std::pair(Label6, static_cast<QWidget *>(myAccount)),
+          std::pair(reportFileNameLabel, static_cast<QWidget *>(reportFileName)),
+          std::pair(Label7, static_cast<QWidget *>(bankList)), std::pair(Label4, static_cast<QWidget *>(fileName))}) {
         caption->setBuddy(focusTaker(box));
         setAccessibleNameOf(box, caption->text());
     }

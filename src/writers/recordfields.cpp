@@ -124,20 +124,22 @@ QString formatDateParts(const QDate &date, const QString &pattern)
 {
     if (!date.isValid())
         return QString();
-    return fillParts(pattern, {{QLatin1String("YYYY"), date.year(), 4},
-                               {QLatin1String("YY"), date.year(), 2},
-                               {QLatin1String("MM"), date.month(), 2},
-                               {QLatin1String("DDD"), dayOfYear(date), 3},
-                               {QLatin1String("DD"), date.day(), 2}});
+    return fillParts(pattern,
+                     {{QLatin1String("YYYY"), date.year(), 4},
+                      {QLatin1String("YY"), date.year(), 2},
+                      {QLatin1String("MM"), date.month(), 2},
+                      {QLatin1String("DDD"), dayOfYear(date), 3},
+                      {QLatin1String("DD"), date.day(), 2}});
 }
 
 QString formatTimeParts(const QTime &time, const QString &pattern)
 {
     if (!time.isValid())
         return QString();
-    return fillParts(pattern, {{QLatin1String("HH"), time.hour(), 2},
-                               {QLatin1String("MM"), time.minute(), 2},
-                               {QLatin1String("SS"), time.second(), 2}});
+    return fillParts(pattern,
+                     {{QLatin1String("HH"), time.hour(), 2},
+                      {QLatin1String("MM"), time.minute(), 2},
+                      {QLatin1String("SS"), time.second(), 2}});
 }
 
 QString fieldSafeText(const QString &text)

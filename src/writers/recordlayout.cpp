@@ -8,7 +8,6 @@
 
 #include <QVarLengthArray>
 
-
 namespace {
 
 const CheckValues &emptyCheck()

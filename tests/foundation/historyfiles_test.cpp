@@ -36,7 +36,10 @@ QList<SettingPair> earlierStore()
     for (int a = 0; a < accounts.size(); ++a) {
         QString history;
         for (int i = 0; i < 50 * (a + 1); ++i)
-            history += QStringLiteral("%1|%2|01/05/2024|Payee %3,").arg(1000 + i).arg(a + 3, 3, 10, QLatin1Char('0')).arg(i);
+            history += QStringLiteral("%1|%2|01/05/2024|Payee %3,")
+                           .arg(1000 + i)
+                           .arg(a + 3, 3, 10, QLatin1Char('0'))
+                           .arg(i);
         if (a == 1)
             history = QStringLiteral(",") + history + QStringLiteral(" 77 |004|01/06/2024|Void Co|VOID,");
         pairs.append({accounts[a] + "exportedTransactions", history});

@@ -454,11 +454,10 @@ TEST(ImportSettings, ARestoredBackupNeverRollsBackTheBooks)
         ASSERT_TRUE(savePref(QStringLiteral("MainbatchNum"), QStringLiteral("8")));
         ASSERT_TRUE(savePref(QStringLiteral("exportCount"), QStringLiteral("4")));
         ASSERT_TRUE(savePref(QStringLiteral("MainbankList"), QStringLiteral("Regions Bank")));
-        const QString path = settingsFileWith("books.DAT",
-                                              "\"MainexportedTransactions\",\"" + c.backupHistory.toUtf8()
-                                                  + "\"\r\n\"MainbatchNum\",\"" + c.backupBatch
-                                                  + "\"\r\n\"exportCount\",\"" + c.backupCount
-                                                  + "\"\r\n\"MainbankList\",\"Truist Bank\"\r\n");
+        const QString path = settingsFileWith(
+            "books.DAT",
+            "\"MainexportedTransactions\",\"" + c.backupHistory.toUtf8() + "\"\r\n\"MainbatchNum\",\"" + c.backupBatch
+                + "\"\r\n\"exportCount\",\"" + c.backupCount + "\"\r\n\"MainbankList\",\"Truist Bank\"\r\n");
         FakeMessageSink messages;
         EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
         const QMap<QString, QString> settings = storedSettings();
@@ -471,8 +470,9 @@ TEST(ImportSettings, ARestoredBackupNeverRollsBackTheBooks)
     // An account with no books here takes the backup's as they are.
     clearStore();
     FakeMessageSink messages;
-    EXPECT_EQ(importSettings(settingsFileWith("new.DAT", "\"NewexportedTransactions\",\",1004|005|12/28/2023|Old,,\"\r\n"
-                                                         "\"NewbatchNum\",\"5\"\r\n")),
+    EXPECT_EQ(importSettings(settingsFileWith("new.DAT",
+                                              "\"NewexportedTransactions\",\",1004|005|12/28/2023|Old,,\"\r\n"
+                                              "\"NewbatchNum\",\"5\"\r\n")),
               QStringLiteral("OK"));
     EXPECT_EQ(storedSettings().value(QStringLiteral("NewexportedTransactions")),
               QStringLiteral(",1004|005|12/28/2023|Old,,"));

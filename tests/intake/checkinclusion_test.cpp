@@ -106,7 +106,11 @@ TEST_F(CheckInclusion, NumberClearedVoidAmountAndDateRules)
         // issued check, whether or not the format takes voids.
         {"Void memo on -75.10 is an issue", {"501", "", "-75.10", "Void"}, voidsTaken, false, true, false},
         {"VOIDED - on -60.00 without voids", {"501", "", "-60.00", "VOIDED - 60.00"}, noVoids, false, true, false},
-        {"cleared VOID memo on -10.00 stays cleared", {"501", "Cleared", "-10.00", "VOID"}, voidsTaken, false, false,
+        {"cleared VOID memo on -10.00 stays cleared",
+         {"501", "Cleared", "-10.00", "VOID"},
+         voidsTaken,
+         false,
+         false,
          false},
         {"zero amount", {"501", "", "0.00"}, voidsTaken, false, false, false},
         {"amount under half a cent is zero", {"501", "", "-0.004"}, voidsTaken, false, false, false},
@@ -279,8 +283,7 @@ TEST_F(CheckInclusion, ACheckNumberRepeatedInOneReportIsSentOnce)
                 withdrawCheck(row, history, sent); // the writer drops the first 77
         }
         EXPECT_EQ(sent.text(), QStringLiteral(",1,234,77"));
-        EXPECT_EQ(history.text(),
-                  QStringLiteral("77|007|01/05/2024|Acme Supply,1 234|007|01/05/2024|Acme Supply,"));
+        EXPECT_EQ(history.text(), QStringLiteral("77|007|01/05/2024|Acme Supply,1 234|007|01/05/2024|Acme Supply,"));
         for (int row : {3, 4})
             EXPECT_TRUE(sent.duplicateRow(row)) << row;
         for (int row : {2, 5, 6, 7})

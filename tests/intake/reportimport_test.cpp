@@ -398,8 +398,8 @@ TEST(ReportImport, readsAReportSavedWithALargeSecondSheet)
 {
     FakeMessageSink messages;
     ReportTable expected;
-    ASSERT_TRUE(importQboReport(writeTransactionReport(QStringLiteral("alone.xlsx")), expected,
-                                ReportKind::TransactionDetail));
+    ASSERT_TRUE(
+        importQboReport(writeTransactionReport(QStringLiteral("alone.xlsx")), expected, ReportKind::TransactionDetail));
     FixtureSheet notes{QStringLiteral("Notes"), {}};
     for (int i = 0; i < 20000; ++i)
         notes.rows.append({textCell(QStringLiteral("note %1").arg(i)), textCell(QStringLiteral("Payee %1").arg(i))});
@@ -585,15 +585,49 @@ TEST(ReportImport, givesNumberCellsTheTextAndNumberOfTheirValue)
 {
     FakeMessageSink messages;
     const char *values[] = {
-        "-125.5", "0", "-0", "0.1", "0.30000000000000004", "1234.56789", "-1234.56785", "123456789012345678",
-        "999999999999999", "1E+15", "1e15", "1e-5", "0.0001", "1.5e-7", "-1E+300", "1e300", "1e-300", "1e-301",
-        "1.7976931348623157E308", "2.2250738585072014E-308", "5E-324", "1.0000000000000002", "-99999999999999.99",
-        "4.35", "1e21", "3.14159265358979323846", "100", "-0.000001", "0.000123456789012345678", "12345.6789e-3",
-        "-1234.56", "0.07", "-0.01", "99999999999.99", "-100000000000.01", "12345678901.23", "0.005", "1.0000000000001",
-        "-21474836.48", "9007199254740993",
+        "-125.5",
+        "0",
+        "-0",
+        "0.1",
+        "0.30000000000000004",
+        "1234.56789",
+        "-1234.56785",
+        "123456789012345678",
+        "999999999999999",
+        "1E+15",
+        "1e15",
+        "1e-5",
+        "0.0001",
+        "1.5e-7",
+        "-1E+300",
+        "1e300",
+        "1e-300",
+        "1e-301",
+        "1.7976931348623157E308",
+        "2.2250738585072014E-308",
+        "5E-324",
+        "1.0000000000000002",
+        "-99999999999999.99",
+        "4.35",
+        "1e21",
+        "3.14159265358979323846",
+        "100",
+        "-0.000001",
+        "0.000123456789012345678",
+        "12345.6789e-3",
+        "-1234.56",
+        "0.07",
+        "-0.01",
+        "99999999999.99",
+        "-100000000000.01",
+        "12345678901.23",
+        "0.005",
+        "1.0000000000001",
+        "-21474836.48",
+        "9007199254740993",
     };
-    const QStringList titles = {"Vendor",       "Bill Street", "Bill City", "Bill State", "Bill ZIP",
-                                "Bill Country", "Plain",       "Currency",  "Text"};
+    const QStringList titles
+        = {"Vendor", "Bill Street", "Bill City", "Bill State", "Bill ZIP", "Bill Country", "Plain", "Currency", "Text"};
     QByteArray strings;
     QByteArray sheet = "<row r=\"1\">";
     for (int c = 0; c < titles.size(); ++c) {
@@ -604,8 +638,8 @@ TEST(ReportImport, givesNumberCellsTheTextAndNumberOfTheirValue)
     int row = 2;
     for (const char *value : values) {
         const QByteArray r = QByteArray::number(row++);
-        sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>V</t></is></c><c r=\"G" + r
-            + "\"><v>" + value + "</v></c><c r=\"H" + r + "\" s=\"3\"><v>" + value + "</v></c><c r=\"I" + r
+        sheet += "<row r=\"" + r + "\"><c r=\"A" + r + "\" t=\"inlineStr\"><is><t>V</t></is></c><c r=\"G" + r + "\"><v>"
+            + value + "</v></c><c r=\"H" + r + "\" s=\"3\"><v>" + value + "</v></c><c r=\"I" + r
             + "\" t=\"inlineStr\"><is><t>" + value + "</t></is></c></row>";
     }
     const QString path = scratchFile(QStringLiteral("numbers.xlsx"));

@@ -335,7 +335,8 @@ public:
 private:
     static void clearApart()
     {
-        const QFileInfo sectionFolder(QFileInfo(apartValuePath(kApp, kPrefsSection, QStringLiteral("x"))).absolutePath());
+        const QFileInfo sectionFolder(
+            QFileInfo(apartValuePath(kApp, kPrefsSection, QStringLiteral("x"))).absolutePath());
         QDir(sectionFolder.absolutePath()).removeRecursively();
     }
 };
@@ -363,7 +364,8 @@ TEST(IniSettingsStore, KeepsTheValuesOfTheRuleInFilesOfTheirOwnThroughTheSameCal
     const QString key = QStringLiteral("Pay/roll \u00E9 history");
     const QString history = QStringLiteral("1001|004|01/05/2024|Acme \u20AC,998|003|12/28/2023|Bob\nSmith,");
     ASSERT_TRUE(store.writeAll(kApp, kPrefsSection,
-                               {{key, history}, {QStringLiteral("batchNum"), QStringLiteral("7")},
+                               {{key, history},
+                                {QStringLiteral("batchNum"), QStringLiteral("7")},
                                 {QStringLiteral("Main history"), QString()}}));
 
     // The settings file holds the setting only; each history its own file.
@@ -379,9 +381,10 @@ TEST(IniSettingsStore, KeepsTheValuesOfTheRuleInFilesOfTheirOwnThroughTheSameCal
     // Listed among the settings in the order of the names in the file.
     const auto listed = store.list(kApp, kPrefsSection);
     ASSERT_TRUE(listed.has_value());
-    EXPECT_EQ(*listed, (QList<SettingPair>{{QStringLiteral("Main history"), QString()},
-                                           {key, history},
-                                           {QStringLiteral("batchNum"), QStringLiteral("7")}}));
+    EXPECT_EQ(*listed,
+              (QList<SettingPair>{{QStringLiteral("Main history"), QString()},
+                                  {key, history},
+                                  {QStringLiteral("batchNum"), QStringLiteral("7")}}));
     const auto some = store.listWhere(kApp, kPrefsSection, [](const QString &k) { return k == "batchNum"; });
     EXPECT_EQ(some->size(), 1);
 

@@ -46,8 +46,10 @@ TEST(TextLines, CarriageReturnEndsALineAndALoneLineFeedDoesNot)
     // 0x80-0x9F here and there converts as byte by byte.
     QByteArray bytes;
     for (int i = 0; i < 300; ++i)
-        bytes += QByteArray("line ") + QByteArray::number(i) + (i % 7 ? "\x80\x99\xA0" : "") + (i % 3 ? "\r\n" : "\n\r");
-    for (const QByteArray &text : {bytes, QByteArray("a\r\nb\rc"), QByteArray("a\r\n\r\n"), QByteArray("\r"), QByteArray()}) {
+        bytes
+            += QByteArray("line ") + QByteArray::number(i) + (i % 7 ? "\x80\x99\xA0" : "") + (i % 3 ? "\r\n" : "\n\r");
+    for (const QByteArray &text :
+         {bytes, QByteArray("a\r\nb\rc"), QByteArray("a\r\n\r\n"), QByteArray("\r"), QByteArray()}) {
         QStringList lines;
         ByteLineReader reader(text);
         for (QByteArrayView line; reader.next(line);)

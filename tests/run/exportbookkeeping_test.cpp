@@ -135,8 +135,9 @@ TEST_F(RunTest, ARunThatExportsNothingLeavesTheReviewFileOfThatNameAlsoBesideANe
     EXPECT_EQ(readFileBytes(review), reviewBytes);
     EXPECT_TRUE(QFile::exists(csv));
     ASSERT_EQ(window.summaries.size(), 2);
-    EXPECT_TRUE(window.summaries.last().startsWith("No checks were found on the QuickBooks report!\r\nThe existing file "
-                                                   + review + " was left as it was.\r\n\r\nAdditional Information:"));
+    EXPECT_TRUE(
+        window.summaries.last().startsWith("No checks were found on the QuickBooks report!\r\nThe existing file "
+                                           + review + " was left as it was.\r\n\r\nAdditional Information:"));
 
     // Without a review file of that name, one is written as before.
     QFile::remove(review);

@@ -426,11 +426,14 @@ TEST_F(RunTest, AnOutputFileThatIsAReportOrASettingsFileEndsTheRun)
     const QByteArray reportBefore = readFileBytes(report);
     const QByteArray settingsBefore = readFileBytes(settings);
     const QString tail = QStringLiteral(" Please enter a different output file name. Then try again.");
-    const QString isReport = QStringLiteral("The output file is one of the QuickBooks reports this export reads.") + tail;
+    const QString isReport
+        = QStringLiteral("The output file is one of the QuickBooks reports this export reads.") + tail;
     const QString isSettings = QStringLiteral("The output file is a settings file of this program.") + tail;
-    const QString inSettingsFolder = QStringLiteral("The output file is in the folder of this program's settings.") + tail;
-    const QString reviewIs = QStringLiteral("The review file %1 would replace one of the QuickBooks reports this export "
-                                            "reads.")
+    const QString inSettingsFolder
+        = QStringLiteral("The output file is in the folder of this program's settings.") + tail;
+    const QString reviewIs
+        = QStringLiteral("The review file %1 would replace one of the QuickBooks reports this export "
+                         "reads.")
         + tail;
     const struct {
         QString output;

@@ -145,11 +145,11 @@ TEST_F(RunBooksTest, TwoCopiesOfTheProgramOnOneAccountLoseNothing)
         QString history;
         ASSERT_EQ(other.read(app, kPrefsSection, QStringLiteral("MainexportedTransactions"), history),
                   SettingRead::Found);
-        ASSERT_TRUE(other.writeAll(app, kPrefsSection,
-                                   {{QStringLiteral("MainexportedTransactions"),
-                                     QStringLiteral("2001|003|02/01/2024|Other Run,") + history},
-                                    {QStringLiteral("MainbatchNum"), QStringLiteral("4")},
-                                    {QStringLiteral("exportCount"), QStringLiteral("6")}}));
+        ASSERT_TRUE(other.writeAll(
+            app, kPrefsSection,
+            {{QStringLiteral("MainexportedTransactions"), QStringLiteral("2001|003|02/01/2024|Other Run,") + history},
+             {QStringLiteral("MainbatchNum"), QStringLiteral("4")},
+             {QStringLiteral("exportCount"), QStringLiteral("6")}}));
     };
     for (const bool whileWriting : {true, false}) {
         SCOPED_TRACE(whileWriting ? "while this run writes" : "just before this run's books");

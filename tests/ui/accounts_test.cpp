@@ -126,12 +126,15 @@ TEST(AccountList, RefusesNamesThatCannotBeAccounts)
         {"<add NEW>", "\"<Add New>\" cannot be used as an account name."},
         {"Savings|Old", "An account name cannot contain the character \"|\"."},
         // Names a settings backup would lose.
-        {"O\"Brien", "An account name cannot contain a double quote (\"): the account would be lost in a settings "
-                     "backup."},
-        {"Chr(34)Co", "An account name cannot contain the text \"Chr(\": the account would be lost in a settings "
-                      "backup."},
-        {QStringLiteral("Pay \U0001F4B8"), QStringLiteral("An account name cannot contain the character \"\U0001F4B8\": "
-                                                         "the account would be lost in a settings backup.")},
+        {"O\"Brien",
+         "An account name cannot contain a double quote (\"): the account would be lost in a settings "
+         "backup."},
+        {"Chr(34)Co",
+         "An account name cannot contain the text \"Chr(\": the account would be lost in a settings "
+         "backup."},
+        {QStringLiteral("Pay \U0001F4B8"),
+         QStringLiteral("An account name cannot contain the character \"\U0001F4B8\": "
+                        "the account would be lost in a settings backup.")},
     };
     for (const auto &c : cases) {
         messages.clear();

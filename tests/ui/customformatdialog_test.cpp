@@ -359,8 +359,8 @@ TEST(CustomFormatDialog, SaveRefusesASlotThatNamesNoField)
         const char *slot3;
         bool saved;
     } cases[] = {
-        {"Da", false}, {"Am", false}, {"date", false}, {"Date ", false}, {" Payee", false},
-        {"Date", true}, {"Check Number", true}, {"", true},
+        {"Da", false},     {"Am", false},  {"date", false},        {"Date ", false},
+        {" Payee", false}, {"Date", true}, {"Check Number", true}, {"", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.slot3);
@@ -380,9 +380,10 @@ TEST(CustomFormatDialog, SaveRefusesASlotThatNamesNoField)
             continue;
         }
         ASSERT_EQ(messages.count(), 1);
-        EXPECT_EQ(messages.last().text, "Field 3 holds \"" + QString::fromUtf8(c.slot3)
-                                            + "\", which is not a field name. Pick a field from the list of Field 3 "
-                                              "or leave it empty, then press Save again.");
+        EXPECT_EQ(messages.last().text,
+                  "Field 3 holds \"" + QString::fromUtf8(c.slot3)
+                      + "\", which is not a field name. Pick a field from the list of Field 3 "
+                        "or leave it empty, then press Save again.");
         EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
         EXPECT_EQ(d.CustomField[2]->text(), QString::fromUtf8(c.slot3)); // kept for the user to correct
     }

@@ -222,9 +222,9 @@ TEST(ExportHistoryDialog, AVoidEntryShowsItsMarkerAndKeepsItThroughDeleteAndSave
 // deleted entry leaves what the run would have stored without it.
 TEST(ExportHistoryDialog, WritesTheTextTheRunWritesForTheSameEntries)
 {
-    const QStringList entries = {makeVoidHistoryEntry(QStringLiteral("1,002"), 7, QDate(2024, 1, 6), "Ward, Wide"),
-                                 makeHistoryEntry(QStringLiteral(" 1001 "), 7, QDate(2024, 1, 5), "Acme | Tools"),
-                                 kEntryB};
+    const QStringList entries
+        = {makeVoidHistoryEntry(QStringLiteral("1,002"), 7, QDate(2024, 1, 6), "Ward, Wide"),
+           makeHistoryEntry(QStringLiteral(" 1001 "), 7, QDate(2024, 1, 5), "Acme | Tools"), kEntryB};
     ExportHistory run(kEntryB + ',');
     run.add(0, entries.at(1));
     run.add(1, entries.at(0));

@@ -60,7 +60,7 @@ public:
 private:
     struct List {
         const ReportTable *table;
-        std::array<int, 6> columns; // name, street, city, state, ZIP, country
+        std::array<int, 6> columns;    // name, street, city, state, ZIP, country
         QHash<QString, int> rowByName; // upper-cased name: its first row
     };
     std::vector<List> m_lists; // the lists that have all six columns, in search order

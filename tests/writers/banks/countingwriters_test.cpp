@@ -17,7 +17,7 @@ ReportTable countingReport()
         {"1234", "", "-1,500.00", "", "3/7/2024", "Acme Supply, Inc"},
         {"100", "", "-12.34", "", "4/3/2000", "Acme Supply Inc"},
         {"3001", "", "0.00", "VOID: 12.34", "5/1/2024", "Bolt Hardware"},
-        {"3002", "", "0.00", "VOID: 12.3", "5/2/2024", "Cory Lane"}, // names no amount
+        {"3002", "", "0.00", "VOID: 12.3", "5/2/2024", "Cory Lane"},               // names no amount
         {"3003", "Reconciled", "-5.00", "VOID: 5.00", "5/3/2024", "Cleared Void"}, // an issue (not 0): cleared
         {"3004", "", "-2.50", "", "5/4/2024",
          "Zo\u00eb \"Zed\" Harper & Co., Landscaping\r\nand Garden Supplies for Homes, Offices and Public Parks of the "
