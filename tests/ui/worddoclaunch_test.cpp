@@ -1,11 +1,13 @@
 #include "fakedesktop.h"
 #include "fakemessagesink.h"
 #include "foundation/filepaths.h"
+#include "platform/gui/qtdesktop.h"
 #include "testenv.h"
 #include "ui/worddoclaunch.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -94,4 +96,39 @@ TEST(Instructions, AFailedOpenNamesTheErrorOrSaysItIsUnspecified)
               QStringLiteral("Unable to open the requested documentation file:") + kCrLf + kCrLf + document.path());
     EXPECT_EQ(messages.last().title, QStringLiteral("Unspecified Error"));
     EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
+}
+
+// xdg-open starts nothing for a kind of file no program is set for, and says
+// so to no one: the desktop's xdg-mime is asked first. Without an xdg-mime,
+// or when it cannot answer, the file is opened as before.
+TEST(Instructions, TheDesktopIsAskedWhetherAProgramOpensTheDocumentsKind)
+{
+    const QString bin = testScratchDir() + QStringLiteral("/bin");
+    const QString asked = testScratchDir() + QStringLiteral("/asked.txt");
+    const QByteArray path = qgetenv("PATH");
+    const struct {
+        const char *script; // "" for no xdg-mime at all
+        bool opens;
+    } cases[] = {
+        {"echo", false},
+        {"echo libreoffice-writer.desktop", true},
+        {"exit 4", true},
+        {"", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        QDir(bin).removeRecursively();
+        QDir().mkpath(bin);
+        QFile::remove(asked);
+        if (*c.script) {
+            const QString tool = bin + QStringLiteral("/xdg-mime");
+            ASSERT_TRUE(writeFileBytes(tool, "#!/bin/sh\necho \"$@\" > '" + asked.toUtf8() + "'\n" + c.script + "\n"));
+            QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.toUtf8());
+        EXPECT_EQ(desktopOpensKindOf(QStringLiteral("/somewhere/Morvessa Instructions.doc")), c.opens);
+        qputenv("PATH", path);
+        if (*c.script)
+            EXPECT_EQ(readFileBytes(asked), "query default application/msword\n");
+    }
 }

@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 DesktopResult QtDesktopServices::openUrl(const QString &address)
@@ -25,7 +28,7 @@ DesktopResult QtDesktopServices::openDocument(const QString &path)
     if (path.isEmpty()) {
         return DesktopResult::failure(DesktopErrorInvalidAddress, QStringLiteral("No file was named."));
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    if (!desktopOpensKindOf(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
         // Says what to do: a desktop without xdg-open or without a program
         // for the document's kind opens nothing.
         return DesktopResult::failure(
@@ -47,4 +50,27 @@ void QtDesktopServices::setClipboardText(const QString &text)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
+}
+
+bool desktopOpensKindOf(const QString &path)
+{
+    // xdg-open starts nothing, and says so to no one, for a kind of file no
+    // program is set for: ask first.
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty())
+        return true;
+    const QString kind = QMimeDatabase().mimeTypeForFile(path).name();
+    QProcess query;
+    query.setProgram(xdgMime);
+    query.setArguments({QStringLiteral("query"), QStringLiteral("default"), kind});
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.start();
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+        return true;
+    return !query.readAllStandardOutput().trimmed().isEmpty();
 }

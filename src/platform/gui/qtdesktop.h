@@ -12,3 +12,8 @@ public:
     bool isDocumentOpen(const QString &path) override;
     void setClipboardText(const QString &text) override;
 };
+
+// False when the desktop's xdg-mime says that no program opens files of
+// path's kind; true when one does, or when there is no xdg-mime to ask (the
+// desktop then tries to open the file all the same).
+bool desktopOpensKindOf(const QString &path);
