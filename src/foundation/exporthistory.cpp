@@ -270,16 +270,24 @@ QString ExportHistory::textOfEntries(const QStringList &entries)
 
 QString ExportHistory::mergedText(const QString &newer, const QString &older)
 {
-    const QStringList olderEntries = ExportHistory(older).entries();
-    QSet<QString> known(olderEntries.cbegin(), olderEntries.cend());
-    QStringList merged;
-    for (const QString &entry : ExportHistory(newer).entries()) {
-        if (!known.contains(entry)) {
+    QSet<QStringView> known;
+    for (const QStringView entry : QStringView(newer).tokenize(kComma)) {
+        if (!entry.isEmpty())
             known.insert(entry);
-            merged.append(entry);
-        }
     }
-    return textOfEntries(merged + olderEntries);
+    if (known.isEmpty())
+        return older;
+    QString added;
+    for (const QStringView entry : QStringView(older).tokenize(kComma)) {
+        if (entry.isEmpty() || known.contains(entry))
+            continue;
+        known.insert(entry);
+        added += entry;
+        added += kComma;
+    }
+    if (added.isEmpty())
+        return newer;
+    return newer + (newer.endsWith(kComma) ? QString() : QString(kComma)) + added;
 }
 
 QString ExportHistory::shownEntry(const QString &entry)

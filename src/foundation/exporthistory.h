@@ -73,8 +73,11 @@ public:
     // The stored text of entries: each followed by one comma, empty ones
     // left out ("" for none). The run stores its history in this form too.
     static QString textOfEntries(const QStringList &entries);
-    // Two stored texts as one: the entries of newer that older does not hold
-    // in front of older, every entry kept once.
+    // Two stored texts as one, every entry of either kept once: newer as it
+    // is stored (its entries are the newest), then the entries of older that
+    // newer lacks, in older's order, each followed by a comma. newer comes
+    // back unchanged when older adds nothing, and older when newer holds no
+    // entry. Entries are the texts between commas, compared whole.
     static QString mergedText(const QString &newer, const QString &older);
 
     // An entry as the history dialog shows it, its parts set apart by " | ",

@@ -1,5 +1,6 @@
 #include "foundation/settingsfile.h"
 
+#include "foundation/exporthistory.h"
 #include "foundation/filepaths.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
@@ -195,7 +196,7 @@ std::optional<QString> restoredValue(const QString &key, const QString &imported
         return std::nullopt;
     const QString stored = storedValue->toText();
     if (history)
-        return mergeHistoryTexts(stored, imported);
+        return ExportHistory::mergedText(stored, imported);
     // A stored number that is no number gives way; so does a larger one to
     // an imported text that is no number.
     bool storedIsNumber = false;
@@ -208,28 +209,6 @@ std::optional<QString> restoredValue(const QString &key, const QString &imported
 }
 
 } // namespace
-
-QString mergeHistoryTexts(const QString &stored, const QString &imported)
-{
-    QSet<QStringView> known;
-    for (const QStringView entry : QStringView(stored).tokenize(u',')) {
-        if (!entry.isEmpty())
-            known.insert(entry);
-    }
-    if (known.isEmpty())
-        return imported;
-    QString added;
-    for (const QStringView entry : QStringView(imported).tokenize(u',')) {
-        if (entry.isEmpty() || known.contains(entry))
-            continue;
-        known.insert(entry);
-        added += entry;
-        added += QLatin1Char(',');
-    }
-    if (added.isEmpty())
-        return stored;
-    return stored + (stored.endsWith(QLatin1Char(',')) ? QString() : QStringLiteral(",")) + added;
-}
 
 QString accountNameBackupProblem(const QString &name)
 {

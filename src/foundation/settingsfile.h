@@ -40,7 +40,7 @@ void exportSettings(const QString &path);
 // overwrite stored values, keys it does not hold stay, nothing is deleted.
 // A backup never brings back checks already sent: an account's export
 // history (a key ending in exportedTransactions) is merged with the stored
-// one (mergeHistoryTexts), and an account's batch number (a key ending in
+// one (ExportHistory::mergedText, the stored entries first), and an account's batch number (a key ending in
 // batchNum) and the global exportCount keep the larger of the stored and
 // the imported number.
 // The file's own "Product Ver" record and the settings lastVer and
@@ -60,14 +60,6 @@ QString importSettings(const QString &path);
 // The same merge, with its messages and status texts, of the bytes of a
 // settings file already read.
 QString importSettingsBytes(QByteArrayView bytes);
-
-// The export history that a restored backup leaves: every entry of either
-// text kept once. The stored entries come first, as they are stored (they
-// are the newest), then the imported entries the stored text lacks, in the
-// backup's order, each followed by a comma. The stored text comes back
-// unchanged when the backup adds nothing, and the imported text when
-// nothing is stored. Entries are the texts between commas, compared whole.
-QString mergeHistoryTexts(const QString &stored, const QString &imported);
 
 // What of an account name a settings backup cannot carry, in words for a
 // message (for instance "a double quote"); "" when the name survives a backup

@@ -1,3 +1,4 @@
+#include "foundation/exporthistory.h"
 #include "foundation/settingsfile.h"
 
 #include "foundation/filepaths.h"
@@ -496,7 +497,7 @@ TEST(MergeHistoryTexts, KeepsTheStoredTextAndAddsTheMissingEntriesBehindIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored + std::string(" + ") + c.imported);
-        EXPECT_EQ(mergeHistoryTexts(QString::fromUtf8(c.stored), QString::fromUtf8(c.imported)),
+        EXPECT_EQ(ExportHistory::mergedText(QString::fromUtf8(c.stored), QString::fromUtf8(c.imported)),
                   QString::fromUtf8(c.merged));
     }
 }
