@@ -379,13 +379,24 @@ QStringList booksKeys(const QString &accountKey)
 // another copy stored a run under the number this run read, this run's
 // entries take the stored one, so that no two runs use one number; the number
 // stored is one more than the one used.
+int theRunsBatchNumber(const WriterContext &context, const StoredBooks &now)
+{
+    return std::max(context.batchNum, storedBatchNumber(now.batchNum));
+}
+
+// This run's new history entries, under batch number batchNum, in front of
+// storedHistory.
+QString theRunsHistoryOver(const WriterContext &context, const QString &storedHistory, int batchNum)
+{
+    return batchNum == context.batchNum ? context.exportedTransactions.textOver(storedHistory)
+                                        : context.exportedTransactions.textOver(storedHistory, batchNum);
+}
+
 QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &context, const StoredBooks &now)
 {
-    const int batchNum = std::max(context.batchNum, storedBatchNumber(now.batchNum));
-    const QString history = batchNum == context.batchNum
-        ? context.exportedTransactions.textOver(now.history.toText())
-        : context.exportedTransactions.textOver(now.history.toText(), batchNum);
-    QList<SettingPair> books{{Setting::exportedTransactions.key(accountKey), history}};
+    const int batchNum = theRunsBatchNumber(context, now);
+    QList<SettingPair> books{
+        {Setting::exportedTransactions.key(accountKey), theRunsHistoryOver(context, now.history.toText(), batchNum)}};
     // A batch number that cannot go on within 32 bits stays as it is.
     if (batchNum < std::numeric_limits<int>::max())
         books.append({Setting::batchNum.key(accountKey), QString::number(batchNum + 1)});
@@ -421,9 +432,7 @@ bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext 
         booksKeys(accountKey), [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
             const StoredBooks now = booksOfStored(accountKey, stored);
             const QList<SettingPair> books = theRunsBooks(accountKey, context, now);
-            run.entries = theRunsBooks(accountKey, context, StoredBooks{QString(), now.batchNum, now.exportCount})
-                              .first()
-                              .value;
+            run.entries = theRunsHistoryOver(context, QString(), theRunsBatchNumber(context, now));
             run.batchNum = books.size() == 3 ? books.at(1).value : QString();
             run.formerBatchNum = now.batchNum.toText();
             if (!journal.write(run)) {
