@@ -3,9 +3,15 @@
 #include "foundation/productinfo.h"
 #include "foundation/settingskeys.h"
 #include "foundation/textutil.h"
+#include "foundation/exporthistory.h"
+#include "foundation/historyfiles.h"
+#include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <map>
 
 #include <cmath>
 #include <ostream>
@@ -83,9 +89,14 @@ std::ostream &operator<<(std::ostream &out, const PrefValue &value)
 
 namespace {
 
-// The program's store keeps the settings that the table marks so in files of
-// their own (set before the first use of any store).
-[[maybe_unused]] const bool g_ownFilesSet = (setApartValues({isKeptInOwnFile, mergeOwnFileValues}), true);
+// Why the last failed call failed, where the store's own words do not say it
+// (an export history file, the store's lock); "" for the store's words.
+QString g_error;
+
+const QString &appName()
+{
+    return currentProduct.settingsAppName;
+}
 
 // The values of the open batch, in the order first saved, and where each key
 // stands in it; none when no batch is open.
@@ -101,6 +112,110 @@ SettingPair *batchedPref(const QString &key)
         return nullptr;
     const auto it = g_batch->indexOf.constFind(key);
     return it == g_batch->indexOf.constEnd() ? nullptr : &g_batch->pairs[*it];
+}
+
+// Whether the value of key is kept in a file of its own (an export history).
+bool isKeptApart(const QString &key)
+{
+    const SettingKey *const setting = settingOfKey(key);
+    return setting && setting->storage == SettingStorage::OwnFile;
+}
+
+SettingRead storeFailure()
+{
+    g_error = settingsStore().errorText();
+    return SettingRead::Failed;
+}
+
+// The stored text of key. A history is read from its file; one an earlier
+// build left in the settings file (not moved out yet) is the newer part of
+// it, so that nothing it holds is missed.
+SettingRead readStored(const QString &key, QString &text)
+{
+    QString inSettings;
+    const SettingRead read = settingsStore().read(appName(), kPrefsSection, key, inSettings);
+    if (read == SettingRead::Failed)
+        return storeFailure();
+    if (!isKeptApart(key)) {
+        text = inSettings;
+        return read;
+    }
+    QString inFile;
+    switch (readHistoryFile(key, inFile, g_error)) {
+    case HistoryRead::Failed:
+        return SettingRead::Failed;
+    case HistoryRead::Absent:
+        text = inSettings;
+        return read;
+    case HistoryRead::Found:
+        break;
+    }
+    text = read == SettingRead::Found ? ExportHistory::mergedText(inSettings, inFile) : inFile;
+    return SettingRead::Found;
+}
+
+// Writes and removes, with the store's lock held: the histories in their
+// files first, then the settings file in one commit, which also drops any
+// copy of a written history an earlier build left there. When the settings
+// file cannot be written the history files are put back as they were.
+bool commitLocked(const QList<SettingPair> &writes, const QStringList &removals)
+{
+    QList<SettingPair> settingsWrites;
+    QStringList settingsRemovals;
+    // The history files changed so far, with what they held before.
+    QList<std::pair<QString, std::optional<QString>>> changed;
+    const auto putBack = [&] {
+        QString ignored;
+        for (const auto &[key, previous] : std::as_const(changed)) {
+            if (previous)
+                writeHistoryFile(key, *previous, ignored);
+            else
+                removeHistoryFile(key, ignored);
+        }
+        return false;
+    };
+    const auto changeHistory = [&](const QString &key, const std::optional<QString> &value) {
+        settingsRemovals.append(key);
+        QString previous;
+        const HistoryRead read = readHistoryFile(key, previous, g_error);
+        if (read == HistoryRead::Failed)
+            return false;
+        const std::optional<QString> before = read == HistoryRead::Found ? std::optional(previous) : std::nullopt;
+        if (before == value)
+            return true;
+        if (value ? !writeHistoryFile(key, *value, g_error) : !removeHistoryFile(key, g_error))
+            return false;
+        changed.append({key, before});
+        return true;
+    };
+    for (const SettingPair &pair : writes) {
+        if (!isKeptApart(pair.key))
+            settingsWrites.append(pair);
+        else if (!changeHistory(pair.key, pair.value))
+            return putBack();
+    }
+    for (const QString &key : removals) {
+        if (!isKeptApart(key))
+            settingsRemovals.append(key);
+        else if (!changeHistory(key, std::nullopt))
+            return putBack();
+    }
+    if (!settingsStore().change(appName(), kPrefsSection, settingsWrites, settingsRemovals)) {
+        storeFailure();
+        return putBack();
+    }
+    return true;
+}
+
+bool commit(const QList<SettingPair> &writes, const QStringList &removals)
+{
+    g_error.clear();
+    const SettingsLock lock(appName());
+    if (!lock.isHeld()) {
+        g_error = lock.errorText();
+        return false;
+    }
+    return commitLocked(writes, removals);
 }
 
 } // namespace
@@ -135,7 +250,7 @@ bool PrefBatch::commitWith(const QList<SettingPair> &more)
     return commitWith(QStringList(), [&](const QHash<QString, QString> &) { return more; });
 }
 
-bool PrefBatch::commitWith(const QStringList &keys, const SettingsStore::Merge &merge)
+bool PrefBatch::commitWith(const QStringList &keys, const PrefsMerge &merge)
 {
     if (!m_outer || !g_batch)
         return updatePrefs(keys, merge);
@@ -154,9 +269,29 @@ bool PrefBatch::commitWith(const QStringList &keys, const SettingsStore::Merge &
     return true;
 }
 
-bool updatePrefs(const QStringList &keys, const SettingsStore::Merge &merge)
+bool updatePrefs(const QStringList &keys, const PrefsMerge &merge)
 {
-    return settingsStore().update(currentProduct.settingsAppName, kPrefsSection, keys, merge);
+    g_error.clear();
+    const SettingsLock lock(appName());
+    if (!lock.isHeld()) {
+        g_error = lock.errorText();
+        return false;
+    }
+    QHash<QString, QString> stored;
+    for (const QString &key : keys) {
+        QString value;
+        switch (readStored(key, value)) {
+        case SettingRead::Failed:
+            return false;
+        case SettingRead::Found:
+            stored.insert(key, value);
+            break;
+        case SettingRead::Absent:
+            break;
+        }
+    }
+    const std::optional<QList<SettingPair>> pairs = merge(stored);
+    return pairs && commitLocked(*pairs, {});
 }
 
 bool savePref(const QString &key, const PrefValue &value)
@@ -173,17 +308,17 @@ bool savePref(const QString &key, const PrefValue &value)
         }
         return true;
     }
-    return settingsStore().write(currentProduct.settingsAppName, kPrefsSection, key, value.toText());
+    return commit({SettingPair{key, value.toText()}}, {});
 }
 
 bool savePrefs(const QList<SettingPair> &pairs)
 {
-    return pairs.isEmpty() || settingsStore().writeAll(currentProduct.settingsAppName, kPrefsSection, pairs);
+    return pairs.isEmpty() || commit(pairs, {});
 }
 
 QString prefsErrorText()
 {
-    return settingsStore().errorText();
+    return g_error.isEmpty() ? settingsStore().errorText() : g_error;
 }
 
 PrefValue getPref(const QString &key, const PrefValue &defaultValue)
@@ -195,8 +330,9 @@ std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultVa
 {
     QString text;
     const SettingPair *batched = batchedPref(key);
-    const SettingRead read = batched ? (text = batched->value, SettingRead::Found)
-                                     : settingsStore().read(currentProduct.settingsAppName, kPrefsSection, key, text);
+    if (!batched)
+        g_error.clear();
+    const SettingRead read = batched ? (text = batched->value, SettingRead::Found) : readStored(key, text);
     switch (read) {
     case SettingRead::Failed:
         return std::nullopt;
@@ -234,23 +370,81 @@ void forgetGathered(const QString &key)
 
 void deletePref(const QString &key)
 {
-    forgetGathered(key);
-    settingsStore().remove(currentProduct.settingsAppName, kPrefsSection, key);
+    deletePrefs({key});
 }
 
 void deletePrefs(const QStringList &keys)
 {
     for (const QString &key : keys)
         forgetGathered(key);
-    settingsStore().removeAll(currentProduct.settingsAppName, kPrefsSection, keys);
+    commit({}, keys);
 }
 
 std::optional<QList<SettingPair>> listPrefs()
 {
-    return settingsStore().list(currentProduct.settingsAppName, kPrefsSection);
+    return listPrefs([](const QString &) { return true; });
 }
 
 std::optional<QList<SettingPair>> listPrefs(const std::function<bool(const QString &key)> &wanted)
 {
-    return settingsStore().listWhere(currentProduct.settingsAppName, kPrefsSection, wanted);
+    g_error.clear();
+    const std::optional<QList<SettingPair>> inSettings = settingsStore().list(appName(), kPrefsSection);
+    if (!inSettings) {
+        storeFailure();
+        return std::nullopt;
+    }
+    QList<SettingPair> histories;
+    if (!listHistoryFiles(wanted, histories, g_error))
+        return std::nullopt;
+    // In the order of the keys' names in the settings file, as the store
+    // lists them; a history an earlier build left there joins its file's.
+    std::map<QString, SettingPair> byName;
+    for (const SettingPair &pair : *inSettings) {
+        if (wanted(pair.key))
+            byName.emplace(settingsKeyName(pair.key), pair);
+    }
+    for (const SettingPair &history : std::as_const(histories)) {
+        const auto [it, isNew] = byName.emplace(settingsKeyName(history.key), history);
+        if (!isNew)
+            it->second.value = ExportHistory::mergedText(it->second.value, history.value);
+    }
+    QList<SettingPair> pairs;
+    pairs.reserve(qsizetype(byName.size()));
+    for (auto &[name, pair] : byName)
+        pairs.append(std::move(pair));
+    return pairs;
+}
+
+bool openSettingsAtStart()
+{
+    const std::optional<QList<SettingPair>> inSettings = settingsStore().list(appName(), kPrefsSection);
+    if (!inSettings) {
+        showMessage(QStringLiteral("The program's settings could not be read: no account and no setting can be "
+                                   "shown or saved.")
+                        + kCrLf + kCrLf + QStringLiteral("Error: ") + settingsStore().errorText(),
+                    currentProduct.productTitle, MessageIcon::Critical);
+        return false;
+    }
+    // Histories an earlier build kept in the settings file move to their
+    // own files, once, before anything reads the books. Should the move not
+    // be made now (another copy holds the lock), reads see both meanwhile.
+    const bool found = std::any_of(inSettings->cbegin(), inSettings->cend(),
+                                   [](const SettingPair &pair) { return isKeptApart(pair.key); });
+    if (!found)
+        return true;
+    return updatePrefs({}, [](const QHash<QString, QString> &) -> std::optional<QList<SettingPair>> {
+        const std::optional<QList<SettingPair>> now = settingsStore().list(appName(), kPrefsSection);
+        if (!now)
+            return std::nullopt;
+        QList<SettingPair> moved;
+        for (const SettingPair &pair : *now) {
+            QString history;
+            if (!isKeptApart(pair.key))
+                continue;
+            if (readStored(pair.key, history) == SettingRead::Failed)
+                return std::nullopt;
+            moved.append(SettingPair{pair.key, history});
+        }
+        return moved;
+    });
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The program's own settings: single keys of section "Prefs" of the
-// application currentProduct.settingsAppName.
+// application currentProduct.settingsAppName. An account's export history is
+// read and written through its key like any setting, but kept in a file of
+// its own (foundation/historyfiles.h): the settings table says which keys
+// are kept so. A change of both files is made under one lock of the store.
 //
 // Keys are global, per account (the account name followed directly by the
 // key) or per custom format (the format name followed directly by the key).
@@ -9,6 +12,7 @@
 
 #include "platform/settingsstore.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -97,10 +101,17 @@ std::optional<PrefValue> readPref(const QString &key, const PrefValue &defaultVa
 // an error (prefsErrorText tells it); nothing was then written.
 bool savePrefs(const QList<SettingPair> &pairs);
 
-// Reads keys and writes the pairs merge makes of them in one commit, under
-// the store's lock (SettingsStore::update): what another copy of the program
-// stored before is seen, and never overwritten with values read earlier.
-bool updatePrefs(const QStringList &keys, const SettingsStore::Merge &merge);
+// What updatePrefs's merge is given: the stored text of each of its keys
+// that is found (an absent key is not in it). It gives the pairs to write, or
+// no pairs to write nothing and fail the update.
+using PrefsMerge = std::function<std::optional<QList<SettingPair>>(const QHash<QString, QString> &stored)>;
+
+// Reads keys and writes the pairs merge makes of them as one step under the
+// store's lock (SettingsLock): what another copy of the program stored
+// before is seen, and never overwritten with values read earlier. False when
+// the store could not be read or written, or merge failed; the stored values
+// are then as they were.
+bool updatePrefs(const QStringList &keys, const PrefsMerge &merge);
 
 // A stored text (none: the key is absent) as readPref gives it.
 PrefValue prefValueOfStored(const std::optional<QString> &text, const PrefValue &defaultValue);
@@ -126,7 +137,7 @@ public:
     bool commitWith(const QList<SettingPair> &more);
     // The same with the pairs merge makes of keys under the store's lock
     // (see updatePrefs).
-    bool commitWith(const QStringList &keys, const SettingsStore::Merge &merge);
+    bool commitWith(const QStringList &keys, const PrefsMerge &merge);
 
 private:
     bool m_outer = false;
@@ -145,3 +156,9 @@ std::optional<QList<SettingPair>> listPrefs();
 // The pairs of listPrefs() whose key wanted accepts; the values of the
 // others (an account's export history is large) are not read.
 std::optional<QList<SettingPair>> listPrefs(const std::function<bool(const QString &key)> &wanted);
+
+// At the program's start, before anything reads the settings: tells the user
+// (naming the file) when the settings file cannot be read, and moves the
+// export histories an earlier build kept in the settings file to their own
+// files, once. False when the settings cannot be read or the move failed.
+bool openSettingsAtStart();

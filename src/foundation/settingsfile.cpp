@@ -2,6 +2,7 @@
 
 #include "foundation/exporthistory.h"
 #include "foundation/filepaths.h"
+#include "foundation/lists.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "foundation/settingskeys.h"
@@ -208,6 +209,22 @@ std::optional<QString> restoredValue(const QString &key, const QString &imported
     return imported;
 }
 
+// The accounts of the account list whose names a settings file cannot
+// carry, each named with why ("" when none).
+QString accountsABackupCannotCarry()
+{
+    QStringList names;
+    splitList(getSetting(Setting::savedAccts).toText(), QStringLiteral("|"), names);
+    QStringList accounts;
+    for (const QString &name : std::as_const(names)) {
+        const QString problem = accountNameBackupProblem(name);
+        if (!problem.isEmpty())
+            accounts.append(QStringLiteral("the account \"") + name + QStringLiteral("\" (its name holds ") + problem
+                            + QLatin1Char(')'));
+    }
+    return accounts.join(QStringLiteral(" and "));
+}
+
 } // namespace
 
 QString accountNameBackupProblem(const QString &name)
@@ -271,6 +288,14 @@ void exportSettings(const QString &path)
     }
     showMessage(QStringLiteral("Finished Exporting settings to ") + path, currentProduct.productTitle,
                 MessageIcon::Information);
+    // An account stored before such names were refused keeps its settings
+    // here, but a restore cannot bring them back under its name.
+    const QString uncarried = accountsABackupCannotCarry();
+    if (!uncarried.isEmpty())
+        showMessage(QStringLiteral("A restore of this file cannot bring back the settings of ") + uncarried
+                        + QStringLiteral(". Add the account again under a name without these characters, choose its "
+                                         "settings, and make the backup again."),
+                    currentProduct.productTitle, MessageIcon::Critical);
 }
 
 bool settingsFileLines(QStringList &lines)

@@ -1,6 +1,5 @@
 #include "foundation/settingskeys.h"
 
-#include "foundation/exporthistory.h"
 
 QString SettingKey::key() const
 {
@@ -73,23 +72,49 @@ std::span<const SettingKey *const> allSettingKeys()
     return all;
 }
 
-bool isKeptInOwnFile(const QString &section, const QString &key)
+const SettingKey *settingOfKey(const QString &key, QString *owner)
 {
-    if (section != kPrefsSection)
-        return false;
+    const SettingKey *found = nullptr;
+    qsizetype foundLength = -1;
     for (const SettingKey *setting : allSettingKeys()) {
-        // Only per-account settings are kept so: the account's name and the key.
-        if (setting->storage == SettingStorage::OwnFile && key.endsWith(QLatin1String(setting->name)))
-            return true;
+        const QLatin1String name(setting->name);
+        switch (setting->scope) {
+        case SettingScope::Global:
+        case SettingScope::Shared:
+            if (key == name) {
+                if (owner)
+                    owner->clear();
+                return setting;
+            }
+            break;
+        case SettingScope::FormatMarker:
+            // The marker's name comes first and the format's name, any text, after it.
+            if (key.startsWith(name)) {
+                if (owner)
+                    *owner = key.sliced(name.size());
+                return setting;
+            }
+            break;
+        case SettingScope::Account:
+        case SettingScope::CustomFormat: {
+            // A slot family's key ends in its slot number.
+            QStringView rest(key);
+            if (setting->scope == SettingScope::CustomFormat && !rest.isEmpty() && rest.back() >= QLatin1Char('1')
+                && rest.back() <= QLatin1Char('8'))
+                rest.chop(1);
+            if (rest.endsWith(name) && name.size() > foundLength
+                && (rest.size() == key.size() || setting == &Setting::CustomField
+                    || setting == &Setting::FieldLength)) {
+                found = setting;
+                foundLength = name.size();
+                if (owner)
+                    *owner = rest.chopped(name.size()).toString();
+            }
+            break;
+        }
+        }
     }
-    return false;
-}
-
-QString mergeOwnFileValues(const QString &fromSettingsFile, const QString &fromOwnFile)
-{
-    // The export history is the one setting kept so; a value an earlier
-    // build stored in the settings file is the newer one.
-    return ExportHistory::mergedText(fromSettingsFile, fromOwnFile);
+    return found;
 }
 
 PrefValue getSetting(const SettingKey &setting)

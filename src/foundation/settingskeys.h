@@ -28,9 +28,10 @@
 
 enum class SettingScope { Global, Account, CustomFormat, FormatMarker, Shared };
 
-// Where the store keeps a setting's value: in the settings file, or (data
-// rather than a setting, such as an account's export history) in a file of
-// its own beside it. Both are read and written through the same key.
+// Where a setting's value is kept: in the settings file, or (data rather than
+// a setting, such as an account's export history) in a file of its own
+// beside it (foundation/historyfiles.h). Both are read and written through
+// the same key (prefs.h).
 enum class SettingStorage { SettingsFile, OwnFile };
 
 struct SettingKey {
@@ -145,11 +146,11 @@ struct Setting {
 // Every entry of the table, in the order above.
 std::span<const SettingKey *const> allSettingKeys();
 
-// Whether the store keeps key (section "Prefs") in a file of its own: the key
-// of a setting whose storage is OwnFile. The rule the program's store is
-// given (setApartValues), with merge joining two texts of such a setting.
-bool isKeptInOwnFile(const QString &section, const QString &key);
-QString mergeOwnFileValues(const QString &fromSettingsFile, const QString &fromOwnFile);
+// The entry of the table whose key key is, and in owner the account's or the
+// custom format's name in it (empty for a global key); null for a key of no
+// entry. A custom format's marker is the marker whatever follows it; of the
+// per-account and per-format entries whose names end key, the longest wins.
+const SettingKey *settingOfKey(const QString &key, QString *owner = nullptr);
 
 // ---- Reading and writing through the table (section "Prefs" of the program) ----
 

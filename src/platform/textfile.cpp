@@ -5,9 +5,8 @@
 #include <QFile>
 #include <QFileDevice>
 
+#include <cerrno>
 #include <cstring>
-
-#include <sys/stat.h>
 
 QStringList splitTextLines(const QString &text)
 {
@@ -119,6 +118,38 @@ void describeFileError(int qtFileError, const QString &qtErrorText, int &number,
     }
 }
 
+void describeFileFailure(const FileFailure &failure, int &number, QString &text)
+{
+    switch (failure.fault) {
+    case FileFault::None:
+        number = FileErrorNone;
+        text.clear();
+        return;
+    case FileFault::ReadOnly:
+        number = FileErrorPermission;
+        text = QStringLiteral("Permission denied");
+        return;
+    case FileFault::Full:
+        number = FileErrorDiskFull;
+        text = QStringLiteral("Disk full");
+        return;
+    case FileFault::NotAFile:
+    case FileFault::Unreadable:
+    case FileFault::Changed:
+    case FileFault::Failed:
+        break;
+    }
+    if (failure.error == ENOENT || failure.error == ENOTDIR) {
+        number = FileErrorPathNotFound;
+        text = QStringLiteral("Path not found");
+        return;
+    }
+    number = FileErrorPathAccess;
+    text = failure.error == 0 ? QStringLiteral("Path/File access error")
+                              : QStringLiteral("Path/File access error (")
+            + QString::fromLocal8Bit(std::strerror(failure.error)) + QLatin1Char(')');
+}
+
 TextFileWriter::~TextFileWriter()
 {
     discard();
@@ -129,17 +160,8 @@ void TextFileWriter::writeFailed()
     m_writeFailed = true;
     int number = 0;
     QString description;
-    describeFileError(m_file->error(), m_file->errorString(), number, description);
-    // A write to a regular file that stops short without a cause ("Unknown
-    // error": some bytes got there, the rest did not) ran out of room: a
-    // full disk, a file-size limit or a quota.
-    const QString cause = m_file->errorString();
-    if (number == FileErrorPathAccess && m_file->error() == QFileDevice::WriteError
-        && (cause.isEmpty() || cause.contains(QLatin1String("Unknown error"), Qt::CaseInsensitive))) {
-        number = FileErrorDiskFull;
-        description = QStringLiteral("Disk full");
-    }
-    fail(number ? number : FileErrorDiskFull, description.isEmpty() ? QStringLiteral("Disk full") : description);
+    describeFileFailure(m_file->failure(), number, description);
+    fail(number ? number : FileErrorPathAccess, description);
 }
 
 void TextFileWriter::fail(int number, const QString &text)
@@ -162,21 +184,17 @@ bool TextFileWriter::open(const QString &path, TextEncoding encoding)
         fail(FileErrorBadName, QStringLiteral("Bad file name or number"));
         return false;
     }
-    m_file = std::make_unique<QSaveFile>(path);
-    m_file->setDirectWriteFallback(false);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    m_file = std::make_unique<WholeFileWriter>();
+    if (!m_file->open(path)) {
         int number = 0;
         QString text;
-        describeFileError(m_file->error(), m_file->errorString(), number, text);
+        describeFileFailure(m_file->failure(), number, text);
         fail(number, text);
         m_file.reset();
         return false;
     }
-    if (encoding == TextEncoding::Utf8WithBom) {
-        static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-        if (m_file->write(byteOrderMark) != byteOrderMark.size())
-            writeFailed();
-    }
+    if (encoding == TextEncoding::Utf8WithBom)
+        m_gathered = QByteArray("\xEF\xBB\xBF");
     return true;
 }
 
@@ -187,19 +205,29 @@ bool TextFileWriter::isOpen() const
 
 QString TextFileWriter::fileIdentity() const
 {
-    struct stat info;
-    if (!m_file || m_file->handle() < 0 || ::fstat(m_file->handle(), &info) != 0)
+    if (!m_file || m_file->identity() == FileIdentity())
         return QString();
-    return QString::number(quint64(info.st_dev)) + QLatin1Char(':') + QString::number(quint64(info.st_ino));
+    return QString::number(m_file->identity().device) + QLatin1Char(':') + QString::number(m_file->identity().inode);
+}
+
+bool TextFileWriter::writeGathered()
+{
+    if (!m_writeFailed && !m_gathered.isEmpty() && !m_file->write(m_gathered))
+        writeFailed();
+    m_gathered.clear();
+    return !m_writeFailed;
 }
 
 void TextFileWriter::write(const QString &text)
 {
     if (!m_file || m_writeFailed)
         return;
-    const QByteArray bytes = m_encoding == TextEncoding::Utf8WithBom ? text.toUtf8() : toWindows1252(text);
-    if (m_file->write(bytes) != bytes.size())
-        writeFailed();
+    m_gathered += m_encoding == TextEncoding::Utf8WithBom ? text.toUtf8() : toWindows1252(text);
+    // Written in pieces: a write to the system per line would cost more than
+    // the line.
+    constexpr qsizetype kPiece = 64 * 1024;
+    if (m_gathered.size() >= kPiece)
+        writeGathered();
 }
 
 void TextFileWriter::writeLine(const QString &text)
@@ -211,10 +239,7 @@ bool TextFileWriter::complete()
 {
     if (!m_file)
         return false;
-    // QSaveFile::commit does not see a failure of the last flush of its
-    // buffer (a full disk): it would put a cut-off file in place. Flush here
-    // and check.
-    if (!m_writeFailed && (!m_file->flush() || m_file->error() != QFileDevice::NoError))
+    if (writeGathered() && !m_file->finish())
         writeFailed();
     if (m_writeFailed) {
         discard();
@@ -227,21 +252,18 @@ bool TextFileWriter::commit()
 {
     if (!complete())
         return false;
-    const bool ok = m_file->commit();
-    if (!ok) {
-        int number = 0;
-        QString text;
-        describeFileError(m_file->error(), m_file->errorString(), number, text);
-        fail(number ? number : FileErrorPathAccess, text);
-    }
+    const bool ok = m_file->place();
+    if (!ok)
+        writeFailed();
     m_file.reset();
     return ok;
 }
 
 void TextFileWriter::discard()
 {
+    m_gathered.clear();
     if (m_file) {
-        m_file->cancelWriting();
+        m_file->discard();
         m_file.reset();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing text files line by line in Windows-1252.
 
-#include <QSaveFile>
+#include "platform/wholefile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -51,10 +52,11 @@ enum FileErrorNumber {
     FileErrorPathNotFound = 76,  // path not found
 };
 
-// A text file written whole or not at all. Lines go to a temporary file in
-// the target's folder; only commit() of a complete file, with every write
-// checked, renames it over the target. Until then an existing target stays
-// untouched; a writer destroyed without commit() leaves no trace.
+// A text file written whole or not at all (WholeFileWriter). Lines go to a
+// temporary file in the target's folder; only commit() of a complete file,
+// with every write checked, renames it over the target. Until then an
+// existing target stays untouched; a writer destroyed without commit()
+// leaves no trace.
 // What a written file's bytes are: bank and settings files are Windows-1252
 // (a character it cannot hold becomes "?"); files read by people in a
 // spreadsheet are UTF-8 with a byte order mark.
@@ -71,8 +73,8 @@ public:
     bool open(const QString &path, TextEncoding encoding = TextEncoding::Windows1252);
     bool isOpen() const;
     QString path() const { return m_path; }
-    // Which file is being written ("device:inode", as a rename keeps it);
-    // "" when none is open.
+    // Which file was written ("device:inode", as a rename keeps it), once
+    // complete; "" before.
     QString fileIdentity() const;
 
     // Writes text followed by CR LF.
@@ -80,9 +82,9 @@ public:
     // Writes text without a line end.
     void write(const QString &text);
 
-    // Writes out what is buffered and checks every write; the file stays
-    // beside the target until commit(). False (the file dropped) when a write
-    // failed.
+    // Writes out what is gathered, checks every write and syncs the file; it
+    // stays beside the target until commit(). False (the file dropped) when a
+    // write failed.
     bool complete();
     // Finishes the file: renames it over the target. False when any write failed
     // or the rename did; the target is then as it was.
@@ -96,8 +98,11 @@ public:
 private:
     void fail(int number, const QString &text);
     void writeFailed();
+    bool writeGathered();
 
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<WholeFileWriter> m_file;
+    // Text encoded but not written yet: written in pieces of some size.
+    QByteArray m_gathered;
     QString m_path;
     bool m_writeFailed = false;
     TextEncoding m_encoding = TextEncoding::Windows1252;
@@ -107,3 +112,5 @@ private:
 
 // Maps a Qt file error to the failure number and description shown to the user.
 void describeFileError(int qtFileError, const QString &qtErrorText, int &number, QString &text);
+// The same for a failure of a file written whole.
+void describeFileFailure(const FileFailure &failure, int &number, QString &text);

@@ -447,10 +447,7 @@ bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext 
         runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
                                   "kept.")
                    + kCrLf + kCrLf + QStringLiteral("Error: ")
-                   + (journalFailed ? QStringLiteral("The journal of the export could not be written in the folder ")
-                              + QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath()
-                              + QStringLiteral(".")
-                                    : prefsErrorText())
+                   + (journalFailed ? journal.errorText() : prefsErrorText())
                    + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
         return false;
     }

@@ -7,6 +7,7 @@
 #include "foundation/textutil.h"
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
+#include "platform/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,10 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSet>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -85,10 +84,10 @@ QString checkList(const QStringList &checks)
 
 QString targetIdentity(const QString &path)
 {
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    const std::optional<FileIdentity> identity = fileIdentity(path);
+    if (!identity)
         return QString();
-    return QString::number(quint64(info.st_dev)) + QLatin1Char(':') + QString::number(quint64(info.st_ino));
+    return QString::number(identity->device) + QLatin1Char(':') + QString::number(identity->inode);
 }
 
 RunJournal::RunJournal()
@@ -107,18 +106,23 @@ RunJournal::~RunJournal()
 
 bool RunJournal::write(const BooksOfARun &books)
 {
-    if (!QDir().mkpath(journalFolder()))
+    FileFailure failure{FileFault::ReadOnly, m_path, 0};
+    if (!QDir().mkpath(journalFolder())) {
+        m_error = fileFailureText(QStringLiteral("The journal of the export"), failure);
         return false;
+    }
     if (!m_lock) {
         m_lock = journalLock(m_path);
         if (!m_lock->tryLock(0)) {
             m_lock.reset();
+            m_error = QStringLiteral("The journal of the export ") + m_path + QStringLiteral(" could not be locked.");
             return false;
         }
     }
-    QSaveFile file(m_path);
-    const QByteArray bytes = journalBytes(books);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (writeWholeFile(m_path, journalBytes(books), failure))
+        return true;
+    m_error = fileFailureText(QStringLiteral("The journal of the export"), failure);
+    return false;
 }
 
 void RunJournal::clear()

@@ -39,14 +39,17 @@ public:
     RunJournal(const RunJournal &) = delete;
     RunJournal &operator=(const RunJournal &) = delete;
 
-    // Writes the journal (on disk when it returns); false when it cannot be.
+    // Writes the journal (on disk when it returns); false when it cannot be
+    // (errorText tells why).
     bool write(const BooksOfARun &books);
+    QString errorText() const { return m_error; }
     // Removes it: the run's books and bank file agree.
     void clear();
 
 private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+    QString m_error;
 };
 
 // Takes the run out of the books in one commit under the store's lock: its

@@ -427,6 +427,9 @@ void ExportWindow::Form_Load()
     formLoading = true;
     m_services->downloadCurrentBuildsFile();
     currentProduct = getProductInfo();
+    // Settings that cannot be read are told at once, naming the file; the
+    // histories an earlier build kept in the settings file move out first.
+    openSettingsAtStart();
     // An export that ended between its books and its bank file (the program
     // was killed) is settled before anything is shown.
     recoverInterruptedRuns();

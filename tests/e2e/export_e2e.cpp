@@ -4,7 +4,8 @@
 //              [--import-settings FILE] [--report FILE] [--click-create] [--export-settings]
 //
 // Writes each --pref into a fresh settings store in DIR (XDG_CONFIG_HOME; the
-// program's settings files of an earlier run there are removed first; with
+// program's settings files and export histories of an earlier run there are
+// removed first; with
 // --keep they stay, and the --pref values are written over them), starts the
 // main window offscreen (its start-up loads the account named by
 // "myAccount"), fixes the clock. With --import-settings it then imports the
@@ -21,6 +22,7 @@
 // otherwise, 2 for a bad command line.
 
 #include "e2eprinting.h"
+#include "foundation/historyfiles.h"
 #include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "foundation/settingsfile.h"
@@ -146,12 +148,18 @@ int main(int argc, char **argv)
     FixedClock clock(options.now);
     setClock(&clock);
 
-    // A fresh store: the settings of an earlier run in the same folder go,
-    // unless they are to be kept.
-    for (const QString &appName : {getProductInfo().settingsAppName, kSharedSettingsAppName}) {
-        const QString path = settingsFilePath(appName);
-        if (!options.keep && QFile::exists(path) && !QFile::remove(path))
-            return usage("an earlier settings file cannot be removed");
+    // A fresh store: the settings and the export histories of an earlier run
+    // in the same folder go, unless they are to be kept.
+    currentProduct = getProductInfo();
+    if (!options.keep) {
+        for (const QString &appName : {currentProduct.settingsAppName, kSharedSettingsAppName}) {
+            const QString path = settingsFilePath(appName);
+            if (QFile::exists(path) && !QFile::remove(path))
+                return usage("an earlier settings file cannot be removed");
+        }
+        QDir histories(historyFilesFolder());
+        if (histories.exists() && !histories.removeRecursively())
+            return usage("the export histories of an earlier run cannot be removed");
     }
     for (const auto &pref : std::as_const(options.prefs)) {
         if (!savePref(pref.first, pref.second))

@@ -79,7 +79,7 @@ TEST(OutputFile, AFileThatCannotBeCreatedIsReportedAndGivesMinusOne)
     } cases[] = {
         {QString(), QStringLiteral("52: Bad file name or number")},
         {folder + QStringLiteral("/missing/out.txt"), QStringLiteral("76: Path not found")},
-        {folder, QStringLiteral("75: Path/File access error (Filename refers to a directory)")},
+        {folder, QStringLiteral("75: Path/File access error (Is a directory)")},
     };
     for (const auto &c : cases) {
         FakeMessageSink messages;

@@ -548,3 +548,23 @@ TEST(SettingsFile, EveryAccountNameTheBackupCanCarrySurvivesItAndTheOthersAreNam
         EXPECT_EQ(restored, settings);
     }
 }
+
+// An account an earlier build stored under a name a backup cannot carry: the
+// backup is made, and says which account's settings it cannot bring back.
+TEST(SettingsFile, ABackupNamesTheStoredAccountsItCannotCarry)
+{
+    ASSERT_TRUE(savePrefs({{Setting::savedAccts.key(), QStringLiteral("|<Add New>|Main|O\"Brien|Chr(34)Co")},
+                           {QStringLiteral("O\"BrienbatchNum"), QStringLiteral("4")}}));
+    const QString path = folderFor("uncarried") + QStringLiteral("/backup.DAT");
+    FakeMessageSink messages;
+    exportSettings(path);
+    ASSERT_EQ(messages.count(), 2);
+    EXPECT_EQ(messages.shown().at(0).text, QStringLiteral("Finished Exporting settings to ") + path);
+    EXPECT_EQ(messages.shown().at(1).text,
+              QStringLiteral("A restore of this file cannot bring back the settings of the account \"O\"Brien\" (its "
+                             "name holds a double quote (\")) and the account \"Chr(34)Co\" (its name holds the text "
+                             "\"Chr(\"). Add the account again under a name without these characters, choose its "
+                             "settings, and make the backup again."));
+    EXPECT_EQ(messages.shown().at(1).icon, MessageIcon::Critical);
+    EXPECT_TRUE(QFileInfo::exists(path));
+}

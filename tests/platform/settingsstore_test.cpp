@@ -1,4 +1,5 @@
 #include "platform/settingsstore.h"
+#include "platform/wholefile.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,20 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QSettings>
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -261,7 +267,8 @@ TEST(IniSettingsStore, AWriteTheDiskRefusesLeavesTheStoredValueAsItWas)
     EXPECT_FALSE(written);
     EXPECT_EQ(error,
               QStringLiteral("The settings file ") + settingsFilePath(kApp)
-                  + QStringLiteral(" could not be written (the disk may be full or the folder read-only)."));
+                  + QStringLiteral(" cannot be written: there is no room for it (the disk is full, or a size limit or "
+                                   "quota is reached)."));
     EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), before);
     QString value;
     EXPECT_EQ(store.read(kApp, kPrefsSection, QStringLiteral("k"), value), SettingRead::Found);
@@ -302,44 +309,7 @@ TEST(IniSettingsStore, RemovesSeveralKeysInOneWriteOrNoneWhenTheDiskRefuses)
     EXPECT_EQ(value, QStringLiteral("3"));
 }
 
-// ---- Values kept in files of their own ----
-
 namespace {
-
-// The rule of these tests: keys ending in "history" are kept apart; two
-// texts of one are merged by joining them.
-bool keptApartInTests(const QString &section, const QString &key)
-{
-    return section == kPrefsSection && key.endsWith(QLatin1String("history"));
-}
-QString joinedInTests(const QString &fromSettingsFile, const QString &fromOwnFile)
-{
-    return fromSettingsFile + fromOwnFile;
-}
-
-// Sets the rule for the life of the object, with no settings file of kApp
-// and no files kept apart.
-class ApartRule : public FreshSettingsFile {
-public:
-    ApartRule()
-    {
-        clearApart();
-        setApartValues({keptApartInTests, joinedInTests});
-    }
-    ~ApartRule()
-    {
-        setApartValues({});
-        clearApart();
-    }
-
-private:
-    static void clearApart()
-    {
-        const QFileInfo sectionFolder(
-            QFileInfo(apartValuePath(kApp, kPrefsSection, QStringLiteral("x"))).absolutePath());
-        QDir(sectionFolder.absolutePath()).removeRecursively();
-    }
-};
 
 QString storedText(IniSettingsStore &store, const QString &key)
 {
@@ -355,159 +325,224 @@ QString storedText(IniSettingsStore &store, const QString &key)
     return QStringLiteral("<failed>");
 }
 
+// Holds the store's lock of kApp in another process while it lives, as
+// another copy of the program does during its commit.
+class LockHeldElsewhere {
+public:
+    LockHeldElsewhere()
+    {
+        const QString lockPath = settingsFilePath(kApp) + QStringLiteral(".lock");
+        QDir().mkpath(QFileInfo(lockPath).absolutePath());
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            QLockFile lock(lockPath);
+            char taken = lock.tryLock(0) ? 1 : 0;
+            (void)!::write(ready[1], &taken, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char taken = 0;
+        (void)!::read(ready[0], &taken, 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        m_held = taken == 1;
+    }
+    ~LockHeldElsewhere()
+    {
+        if (m_child > 0) {
+            ::kill(m_child, SIGKILL);
+            ::waitpid(m_child, nullptr, 0);
+        }
+        QFile::remove(settingsFilePath(kApp) + QStringLiteral(".lock"));
+    }
+    bool isHeld() const { return m_held; }
+
+private:
+    pid_t m_child = -1;
+    bool m_held = false;
+};
+
 } // namespace
 
-TEST(IniSettingsStore, KeepsTheValuesOfTheRuleInFilesOfTheirOwnThroughTheSameCalls)
-{
-    const ApartRule rule;
-    IniSettingsStore store;
-    const QString key = QStringLiteral("Pay/roll \u00E9 history");
-    const QString history = QStringLiteral("1001|004|01/05/2024|Acme \u20AC,998|003|12/28/2023|Bob\nSmith,");
-    ASSERT_TRUE(store.writeAll(kApp, kPrefsSection,
-                               {{key, history},
-                                {QStringLiteral("batchNum"), QStringLiteral("7")},
-                                {QStringLiteral("Main history"), QString()}}));
-
-    // The settings file holds the setting only; each history its own file.
-    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), QByteArray("[Prefs]\nbatchNum=7\n"));
-    const QString file = apartValuePath(kApp, kPrefsSection, key);
-    EXPECT_EQ(QFileInfo(file).dir(), QFileInfo(apartValuePath(kApp, kPrefsSection, "Main history")).dir());
-    EXPECT_TRUE(QFileInfo(file).absolutePath().startsWith(QFileInfo(settingsFilePath(kApp)).absolutePath()));
-    EXPECT_TRUE(readFileBytes(file).endsWith(history.toUtf8()));
-    EXPECT_EQ(storedText(store, key), history);
-    EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QString());
-    EXPECT_EQ(storedText(store, QStringLiteral("Other history")), QStringLiteral("<absent>"));
-
-    // Listed among the settings in the order of the names in the file.
-    const auto listed = store.list(kApp, kPrefsSection);
-    ASSERT_TRUE(listed.has_value());
-    EXPECT_EQ(*listed,
-              (QList<SettingPair>{{QStringLiteral("Main history"), QString()},
-                                  {key, history},
-                                  {QStringLiteral("batchNum"), QStringLiteral("7")}}));
-    const auto some = store.listWhere(kApp, kPrefsSection, [](const QString &k) { return k == "batchNum"; });
-    EXPECT_EQ(some->size(), 1);
-
-    // A long key has a file of its own too; removing a key removes its file.
-    const QString longKey = QString(300, QChar(0x00E9)) + QStringLiteral("history");
-    ASSERT_TRUE(store.write(kApp, kPrefsSection, longKey, QStringLiteral("x,")));
-    EXPECT_EQ(storedText(store, longKey), QStringLiteral("x,"));
-    ASSERT_TRUE(store.removeAll(kApp, kPrefsSection, {key, longKey}));
-    EXPECT_FALSE(QFileInfo::exists(file));
-    EXPECT_EQ(storedText(store, key), QStringLiteral("<absent>"));
-    EXPECT_EQ(store.list(kApp, kPrefsSection)->size(), 2);
-
-    // A file cut short (by anything but the store) reads as a failure, never
-    // as a shorter history.
-    ASSERT_TRUE(store.write(kApp, kPrefsSection, key, history));
-    const QByteArray whole = readFileBytes(file);
-    ASSERT_TRUE(writeFileBytes(file, whole.chopped(3)));
-    EXPECT_EQ(storedText(store, key), QStringLiteral("<failed>"));
-    EXPECT_FALSE(store.list(kApp, kPrefsSection).has_value());
-    EXPECT_TRUE(store.errorText().contains(file)) << store.errorText().toStdString();
-    ASSERT_TRUE(writeFileBytes(file, QByteArray()));
-    EXPECT_EQ(storedText(store, key), QStringLiteral("<failed>"));
-}
-
-TEST(IniSettingsStore, MovesAValueOfTheRuleFoundInTheSettingsFileToItsOwnFileOnce)
-{
-    const ApartRule rule;
-    const QString path = settingsFilePath(kApp);
-    const QByteArray earlier = "[Prefs]\nMain%20history=\"1,2,\"\nbatchNum=7\nOld%20history=\"9,\"\n";
-    const QString oldFile = apartValuePath(kApp, kPrefsSection, QStringLiteral("Old history"));
-    {
-        // A move that fails (the folder of the files cannot be made) leaves
-        // both as they were; reads give the values all the same.
-        ASSERT_TRUE(writeFileBytes(path, earlier));
-        const QString folder = QFileInfo(QFileInfo(oldFile).absolutePath()).absolutePath();
-        ASSERT_TRUE(writeFileBytes(folder, "in the way"));
-        IniSettingsStore store;
-        EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QStringLiteral("1,2,"));
-        EXPECT_EQ(readFileBytes(path), earlier);
-        EXPECT_EQ(store.list(kApp, kPrefsSection)->size(), 3);
-        QFile::remove(folder);
-    }
-    // An own file already there (an earlier build wrote to the settings file
-    // after a move): merged, nothing lost.
-    forgetSettingsFiles();
-    IniSettingsStore store;
-    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("Old history"), QStringLiteral("8,")));
-    // (That commit moved the other history, the settings file being as the
-    // failed move left it.)
-    EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QStringLiteral("1,2,"));
-    ASSERT_TRUE(QFile::remove(apartValuePath(kApp, kPrefsSection, QStringLiteral("Main history"))));
-    ASSERT_TRUE(writeFileBytes(path, earlier));
-    EXPECT_EQ(storedText(store, QStringLiteral("batchNum")), QStringLiteral("7"));
-    EXPECT_EQ(readFileBytes(path), QByteArray("[Prefs]\nbatchNum=7\n"));
-    EXPECT_EQ(storedText(store, QStringLiteral("Main history")), QStringLiteral("1,2,"));
-    EXPECT_EQ(storedText(store, QStringLiteral("Old history")), QStringLiteral("9,8,"));
-}
-
-TEST(IniSettingsStore, ALockThatCannotBeTakenEndsACommitWithAWriteFailureWithinTheWait)
+TEST(IniSettingsStore, ALockHeldElsewhereEndsACommitWithinOneWaitAndNeverAReadNorAList)
 {
     const FreshSettingsFile fresh;
     IniSettingsStore store;
     ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("old")));
-    const QString lock = settingsFilePath(kApp) + QStringLiteral(".lock");
-    ASSERT_TRUE(QDir().mkpath(lock));
+    const QByteArray before = readFileBytes(settingsFilePath(kApp));
+    forgetSettingsFiles();
+    const LockHeldElsewhere other;
+    ASSERT_TRUE(other.isHeld());
+
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("new")));
-    EXPECT_LT(timer.elapsed(), kSettingsLockWaitMs + 2000);
-    EXPECT_TRUE(store.errorText().contains(lock)) << store.errorText().toStdString();
     EXPECT_EQ(storedText(store, QStringLiteral("k")), QStringLiteral("old"));
-    QDir(lock).removeRecursively();
-    EXPECT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("new")));
+    EXPECT_TRUE(store.list(kApp, kPrefsSection).has_value());
+    EXPECT_LT(timer.elapsed(), 1000);
+
+    timer.restart();
+    EXPECT_FALSE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("new")));
+    EXPECT_GE(timer.elapsed(), kSettingsLockWaitMs - 100);
+    EXPECT_LT(timer.elapsed(), kSettingsLockWaitMs + 2000);
+    const QString lock = settingsFilePath(kApp) + QStringLiteral(".lock");
+    EXPECT_EQ(store.errorText(), QStringLiteral("The settings file ") + settingsFilePath(kApp)
+                                     + QStringLiteral(" is locked: its lock file ") + lock
+                                     + QStringLiteral(" could not be taken."));
+    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), before);
 }
 
-// Another program rewrites the settings file and a history file in place
-// (truncate, then write) while the store reads and commits: no crash, and
-// a read gives the value or a failure, never part of a file.
-TEST(IniSettingsStore, FilesRewrittenInPlaceMeanwhileNeverCrashTheStoreNorReadAsPartOfThemselves)
+TEST(IniSettingsStore, ACommitInsideAHeldLockTakesItNoMore)
 {
-    const ApartRule rule;
+    const FreshSettingsFile fresh;
     IniSettingsStore store;
-    const QString historyA = QStringLiteral("1001|004|01/05/2024|Acme,").repeated(2000);
-    const QString historyB = QStringLiteral("2002|005|01/06/2024|Bolt,").repeated(2000);
-    const QString value = QStringLiteral("kept value ").repeated(300);
-    ASSERT_TRUE(store.writeAll(kApp, kPrefsSection,
-                               {{QStringLiteral("k"), value}, {QStringLiteral("Main history"), historyA}}));
+    const SettingsLock lock(kApp);
+    ASSERT_TRUE(lock.isHeld());
+    {
+        const SettingsLock inner(kApp);
+        EXPECT_TRUE(inner.isHeld());
+    }
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("a"), QStringLiteral("1")));
+    EXPECT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("b"), QStringLiteral("2")));
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), QByteArray("[Prefs]\na=1\nb=2\n"));
+}
+
+// What stands in place of the settings file: a message naming the file at
+// once, or for bytes of a file the store's reading of them; never a wait.
+TEST(IniSettingsStore, WhatStandsInPlaceOfTheFileIsReadAtOnceOrNamedInTheFailure)
+{
+    const FreshSettingsFile fresh;
+    const QString path = settingsFilePath(kApp);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QByteArray noise(4096, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 256);
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        const char *expected; // the failure's words after the path, or null: read as a store
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(path); },
+         " cannot be used: it is not a file (a folder or another kind of file stands in its place)."},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(path).constData(), 0600); },
+         " cannot be used: it is not a file (a folder or another kind of file stands in its place)."},
+        {"a file that cannot be read",
+         [&] {
+             writeFileBytes(path, "[Prefs]\nk=v\n");
+             QFile::setPermissions(path, QFileDevice::WriteOwner);
+             setFileFaults([&](const QString &at, FileStep step) {
+                 return at == path && step == FileStep::Read && geteuid() == 0 ? EACCES : 0;
+             });
+         },
+         " cannot be read: Permission denied."},
+        {"4 KB of noise", [&] { writeFileBytes(path, noise); }, nullptr},
+        {"an empty file", [&] { writeFileBytes(path, QByteArray()); }, nullptr},
+        {"a file without a final line break", [&] { writeFileBytes(path, "[Prefs]\nk=v"); }, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetSettingsFiles();
+        c.make();
+        IniSettingsStore store;
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<QList<SettingPair>> listed = store.list(kApp, kPrefsSection);
+        QString value;
+        const SettingRead read = store.read(kApp, kPrefsSection, QStringLiteral("k"), value);
+        EXPECT_LT(timer.elapsed(), 500);
+        if (c.expected) {
+            EXPECT_FALSE(listed.has_value());
+            EXPECT_EQ(read, SettingRead::Failed);
+            EXPECT_EQ(store.errorText(), QStringLiteral("The settings file ") + path + QLatin1String(c.expected));
+        } else {
+            EXPECT_TRUE(listed.has_value());
+            EXPECT_NE(read, SettingRead::Failed);
+        }
+        setFileFaults(nullptr);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+}
+
+TEST(IniSettingsStore, EachWriteFailureNamesItsCauseAndTheFile)
+{
+    const FreshSettingsFile fresh;
+    IniSettingsStore store;
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("old")));
+    const QString path = settingsFilePath(kApp);
+    const QByteArray before = readFileBytes(path);
+    const struct {
+        const char *name;
+        FileStep step;
+        int error;
+        const char *expected;
+    } cases[] = {
+        {"read-only folder", FileStep::Open, EROFS,
+         " cannot be written: the file or its folder is read-only (Read-only file system)."},
+        {"permission", FileStep::Open, EACCES, " cannot be written: the file or its folder is read-only (Permission denied)."},
+        {"full disk", FileStep::Write, ENOSPC,
+         " cannot be written: there is no room for it (the disk is full, or a size limit or quota is reached)."},
+        {"sync", FileStep::Sync, EIO, " cannot be written: Input/output error."},
+        {"rename", FileStep::Rename, EXDEV, " cannot be written: Invalid cross-device link."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setFileFaults([&](const QString &at, FileStep step) { return at == path && step == c.step ? c.error : 0; });
+        EXPECT_FALSE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("new")));
+        setFileFaults(nullptr);
+        EXPECT_EQ(store.errorText(), QStringLiteral("The settings file ") + path + QLatin1String(c.expected));
+        EXPECT_EQ(readFileBytes(path), before);
+        EXPECT_EQ(storedText(store, QStringLiteral("k")), QStringLiteral("old"));
+        // No temporary file is left beside it.
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(path).fileName()});
+    }
+}
+
+// Another program rewrites the settings file in place (truncate, then write)
+// while the store reads and commits: no crash, no wait, and a read gives the
+// value or a failure, never part of the file.
+TEST(IniSettingsStore, AFileRewrittenInPlaceMeanwhileNeverReadsAsPartOfItself)
+{
+    const FreshSettingsFile fresh;
+    IniSettingsStore store;
+    const QString value = QStringLiteral("kept value ").repeated(3000);
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), value));
     const QString settings = settingsFilePath(kApp);
-    const QString history = apartValuePath(kApp, kPrefsSection, QStringLiteral("Main history"));
     const QByteArray settingsBytes = readFileBytes(settings);
-    const QByteArray historyBytes = readFileBytes(history);
-    ASSERT_FALSE(settingsBytes.isEmpty() || historyBytes.isEmpty()) << settingsBytes.size();
 
     std::atomic<bool> done = false;
     std::thread rewriter([&] {
-        const auto rewrite = [](const QString &path, const QByteArray &bytes) {
-            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        while (!done) {
+            const int fd = ::open(QFile::encodeName(settings).constData(), O_WRONLY);
             if (fd < 0)
-                return;
+                continue;
             if (::ftruncate(fd, 0) == 0) {
-                const qsizetype half = bytes.size() / 2;
-                (void)!::write(fd, bytes.constData(), size_t(half));
-                (void)!::write(fd, bytes.constData() + half, size_t(bytes.size() - half));
+                const qsizetype half = settingsBytes.size() / 2;
+                (void)!::write(fd, settingsBytes.constData(), size_t(half));
+                (void)!::write(fd, settingsBytes.constData() + half, size_t(settingsBytes.size() - half));
             }
             ::close(fd);
-        };
-        while (!done) {
-            rewrite(settings, settingsBytes);
-            rewrite(history, historyBytes);
         }
     });
     int reads = 0;
-    for (int round = 0; round < 150; ++round) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < 300; ++round) {
+        forgetSettingsFiles();
         const QString k = storedText(store, QStringLiteral("k"));
-        EXPECT_TRUE(k == value || k == QLatin1String("<failed>")) << k.left(40).toStdString();
-        const QString h = storedText(store, QStringLiteral("Main history"));
-        EXPECT_TRUE(h == historyA || h == historyB || h == QLatin1String("<failed>")) << h.left(40).toStdString();
+        EXPECT_TRUE(k == value || k == QLatin1String("<failed>") || k == QLatin1String("<absent>"))
+            << k.left(40).toStdString();
         reads += k == value;
-        store.writeAll(kApp, kPrefsSection,
-                       {{QStringLiteral("round"), QString::number(round)},
-                        {QStringLiteral("Main history"), round % 2 ? historyA : historyB}});
     }
     done = true;
     rewriter.join();
     EXPECT_GT(reads, 0);
+    EXPECT_LT(timer.elapsed(), 10000);
 }

@@ -38,6 +38,8 @@ TEST_F(RunTest, AStoreOfAnEarlierBuildExportsAsTheSameStoreWrittenNow)
             for (const SettingPair &pair : values)
                 file.insert(settingsKeyName(kPrefsSection) + '/' + settingsKeyName(pair.key), pair.value);
             EXPECT_TRUE(writeFileBytes(settings, file.toBytes()));
+            // The program's start moves the histories out of it.
+            EXPECT_TRUE(openSettingsAtStart());
         } else {
             for (const SettingPair &pair : values)
                 EXPECT_TRUE(savePref(pair.key, pair.value));

@@ -37,26 +37,17 @@ public:
     {
         if (failReads)
             return SettingRead::Failed;
+        if (beforeUpdate && SettingsLock::isHeldHere(appName))
+            std::exchange(beforeUpdate, nullptr)();
         return IniSettingsStore::read(appName, section, key, value);
     }
-    bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override
+    bool change(const QString &appName, const QString &section, const QList<SettingPair> &writes,
+                const QStringList &removals) override
     {
         ++commits;
-        return !failWrites && IniSettingsStore::write(appName, section, key, value);
+        return !failWrites && IniSettingsStore::change(appName, section, writes, removals);
     }
-    bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override
-    {
-        ++commits;
-        return !failWrites && IniSettingsStore::writeAll(appName, section, pairs);
-    }
-    bool update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge) override
-    {
-        ++commits;
-        if (beforeUpdate)
-            std::exchange(beforeUpdate, nullptr)();
-        return !failWrites && IniSettingsStore::update(appName, section, keys, merge);
-    }
-    // Runs once, at the next update, before the update reads the store.
+    // Runs once, at the first read made under the store's lock (an update's).
     std::function<void()> beforeUpdate;
     QString errorText() const override
     {
@@ -140,13 +131,8 @@ TEST_F(RunBooksTest, AStoreThatCannotKeepTheBooksMakesNoFile)
 TEST_F(RunBooksTest, TwoCopiesOfTheProgramOnOneAccountLoseNothing)
 {
     const auto otherCopysRun = [] {
-        IniSettingsStore other;
-        const QString app = currentProduct.settingsAppName;
-        QString history;
-        ASSERT_EQ(other.read(app, kPrefsSection, QStringLiteral("MainexportedTransactions"), history),
-                  SettingRead::Found);
-        ASSERT_TRUE(other.writeAll(
-            app, kPrefsSection,
+        const QString history = getPref(QStringLiteral("MainexportedTransactions"), "").toText();
+        ASSERT_TRUE(savePrefs(
             {{QStringLiteral("MainexportedTransactions"), QStringLiteral("2001|003|02/01/2024|Other Run,") + history},
              {QStringLiteral("MainbatchNum"), QStringLiteral("4")},
              {QStringLiteral("exportCount"), QStringLiteral("6")}}));
@@ -304,11 +290,12 @@ TEST_F(RunBooksTest, ALockThatCannotBeTakenEndsTheRunWithTheStoresWordsWithinThe
     EXPECT_FALSE(run());
     EXPECT_LT(timer.elapsed(), 3 * kSettingsLockWaitMs);
     ASSERT_GE(messages.count(), 1);
-    EXPECT_TRUE(messages.last().text.startsWith(
-        "The export history could not be saved, so the new positive pay file was not kept.\r\n\r\nError: "
-        "The settings file "))
-        << messages.last().text.toStdString();
-    EXPECT_TRUE(messages.last().text.contains(lock + " could not be taken."));
+    EXPECT_EQ(messages.last().text,
+              "The export history could not be saved, so the new positive pay file was not kept.\r\n\r\nError: "
+              "The lock file "
+                  + lock
+                  + " cannot be used: it is not a file (a folder or another kind of file stands in its place)."
+                    "\r\n\r\nA positive pay file will not be created.");
     EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
     QDir(lock).removeRecursively();
     expectBooksAsBefore();

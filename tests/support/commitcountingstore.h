@@ -1,6 +1,6 @@
 #pragma once
-// The INI store, counting the commits that reach it (each write, removal or
-// writeAll is one).
+// The INI store, counting the commits that reach it (each change of the
+// settings file is one).
 
 #include "platform/settingsstore.h"
 
@@ -8,30 +8,11 @@ class CommitCountingStore : public IniSettingsStore {
 public:
     int commits = 0;
 
-    bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override
+    bool change(const QString &appName, const QString &section, const QList<SettingPair> &writes,
+                const QStringList &removals) override
     {
         ++commits;
-        return IniSettingsStore::write(appName, section, key, value);
-    }
-    bool remove(const QString &appName, const QString &section, const QString &key) override
-    {
-        ++commits;
-        return IniSettingsStore::remove(appName, section, key);
-    }
-    bool removeAll(const QString &appName, const QString &section, const QStringList &keys) override
-    {
-        ++commits;
-        return IniSettingsStore::removeAll(appName, section, keys);
-    }
-    bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override
-    {
-        ++commits;
-        return IniSettingsStore::writeAll(appName, section, pairs);
-    }
-    bool update(const QString &appName, const QString &section, const QStringList &keys, const Merge &merge) override
-    {
-        ++commits;
-        return IniSettingsStore::update(appName, section, keys, merge);
+        return IniSettingsStore::change(appName, section, writes, removals);
     }
 };
 

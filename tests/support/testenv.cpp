@@ -9,6 +9,7 @@
 #include "platform/messagesink.h"
 #include "platform/regionalprofile.h"
 #include "platform/settingsstore.h"
+#include "platform/wholefile.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ public:
         setFileDialogs(nullptr);
         setDesktopServices(nullptr);
         setRegionalProfile(nullptr);
+        setFileFaults(nullptr);
         for (void (*reset)() : stateResets())
             reset();
     }

@@ -67,9 +67,12 @@ public:
     {
         return SettingRead::Absent;
     }
-    bool write(const QString &, const QString &, const QString &, const QString &) override { return false; }
-    bool remove(const QString &, const QString &, const QString &) override { return false; }
+    bool change(const QString &, const QString &, const QList<SettingPair> &, const QStringList &) override
+    {
+        return false;
+    }
     std::optional<QList<SettingPair>> list(const QString &, const QString &) override { return std::nullopt; }
+    QString errorText() const override { return QStringLiteral("The settings cannot be listed."); }
 };
 
 } // namespace

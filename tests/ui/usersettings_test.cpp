@@ -5,6 +5,7 @@
 #include "fakemessagesink.h"
 #include "foundation/prefs.h"
 #include "intake/checkinclusion.h"
+#include "platform/wholefile.h"
 #include "platform/gui/formcombobox.h"
 #include "foundation/productinfo.h"
 #include "testenv.h"
@@ -17,11 +18,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <functional>
 #include <memory>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -326,4 +334,60 @@ TEST(UserSettings, StartingAndSavingTakeOneCommitAtMost)
     EXPECT_TRUE(storeDialogSettings({{"AlphatimeStamp", "1"}, {"AlphareviewTimeStamp", "0"}}));
     EXPECT_EQ(counted.store.commits, 1);
     EXPECT_EQ(stored("AlphatimeStamp"), "1");
+}
+
+// What stands in place of the settings file when the program starts: a
+// message naming the file at once, or for the bytes of a file, the store as
+// it reads them (an empty store); never a wait.
+TEST(UserSettings, TheStartNamesASettingsFileItCannotReadAtOnce)
+{
+    const QString file = settingsFilePath(currentProduct.settingsAppName);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QByteArray noise(4096, Qt::Uninitialized);
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 256);
+    const QString notAFile = "The program's settings could not be read: no account and no setting can be shown or "
+                             "saved.\r\n\r\nError: The settings file "
+        + file + " cannot be used: it is not a file (a folder or another kind of file stands in its place).";
+    const struct {
+        const char *name;
+        std::function<void()> make;
+        QString message; // "" for none
+    } cases[] = {
+        {"a folder", [&] { QDir().mkpath(file); }, notAFile},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(file).constData(), 0600); }, notAFile},
+        {"a file that cannot be read",
+         [&] {
+             writeFileBytes(file, "[Prefs]\nmyAccount=Main\n");
+             setFileFaults([&](const QString &at, FileStep step) {
+                 return at == file && step == FileStep::Read ? EACCES : 0;
+             });
+         },
+         "The program's settings could not be read: no account and no setting can be shown or saved.\r\n\r\n"
+         "Error: The settings file "
+             + file + " cannot be read: Permission denied."},
+        {"4 KB of noise", [&] { writeFileBytes(file, noise); }, ""},
+        {"an empty file", [&] { writeFileBytes(file, QByteArray()); }, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetSettingsFiles();
+        c.make();
+        FakeMessageSink messages;
+        QElapsedTimer timer;
+        timer.start();
+        auto window = startedWindow();
+        EXPECT_LT(timer.elapsed(), 1000);
+        setFileFaults(nullptr);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(messages.count(), 0) << messages.texts().join('|').toStdString();
+        } else {
+            ASSERT_GE(messages.count(), 1);
+            EXPECT_EQ(messages.shown().first().text, c.message);
+            EXPECT_EQ(messages.shown().first().icon, MessageIcon::Critical);
+        }
+        window.reset();
+        QDir(file).removeRecursively();
+        QFile::remove(file);
+    }
 }
