@@ -379,8 +379,8 @@ bool storedApart(const QString &appName, const IniFile &contents, const QString 
     std::optional<QString> inFile;
     if (!readApart(apartValuePath(appName, section, key), key, inFile))
         return false;
-    const QVariant *const inSettings = contents.find(fullKey(section, key));
-    value = apartValue(inSettings ? std::optional<QString>(iniValueText(*inSettings)) : std::nullopt, inFile);
+    const QString *const inSettings = contents.find(fullKey(section, key));
+    value = apartValue(inSettings ? std::optional<QString>(*inSettings) : std::nullopt, inFile);
     return true;
 }
 
@@ -689,8 +689,8 @@ SettingRead IniSettingsStore::read(const QString &appName, const QString &sectio
         return SettingRead::Failed;
     }
     if (!isApart(section, key)) {
-        if (const QVariant *const found = kept->contents.find(fullKey(section, key)))
-            stored = iniValueText(*found);
+        if (const QString *const found = kept->contents.find(fullKey(section, key)))
+            stored = *found;
     }
     if (!stored)
         return SettingRead::Absent;
@@ -742,10 +742,10 @@ bool writePairs(Edit &edit, const QString &section, const QList<SettingPair> &pa
             continue;
         }
         const QString name = fullKey(section, pair.key);
-        const QVariant *const stored = edit.contents.find(name);
-        if (stored && iniValueText(*stored) == pair.value)
+        const QString *const stored = edit.contents.find(name);
+        if (stored && *stored == pair.value)
             continue;
-        edit.contents.insert(name, QVariant(pair.value));
+        edit.contents.insert(name, pair.value);
         edit.contentsChanged = true;
     }
     return true;
@@ -773,8 +773,8 @@ bool IniSettingsStore::update(const QString &appName, const QString &section, co
             if (isApart(section, key)) {
                 if (!edit.currentApart(section, key, value))
                     return false;
-            } else if (const QVariant *const found = edit.contents.find(fullKey(section, key))) {
-                value = iniValueText(*found);
+            } else if (const QString *const found = edit.contents.find(fullKey(section, key))) {
+                value = *found;
             }
             if (value)
                 stored.insert(key, *value);
@@ -821,7 +821,7 @@ std::optional<QList<SettingPair>> IniSettingsStore::listWhere(const QString &app
     QList<SettingPair> pairs;
     for (const auto &[name, key] : wantedKeys) {
         if (!isApart(section, key)) {
-            pairs.append(SettingPair{key, iniValueText(*kept->contents.find(name))});
+            pairs.append(SettingPair{key, *kept->contents.find(name)});
             continue;
         }
         std::optional<QString> value;
