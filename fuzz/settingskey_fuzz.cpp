@@ -10,7 +10,8 @@
 // One input in 32 is checked against QSettings, which wrote the users'
 // files: it must read the written file alike and, for the same contents,
 // write the same bytes; and it must read the input as a file as this
-// reader does. One input in 128 also makes the whole round trip through the
+// reader does, wherever it reads text (this reader decodes none of its "@"
+// forms of other values). One input in 128 also makes the whole round trip through the
 // store's INI file. Both cost file writes.
 
 #include "fuzzsupport.h"
@@ -62,10 +63,29 @@ bool isPlainKey(const QString &key)
         && !key.contains(QLatin1String("//"));
 }
 
-bool sameValue(const QVariant &a, const QVariant &b)
+// Whether QSettings reads a value read as this text as another kind of
+// value (or, for "@String(...)", as the text between the parentheses).
+bool qsettingsDecodes(const QString &text)
 {
-    // Values such as a double NaN in an "@Variant" never equal themselves.
-    return a == b || (a.metaType() == b.metaType() && iniValueText(a) == iniValueText(b));
+    static const QLatin1String forms[] = {
+        QLatin1String("@ByteArray("), QLatin1String("@String("),  QLatin1String("@Variant("),
+        QLatin1String("@DateTime("),  QLatin1String("@Rect("),    QLatin1String("@Size("),
+        QLatin1String("@Point("),     QLatin1String("@Invalid("),
+    };
+    return text.endsWith(QLatin1Char(')'))
+        && std::any_of(std::begin(forms), std::end(forms), [&](QLatin1String form) { return text.startsWith(form); });
+}
+
+// The value QSettings reads is the text the INI file reads: a text, or a
+// list of texts joined again with ",". A list with an item in another "@"
+// form is a list of values, and is not compared.
+bool readsAlike(const QVariant &theirs, const QString &ours)
+{
+    if (theirs.userType() == QMetaType::QVariantList || qsettingsDecodes(ours))
+        return true;
+    if (theirs.userType() == QMetaType::QStringList)
+        return theirs.toStringList().join(QLatin1Char(',')) == ours;
+    return theirs.userType() == QMetaType::QString && theirs.toString() == ours;
 }
 
 // QSettings reads the bytes as the INI file reads them.
@@ -82,7 +102,7 @@ void checkReadAlike(const QByteArray &bytes, const IniFile &ours)
         for (const QString &key : keys) {
             FUZZ_CHECK(it->first == key);
             if (isPlainKey(key))
-                FUZZ_CHECK(sameValue(settings.value(key), it->second));
+                FUZZ_CHECK(readsAlike(settings.value(key), it->second));
             ++it;
         }
     }
@@ -119,18 +139,19 @@ void checkFile(const QString &first, const QString &second, const QString &value
     IniFile read;
     read.parse(bytes);
     FUZZ_CHECK(read.values().size() == (first == second ? 1u : 2u));
-    const QVariant *firstValue = read.find(firstKey);
-    const QVariant *secondValue = read.find(secondKey);
+    const QString *firstValue = read.find(firstKey);
+    const QString *secondValue = read.find(secondKey);
     FUZZ_CHECK(firstValue && secondValue);
-    FUZZ_CHECK(*firstValue == QVariant(first == second ? QStringLiteral("second") : value));
-    FUZZ_CHECK(*secondValue == QVariant(QStringLiteral("second")));
+    FUZZ_CHECK(*firstValue == (first == second ? QStringLiteral("second") : value));
+    FUZZ_CHECK(*secondValue == QStringLiteral("second"));
     FUZZ_CHECK(read.toBytes() == bytes);
 
     if (differential) {
         checkReadAlike(bytes, read);
         // QSettings writes a byte-order mark that it then does not read
-        // back; the INI file escapes it, and writes other bytes.
-        if (!value.contains(QChar(0xFEFF)))
+        // back, and "@String(...)" around a text with a NUL character; the
+        // INI file escapes the mark and writes the NUL as \0 in plain text.
+        if (!value.contains(QChar(0xFEFF)) && !value.contains(QChar::Null))
             checkWrittenAlike(written, bytes);
     }
 }

@@ -2,16 +2,9 @@
 
 #include "platform/textcodec.h"
 
-#include <QDataStream>
-#include <QDateTime>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QStringDecoder>
-#include <QStringEncoder>
-#include <QStringList>
 
-#include <cstring>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -157,92 +150,47 @@ QString keyOfBytes(QByteArrayView bytes)
 
 // ---- Reading values ----
 
-// UTF-16 text filled in place through a cursor.
-class TextBuilder {
-public:
-    explicit TextBuilder(qsizetype expected) { m_text.resize(expected); }
-
-    QChar *room(qsizetype n)
-    {
-        if (m_text.size() - m_size < n)
-            m_text.resize(std::max(m_size + n, m_text.size() * 2));
-        return m_text.data() + m_size;
-    }
-    void append(QChar c)
-    {
-        *room(1) = c;
-        ++m_size;
-    }
-    void decode(QStringDecoder &decoder, QByteArrayView bytes)
-    {
-        QChar *const end = decoder.appendToBuffer(room(decoder.requiredSpace(bytes.size())), bytes);
-        m_size = end - m_text.constData();
-    }
-    qsizetype size() const { return m_size; }
-    // Drops the blanks and tabs at the end, back to from at most.
-    void chopBlanks(qsizetype from)
-    {
-        while (m_size > from
-               && (m_text.at(m_size - 1) == QLatin1Char(' ') || m_text.at(m_size - 1) == QLatin1Char('\t')))
-            --m_size;
-    }
-    QString take()
-    {
-        m_text.resize(m_size);
-        QString text = std::move(m_text);
-        m_text = QString();
-        m_size = 0;
-        return text;
-    }
-
-private:
-    QString m_text;
-    qsizetype m_size = 0;
-};
-
-char16_t simpleEscape(char c)
+// The character an escape's letter stands for (\n \t \" ...), or 0.
+char16_t simpleEscape(char letter)
 {
-    switch (c) {
-    case 'a':
-        return u'\a';
-    case 'b':
-        return u'\b';
-    case 'f':
-        return u'\f';
-    case 'n':
-        return u'\n';
-    case 'r':
-        return u'\r';
-    case 't':
-        return u'\t';
-    case 'v':
-        return u'\v';
-    case '"':
-    case '?':
-    case '\'':
-    case '\\':
-        return char16_t(c);
-    default:
-        return 0;
-    }
+    const qsizetype at = QByteArrayView("abfnrtv\"\\?'").indexOf(letter);
+    return at < 0 ? 0 : u"\a\b\f\n\r\t\v\"\\?'"[at];
+}
+
+// Drops the blanks and tabs at the end of text, back to from at most.
+void chopBlanks(QString &text, qsizetype from)
+{
+    qsizetype end = text.size();
+    while (end > from && (text.at(end - 1) == QLatin1Char(' ') || text.at(end - 1) == QLatin1Char('\t')))
+        --end;
+    text.truncate(end);
+}
+
+// "@@" opening the item of text that starts at from is a leading "@".
+void unescapeAt(QString &text, qsizetype from)
+{
+    if (QStringView(text).sliced(from).startsWith(QLatin1String("@@")))
+        text.remove(from, 1);
 }
 
 // The text of a value as QSettings reads it: blanks around it dropped
 // unless quoted, "..." quoting (a quoted part keeps its blanks, commas,
 // semicolons and line breaks), backslash escapes (\n \t ..., \xHHHH, octal,
 // a backslash before a line break joins the lines, before any other
-// character drops it), UTF-8 decoded as one stream. A comma outside quotes
-// makes a list: true, and the items in list.
-bool decodeValue(QByteArrayView bytes, QString &text, QStringList &list)
+// character drops it), UTF-8 decoded as one stream, "@@" opening it a
+// leading "@". A comma outside quotes makes a list: its items, each read so,
+// are joined again with ",".
+QString valueOfBytes(QByteArrayView bytes)
 {
     const char *s = bytes.data();
     const qsizetype n = bytes.size();
     QStringDecoder utf8(QStringDecoder::Utf8);
-    TextBuilder out(n);
-    bool isList = false;
+    QString out;
+    out.reserve(n);
     bool inQuotes = false;
     bool quoted = false;   // the current item has quotes
     bool cutShort = false; // an escape cut off by the end: nothing is chopped
+    qsizetype item = 0;    // where the current item starts
     qsizetype chopFrom = 0;
     qsizetype i = 0;
     const auto skipBlanks = [&] {
@@ -259,7 +207,7 @@ bool decodeValue(QByteArrayView bytes, QString &text, QStringList &list)
             }
             const char e = s[i++];
             if (const char16_t simple = simpleEscape(e)) {
-                out.append(QChar(simple));
+                out += QChar(simple);
             } else if (e == 'x') {
                 if (i >= n) {
                     cutShort = true;
@@ -269,13 +217,13 @@ bool decodeValue(QByteArrayView bytes, QString &text, QStringList &list)
                     char16_t code = 0;
                     for (int h; i < n && (h = hexValue(s[i])) >= 0; ++i)
                         code = char16_t((code << 4) + h);
-                    out.append(QChar(code));
+                    out += QChar(code);
                 }
             } else if (isOctal(e)) {
                 char16_t code = char16_t(e - '0');
                 for (; i < n && isOctal(s[i]); ++i)
                     code = char16_t((code << 3) + (s[i] - '0'));
-                out.append(QChar(code));
+                out += QChar(code);
             } else if (e == '\n' || e == '\r') {
                 if (i < n && (s[i] == '\n' || s[i] == '\r') && s[i] != e)
                     ++i;
@@ -291,16 +239,16 @@ bool decodeValue(QByteArrayView bytes, QString &text, QStringList &list)
             }
         } else if (c == ',' && !inQuotes) {
             if (!quoted)
-                out.chopBlanks(chopFrom);
-            isList = true;
-            list.append(out.take());
+                chopBlanks(out, chopFrom);
+            unescapeAt(out, item);
+            out += QLatin1Char(',');
+            item = chopFrom = out.size();
             quoted = false;
             ++i;
             skipBlanks();
-            chopFrom = 0;
         } else if (!inQuotes) {
             const qsizetype j = findFirstOf<'\\', '"', ','>(s, i + 1, n);
-            out.decode(utf8, bytes.sliced(i, j - i));
+            out += QString(utf8(bytes.sliced(i, j - i)));
             i = j;
         } else {
             // Within quotes a comma is text like any other. QSettings decodes
@@ -311,183 +259,33 @@ bool decodeValue(QByteArrayView bytes, QString &text, QStringList &list)
             if (holdsHighByte(bytes.sliced(i, j - i))) {
                 for (qsizetype from = i; from < j;) {
                     const qsizetype to = findFirstOf<','>(s, from + 1, j);
-                    out.decode(utf8, bytes.sliced(from, to - from));
+                    out += QString(utf8(bytes.sliced(from, to - from)));
                     from = to;
                 }
             } else {
-                out.decode(utf8, bytes.sliced(i, j - i));
+                out += QString(utf8(bytes.sliced(i, j - i)));
             }
             i = j;
         }
     }
     if (!cutShort && !quoted)
-        out.chopBlanks(chopFrom);
-    if (isList)
-        list.append(out.take());
-    else
-        text = out.take();
-    return isList;
-}
-
-// The items between the parentheses of "@Rect(1 2 3 4)" and the like, split
-// at blanks, as QSettings splits them.
-QStringList argumentsOf(const QString &text, qsizetype open)
-{
-    QStringList arguments;
-    QString item;
-    for (qsizetype i = open + 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char(')')) {
-            arguments.append(item);
-        } else if (c == QLatin1Char(' ')) {
-            arguments.append(item);
-            item.clear();
-        } else {
-            item += c;
-        }
-    }
-    return arguments;
-}
-
-// A rectangle keeps its corners, and the far corner (left + width - 1) and
-// the width (right - left + 1) pass int's range for large values: they are
-// taken wider and wrapped to 32 bits, as QSettings reads and writes them here.
-int wrapped(qint64 value)
-{
-    return int(quint32(value));
-}
-QRect rectOf(int left, int top, int width, int height)
-{
-    return QRect(QPoint(left, top), QPoint(wrapped(qint64(left) + width - 1), wrapped(qint64(top) + height - 1)));
-}
-int extentOf(int first, int last)
-{
-    return wrapped(qint64(last) - first + 1);
-}
-
-// A value's text as QSettings reads it: "@@" is a leading "@", and the
-// "@...(...)" forms are the values they stand for.
-QVariant variantOfText(const QString &text)
-{
-    if (!text.startsWith(QLatin1Char('@')))
-        return QVariant(text);
-    if (text.endsWith(QLatin1Char(')'))) {
-        if (text.startsWith(QLatin1String("@ByteArray(")))
-            return QVariant(QStringView(text).sliced(11).chopped(1).toLatin1());
-        if (text.startsWith(QLatin1String("@String(")))
-            return QVariant(text.sliced(8).chopped(1));
-        if (text.startsWith(QLatin1String("@Variant(")) || text.startsWith(QLatin1String("@DateTime("))) {
-            const bool dateTime = text.at(1) == QLatin1Char('D');
-            QByteArray bytes = QStringView(text).sliced(dateTime ? 10 : 9).toLatin1();
-            QDataStream stream(&bytes, QIODevice::ReadOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
-            QVariant value;
-            stream >> value;
-            return value;
-        }
-        if (text.startsWith(QLatin1String("@Rect("))) {
-            const QStringList a = argumentsOf(text, 5);
-            if (a.size() == 4)
-                return QVariant(rectOf(a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()));
-        } else if (text.startsWith(QLatin1String("@Size("))) {
-            const QStringList a = argumentsOf(text, 5);
-            if (a.size() == 2)
-                return QVariant(QSize(a[0].toInt(), a[1].toInt()));
-        } else if (text.startsWith(QLatin1String("@Point("))) {
-            const QStringList a = argumentsOf(text, 6);
-            if (a.size() == 2)
-                return QVariant(QPoint(a[0].toInt(), a[1].toInt()));
-        } else if (text == QLatin1String("@Invalid()")) {
-            return QVariant();
-        }
-    }
-    if (text.startsWith(QLatin1String("@@")))
-        return QVariant(text.sliced(1));
-    return QVariant(text);
-}
-
-// A list: texts ("@@" a leading "@"), unless an item is another "@" form;
-// then every item is the value it stands for.
-QVariant variantOfList(const QStringList &items)
-{
-    QStringList texts = items;
-    for (QString &text : texts) {
-        if (!text.startsWith(QLatin1Char('@')))
-            continue;
-        if (text.size() < 2 || text.at(1) != QLatin1Char('@')) {
-            QVariantList values;
-            values.reserve(items.size());
-            for (const QString &item : items)
-                values.append(variantOfText(item));
-            return values;
-        }
-        text.remove(0, 1);
-    }
-    return texts;
-}
-
-QVariant valueOfBytes(QByteArrayView bytes)
-{
-    QString text;
-    QStringList list;
-    if (decodeValue(bytes, text, list))
-        return variantOfList(list);
-    return variantOfText(text);
+        chopBlanks(out, chopFrom);
+    unescapeAt(out, item);
+    return out;
 }
 
 // ---- Writing ----
 
-} // namespace
-
-// Bytes filled in place through a cursor, kept whole.
-class ByteSink {
-public:
-    ByteSink() { m_bytes.resize(4096); }
-
-    char *room(qsizetype n)
-    {
-        if (m_bytes.size() - m_size < n)
-            m_bytes.resize(std::max(m_size + n, m_bytes.size() * 2));
-        return m_bytes.data() + m_size;
-    }
-    void setEnd(const char *end) { m_size = end - m_bytes.constData(); }
-    void put(char c)
-    {
-        *room(1) = c;
-        ++m_size;
-    }
-    void put(QByteArrayView bytes)
-    {
-        std::memcpy(room(bytes.size()), bytes.data(), size_t(bytes.size()));
-        m_size += bytes.size();
-    }
-    // "\x" and the hex digits of c, lower case, without leading zeros.
-    void putHexEscape(char16_t c)
-    {
-        char *p = room(6);
-        *p++ = '\\';
-        *p++ = 'x';
-        int shift = 12;
-        while (shift > 0 && (c >> shift) == 0)
-            shift -= 4;
-        for (; shift >= 0; shift -= 4)
-            *p++ = "0123456789abcdef"[(c >> shift) & 0xF];
-        setEnd(p);
-    }
-    // Every byte put.
-    QByteArray take()
-    {
-        m_bytes.truncate(m_size);
-        m_size = 0;
-        return std::move(m_bytes);
-    }
-
-private:
-    QByteArray m_bytes;
-    qsizetype m_size = 0;
-};
-
-namespace {
+// "\x" and the hex digits of c, lower case, without leading zeros.
+void putHexEscape(QByteArray &out, char16_t c)
+{
+    out += "\\x";
+    int shift = 12;
+    while (shift > 0 && (c >> shift) == 0)
+        shift -= 4;
+    for (; shift >= 0; shift -= 4)
+        out += "0123456789abcdef"[(c >> shift) & 0xF];
+}
 
 bool isKeyCharPlain(char16_t c)
 {
@@ -497,28 +295,25 @@ bool isKeyCharPlain(char16_t c)
 
 // A key or section name in the file: letters, digits, "_", "-" and "."
 // as they are, "/" as "\\", the rest "%XX" or "%UXXXX".
-void putKey(ByteSink &out, QStringView key)
+void putKey(QByteArray &out, QStringView key)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    char *p = out.room(key.size() * 6);
     for (const QChar qc : key) {
         const char16_t c = qc.unicode();
         if (c == u'/') {
-            *p++ = '\\';
+            out += '\\';
         } else if (isKeyCharPlain(c)) {
-            *p++ = char(c);
+            out += char(c);
         } else if (c <= 0xFF) {
-            *p++ = '%';
-            *p++ = kHex[c >> 4];
-            *p++ = kHex[c & 0xF];
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
         } else {
-            *p++ = '%';
-            *p++ = 'U';
+            out += "%U";
             for (int shift = 12; shift >= 0; shift -= 4)
-                *p++ = kHex[(c >> shift) & 0xF];
+                out += kHex[(c >> shift) & 0xF];
         }
     }
-    out.setEnd(p);
 }
 
 // Whether a section's name is written "general" in some case, which names
@@ -535,37 +330,25 @@ bool isGeneral(QStringView name)
     return true;
 }
 
-bool startsWithBinaryForm(QStringView text)
-{
-    return text.startsWith(QLatin1String("@ByteArray(")) || text.startsWith(QLatin1String("@Variant("))
-        || text.startsWith(QLatin1String("@DateTime("));
-}
-
 // Whether text holds ';', ',' or '=', which make a value quoted.
 bool holdsQuoting(QStringView text)
 {
-    const char16_t *const chars = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    for (; i < n; ++i) {
-        if (chars[i] == u';' || chars[i] == u',' || chars[i] == u'=')
+    for (const QChar c : text) {
+        if (c == QLatin1Char(';') || c == QLatin1Char(',') || c == QLatin1Char('='))
             return true;
     }
     return false;
 }
 
 // The index of the first character of text[i, n) that is not written as
-// plain UTF-8: a control character, '"', '\\', a surrogate (checked in
-// pairs), and with binary set anything from 0x7F. wide is set when
-// text[i, that index) holds anything from 0x80.
-qsizetype findEscaped(const char16_t *text, qsizetype i, qsizetype n, bool binary, bool &wide)
+// plain UTF-8: a control character, '"', '\\' or a surrogate (checked in
+// pairs).
+qsizetype findEscaped(const char16_t *text, qsizetype i, qsizetype n)
 {
     for (; i < n; ++i) {
         const char16_t c = text[i];
-        if (c < 0x20 || c == u'"' || c == u'\\' || (binary ? c >= 0x7F : QChar::isSurrogate(c)))
+        if (c < 0x20 || c == u'"' || c == u'\\' || QChar::isSurrogate(c))
             return i;
-        if (c >= 0x80)
-            wide = true;
     }
     return n;
 }
@@ -575,182 +358,78 @@ bool isHexDigit(char16_t c)
     return c < 0x80 && hexValue(char(c)) >= 0;
 }
 
-// One text value as QSettings writes it: control characters, '"' and '\\'
-// escaped (a hex digit right after a \0 or \x escape escaped too, so that it
-// is not read as part of it), UTF-8, in quotes when it holds ';', ',' or '='
-// or starts or ends with a blank. The binary "@" forms are written as
-// Latin-1 with \x escapes from 0x7F.
-//
-// Two things QSettings would write so that it cannot read them back are
-// written as \x escapes instead: a surrogate that is not half of a pair
-// (QSettings writes U+FFFD, drops it at the end, or pairs it with a later
-// one across an escape), and a byte-order mark that would be the first
-// UTF-8 of the value (QSettings drops it when reading).
-void putText(ByteSink &out, QStringView text)
+// The letter of a character's escape of one letter (\n \t \" ...), or 0.
+char escapeLetter(char16_t c)
 {
-    const bool binary = startsWithBinaryForm(text);
+    const qsizetype at = QStringView(u"\a\b\f\n\r\t\v\"\\").indexOf(QChar(c));
+    return at < 0 ? 0 : "abfnrtv\"\\"[at];
+}
+
+// One text as QSettings writes it: a leading "@" doubled, control
+// characters, '"' and '\\' escaped (a hex digit right after a \0 or \x
+// escape escaped too, so that it is not read as part of it), UTF-8, in
+// quotes when it holds ';', ',' or '=' or starts or ends with a blank.
+//
+// Three things are written otherwise than QSettings writes them, each so
+// that both read the text back: a text holding a NUL character stays plain
+// (QSettings writes "@String(...)" around it), a surrogate that is not half
+// of a pair is a \x escape (QSettings writes U+FFFD, drops it at the end, or
+// pairs it with a later one across an escape), and so is a byte-order mark
+// that would be the first UTF-8 of the value (QSettings drops it when
+// reading).
+void putText(QByteArray &out, QStringView text)
+{
     const char16_t *const chars = text.utf16();
     const qsizetype n = text.size();
-    QStringEncoder utf8(QStringEncoder::Utf8);
     bool encoded = false; // whether any UTF-8 is written yet
     // A value that starts or ends with a blank keeps it in quotes (nothing
     // else is written as a blank).
     const bool quotes = holdsQuoting(text) || (n > 0 && (chars[0] == u' ' || chars[n - 1] == u' '));
     if (quotes)
-        out.put('"');
+        out += '"';
+    if (text.startsWith(QLatin1Char('@'))) {
+        out += '@';
+        encoded = true;
+    }
     qsizetype i = 0;
     while (i < n) {
-        bool wide = false;
-        const qsizetype j = findEscaped(chars, i, n, binary, wide);
+        const qsizetype j = findEscaped(chars, i, n);
         bool hexFollows = false;
-        if (j > i && !binary && !encoded && chars[i] == 0xFEFF) {
-            out.putHexEscape(chars[i++]);
+        if (j > i && !encoded && chars[i] == 0xFEFF) {
+            putHexEscape(out, chars[i++]);
             hexFollows = true;
         } else if (j > i) {
-            if (binary) {
-                for (const QChar c : text.sliced(i, j - i))
-                    out.put(char(c.unicode()));
-            } else {
-                // Plain ASCII takes a byte a character.
-                const QStringView part = text.sliced(i, j - i);
-                const qsizetype room = wide ? utf8.requiredSpace(part.size()) : part.size();
-                out.setEnd(utf8.appendToBuffer(out.room(room), part));
-                encoded = true;
-            }
+            out += text.sliced(i, j - i).toUtf8();
+            encoded = true;
             i = j;
             if (i == n)
                 break;
         }
         if (!hexFollows) {
             const char16_t c = chars[i++];
-            switch (c) {
-            case u'\0':
-                out.put("\\0");
+            if (const char letter = escapeLetter(c)) {
+                out += '\\';
+                out += letter;
+            } else if (QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(chars[i])) {
+                out += text.sliced(i - 1, 2).toUtf8();
+                encoded = true;
+                ++i;
+            } else {
+                // \0 for a NUL, as QSettings writes it.
+                if (c == 0)
+                    out += "\\0";
+                else
+                    putHexEscape(out, c);
                 hexFollows = true;
-                break;
-            case u'\a':
-                out.put("\\a");
-                break;
-            case u'\b':
-                out.put("\\b");
-                break;
-            case u'\f':
-                out.put("\\f");
-                break;
-            case u'\n':
-                out.put("\\n");
-                break;
-            case u'\r':
-                out.put("\\r");
-                break;
-            case u'\t':
-                out.put("\\t");
-                break;
-            case u'\v':
-                out.put("\\v");
-                break;
-            case u'"':
-            case u'\\':
-                out.put('\\');
-                out.put(char(c));
-                break;
-            default:
-                if (!binary && QChar::isHighSurrogate(c) && i < n && QChar::isLowSurrogate(chars[i])) {
-                    const QStringView pair = text.sliced(i - 1, 2);
-                    out.setEnd(utf8.appendToBuffer(out.room(utf8.requiredSpace(2)), pair));
-                    encoded = true;
-                    ++i;
-                } else {
-                    out.putHexEscape(c);
-                    hexFollows = true;
-                }
-                break;
             }
         }
         if (hexFollows) {
             for (; i < n && isHexDigit(chars[i]); ++i)
-                out.putHexEscape(chars[i]);
+                putHexEscape(out, chars[i]);
         }
     }
     if (quotes)
-        out.put('"');
-}
-
-// The text QSettings writes for a value that is not a list.
-QString textOfVariant(const QVariant &value)
-{
-    switch (value.metaType().id()) {
-    case QMetaType::UnknownType:
-        return QStringLiteral("@Invalid()");
-    case QMetaType::QByteArray:
-        return QLatin1String("@ByteArray(") + QLatin1String(value.toByteArray()) + QLatin1Char(')');
-    case QMetaType::QKeySequence:
-    case QMetaType::QString:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Bool:
-    case QMetaType::Float:
-    case QMetaType::Double: {
-        const QString text = value.toString();
-        if (text.contains(QChar::Null))
-            return QLatin1String("@String(") + text + QLatin1Char(')');
-        if (text.startsWith(QLatin1Char('@')))
-            return QLatin1Char('@') + text;
-        return text;
-    }
-    case QMetaType::QRect: {
-        const QRect r = value.toRect();
-        return QString::asprintf("@Rect(%d %d %d %d)", r.left(), r.top(), extentOf(r.left(), r.right()),
-                                 extentOf(r.top(), r.bottom()));
-    }
-    case QMetaType::QSize: {
-        const QSize s = value.toSize();
-        return QString::asprintf("@Size(%d %d)", s.width(), s.height());
-    }
-    case QMetaType::QPoint: {
-        const QPoint p = value.toPoint();
-        return QString::asprintf("@Point(%d %d)", p.x(), p.y());
-    }
-    default: {
-        const bool dateTime = value.userType() == QMetaType::QDateTime;
-        QByteArray bytes;
-        {
-            QDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
-            stream << value;
-        }
-        return QLatin1String(dateTime ? "@DateTime(" : "@Variant(") + QLatin1String(bytes) + QLatin1Char(')');
-    }
-    }
-}
-
-void putValue(ByteSink &out, const QVariant &value)
-{
-    const int type = value.metaType().id();
-    if (type == QMetaType::QString) {
-        // Text, the common case, without a copy unless it needs one.
-        const QString *text = static_cast<const QString *>(value.constData());
-        if (!text->startsWith(QLatin1Char('@')) && !text->contains(QChar::Null)) {
-            putText(out, *text);
-            return;
-        }
-    }
-    if (type == QMetaType::QStringList || (type == QMetaType::QVariantList && value.toList().size() != 1)) {
-        const QVariantList items = value.toList();
-        if (items.isEmpty()) {
-            out.put("@Invalid()");
-            return;
-        }
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (i > 0)
-                out.put(", ");
-            putText(out, textOfVariant(items.at(i)));
-        }
-        return;
-    }
-    putText(out, textOfVariant(value));
+        out += '"';
 }
 
 } // namespace
@@ -775,7 +454,7 @@ void IniFile::parse(const QByteArray &bytes)
     // The keys of each section in the order read; the sections are then
     // taken in the order of their names, as QSettings takes them, which
     // tells which of two lines wins when both give one key.
-    std::map<QString, std::vector<std::pair<QString, QVariant>>> sections;
+    std::map<QString, std::vector<std::pair<QString, QString>>> sections;
     QString section;
     auto *keys = &sections[section];
     while (nextIniLine(data, pos, start, length, eq)) {
@@ -810,24 +489,19 @@ void IniFile::parse(const QByteArray &bytes)
 
 QByteArray IniFile::toBytes() const
 {
-    ByteSink out;
-    put(out);
-    return out.take();
-}
-
-void IniFile::put(ByteSink &out) const
-{
     // Sections by name, the keys of each by name; a key's section is its
     // part before the first "/" (none for [General]). Two keys can name
     // one place ("x" and "/x"): the later one in key order is written.
     struct Place {
         QStringView section;
         QStringView name;
-        const QVariant *value;
+        const QString *value;
     };
     std::vector<Place> places;
     places.reserve(m_entries.size());
+    qsizetype size = 0;
     for (const auto &[key, entry] : m_entries) {
+        size += key.size() + entry.size() + 2;
         const QStringView whole(key);
         const qsizetype slash = whole.indexOf(QLatin1Char('/'));
         places.push_back(slash < 0 ? Place{QStringView(), whole, &entry}
@@ -837,6 +511,8 @@ void IniFile::put(ByteSink &out) const
         const int bySection = a.section.compare(b.section);
         return bySection != 0 ? bySection < 0 : a.name.compare(b.name) < 0;
     });
+    QByteArray out;
+    out.reserve(size);
     bool first = true;
     for (auto it = places.begin(); it != places.end(); ++it) {
         const auto next = it + 1;
@@ -844,34 +520,30 @@ void IniFile::put(ByteSink &out) const
             continue;
         if (first || it[-1].section != it->section) {
             if (!first)
-                out.put('\n');
+                out += '\n';
             first = false;
             if (it->section.isEmpty()) {
-                out.put("[General");
+                out += "[General";
             } else if (isGeneral(it->section)) {
-                out.put("[%General");
+                out += "[%General";
             } else {
-                out.put('[');
+                out += '[';
                 putKey(out, it->section);
             }
-            out.put("]\n");
+            out += "]\n";
         }
         putKey(out, it->name);
-        out.put('=');
-        putValue(out, *it->value);
-        out.put('\n');
+        out += '=';
+        putText(out, *it->value);
+        out += '\n';
     }
+    return out;
 }
 
-const QVariant *IniFile::find(const QString &key) const
+const QString *IniFile::find(const QString &key) const
 {
     const auto it = m_entries.find(key);
     return it == m_entries.end() ? nullptr : &it->second;
-}
-
-void IniFile::clear()
-{
-    m_entries.clear();
 }
 
 QStringList IniFile::keys() const
@@ -881,16 +553,4 @@ QStringList IniFile::keys() const
     for (const auto &[key, entry] : m_entries)
         keys.append(key);
     return keys;
-}
-
-IniFile::Values IniFile::values() const
-{
-    return m_entries;
-}
-
-QString iniValueText(const QVariant &value)
-{
-    if (value.metaType().id() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
 }

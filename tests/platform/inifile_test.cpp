@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
-
-#include <QDate>
-#include <QPoint>
-#include <QRect>
 #include <QSettings>
-#include <QSize>
+
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -36,6 +34,17 @@ QByteArray bytesQSettingsWrites(const IniFile::Values &values)
     return readFileBytes(path);
 }
 
+// The text QSettings reads for a value: a list joined again with ",", as
+// the INI file reads it.
+QString textOf(const QVariant &value)
+{
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    if (value.userType() == QMetaType::QString)
+        return value.toString();
+    return QStringLiteral("(not text: %1)").arg(QLatin1String(value.typeName()));
+}
+
 // What QSettings reads of a file: every key, with its value where QSettings
 // can look it up (a key it would spell otherwise, such as "a//b", gets none).
 IniFile::Values valuesQSettingsReads(const QByteArray &bytes)
@@ -47,7 +56,7 @@ IniFile::Values valuesQSettingsReads(const QByteArray &bytes)
     for (const QString &key : settings.allKeys()) {
         const bool plain = !key.isEmpty() && !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
             && !key.contains(QLatin1String("//"));
-        values[key] = plain ? settings.value(key) : QVariant(QStringLiteral("(not looked up)"));
+        values[key] = plain ? textOf(settings.value(key)) : QStringLiteral("(not looked up)");
     }
     return values;
 }
@@ -61,7 +70,7 @@ IniFile::Values valuesWeRead(const QByteArray &bytes, bool lookUpAll = true)
         for (auto &[key, value] : values) {
             if (key.isEmpty() || key.startsWith(QLatin1Char('/')) || key.endsWith(QLatin1Char('/'))
                 || key.contains(QLatin1String("//")))
-                value = QVariant(QStringLiteral("(not looked up)"));
+                value = QStringLiteral("(not looked up)");
         }
     }
     return values;
@@ -80,8 +89,7 @@ std::string describe(const IniFile::Values &values)
     std::string text;
     for (const auto &[key, value] : values) {
         QString shown;
-        for (const QChar c :
-             key + QLatin1String(" = ") + QLatin1String(value.typeName()) + QLatin1Char(' ') + iniValueText(value)) {
+        for (const QChar c : key + QLatin1String(" = ") + value) {
             if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
                 shown += c;
             else
@@ -127,8 +135,6 @@ const QStringList kTrickyTexts = {
     QStringLiteral("ctl \x01\x02\x1F\x7F\a\b\f\v end"),
     QStringLiteral("\x01"
                    "123abcDEFg"),
-    withNul("a", "1b"),
-    withNul("", "@x"),
     QStringLiteral("@at"),
     QStringLiteral("@@two"),
     QStringLiteral("@ByteArray(x)"),
@@ -215,35 +221,18 @@ TEST(IniFile, KeysThatNameOnePlaceAreWrittenOnceAndSectionsInNameOrder)
     EXPECT_EQ(ours.count("x="), 1);
 }
 
-TEST(IniFile, WritesOtherValueTypesAsQSettingsDoes)
+TEST(IniFile, WritesSomeTextsOtherwiseThanQSettingsSoThatBothReadThemBack)
 {
-    // Values QSettings reads from a file as more than text: rewriting such a
-    // file keeps them as QSettings would.
-    const IniFile::Values contents = {
-        {QStringLiteral("bytes"),
-         QByteArray("ab\xE9\x01"
-                    "c")},
-        {QStringLiteral("date"), QDate(2023, 12, 15)},
-        {QStringLiteral("rect"), QRect(1, -2, 3, 4)},
-        // Width and height past int's range: wrapped, as QSettings has them.
-        {QStringLiteral("far rect"), QRect(QPoint(INT_MIN, -5), QPoint(INT_MAX, INT_MAX))},
-        {QStringLiteral("size"), QSize(5, 6)},
-        {QStringLiteral("point"), QPoint(7, 8)},
-        {QStringLiteral("invalid"), QVariant()},
-        {QStringLiteral("list"),
-         QStringList{QStringLiteral("a"), QStringLiteral("@b"), QStringLiteral(" c"), QStringLiteral("d,e")}},
-        {QStringLiteral("empty list"), QStringList()},
-        {QStringLiteral("values"), QVariantList{QStringLiteral("x"), QRect(1, 2, 3, 4)}},
-        {QStringLiteral("one value"), QVariantList{QStringLiteral("x")}},
-        {QStringLiteral("number"), 42},
+    // A text holding a NUL character is written plain, where QSettings
+    // writes "@String(...)" around it, which reads here as that text.
+    const IniFile::Values withNuls = {
+        {QStringLiteral("nul"), withNul("a", "1b")},
+        {QStringLiteral("nul first"), withNul("", "@x")},
+        {QStringLiteral("at first"), withNul("@a", "")},
     };
-    const QByteArray theirs = bytesQSettingsWrites(contents);
-    EXPECT_EQ(bytesWeWrite(contents).toStdString(), theirs.toStdString());
-    EXPECT_SAME_VALUES(valuesWeRead(theirs), valuesQSettingsReads(theirs));
-}
+    EXPECT_SAME_VALUES(valuesQSettingsReads(bytesWeWrite(withNuls)), withNuls);
+    EXPECT_SAME_VALUES(valuesWeRead(bytesWeWrite(withNuls)), withNuls);
 
-TEST(IniFile, WritesTextQSettingsWouldLoseSoThatBothReadItBack)
-{
     // A surrogate without its other half and a byte-order mark at the start
     // of the UTF-8: QSettings writes these so that it reads back something
     // else (and so does this reader of its bytes); escaped, both read them.
@@ -275,8 +264,7 @@ TEST(IniFile, ReadsAHandEditedFileAsQSettingsDoesAndRewritesItAlike)
                             "multi=\"line one\nline two\"\n"
                             "joined=first\\\nsecond\\\r\nthird\n"
                             "list=a, b ,\"c, d\" , e\n"
-                            "values=a,@b\n"
-                            "at list=@@x,y\n"
+                            "at list=@@x,\"@@y\"\n"
                             "escapes=\\x41\\101\\q\\t\\\"\\\\\\?\\'\\x\n"
                             "hex run=\\x263a\\x1g\\0\n"
                             "ends in backslash=abc  \\\n"
@@ -296,15 +284,8 @@ TEST(IniFile, ReadsAHandEditedFileAsQSettingsDoesAndRewritesItAlike)
                             "dup=first\n"
                             "no equals sign\n"
                             "=empty key\n"
-                            "rect=@Rect(1 2 3 4)\n"
-                            "bad rect=@Rect(1 2)\n"
-                            "size=@Size(5 6)\n"
-                            "point=@Point(7 8)\n"
-                            "invalid=@Invalid()\n"
-                            "bytes=@ByteArray(ab\\xe9)\n"
-                            "string=@String(a\\0b)\n"
-                            "date=@Variant(\\0\\0\\0\\xe\\0%\\x8a\\x86)\n"
                             "at=@@at\n"
+                            "at alone=@\n"
                             "[General]\n"
                             "general=in General\n"
                             "[%general]\n"
@@ -320,16 +301,26 @@ TEST(IniFile, ReadsAHandEditedFileAsQSettingsDoesAndRewritesItAlike)
                             "k=v\n";
     EXPECT_SAME_VALUES(valuesWeRead(file, false), valuesQSettingsReads(file));
 
-    // Rewritten after one change, as QSettings rewrites it.
+    // Rewritten after one change, as QSettings rewrites it with its lists
+    // made the texts they read as here. A text with a NUL character is
+    // written otherwise than QSettings writes it.
     const QString path = freshIniPath();
     ASSERT_TRUE(writeFileBytes(path, file));
+    const QString withNulKey = QStringLiteral("Prefs/hex run");
     {
         QSettings settings(path, QSettings::IniFormat);
+        settings.remove(withNulKey);
+        for (const QString &key : settings.allKeys()) {
+            const QVariant value = settings.value(key);
+            if (value.userType() == QMetaType::QStringList)
+                settings.setValue(key, textOf(value));
+        }
         settings.setValue(QStringLiteral("Prefs/new"), QStringLiteral("added"));
     }
     IniFile ours;
     ours.parse(file);
     ours.insert(QStringLiteral("Prefs/new"), QStringLiteral("added"));
+    ours.erase(withNulKey);
     EXPECT_EQ(ours.toBytes().toStdString(), readFileBytes(path).toStdString());
 }
 
@@ -345,6 +336,39 @@ TEST(IniFile, ReadsOddCornersAsQSettingsDoes)
     };
     for (const QByteArray &file : files)
         EXPECT_SAME_VALUES(valuesWeRead(file, false), valuesQSettingsReads(file)) << file.toStdString();
+}
+
+TEST(IniFile, ReadsTheFormsOfOtherValuesAsTheTextTypedAndRewritesThemSoThatQSettingsReadsThatText)
+{
+    // QSettings reads these as values other than text (or, for "@String",
+    // the text in the parentheses); this program stores text only and
+    // decodes none of them. "@@" is a leading "@" to both.
+    const struct {
+        const char *line;
+        QString text;
+    } cases[] = {
+        {"variant=@Variant(\\0\\0\\0\\xe\\0%\\x8a\\x86)", QStringView(u"@Variant(\0\0\0\x0e\0%\x8a\x86)"sv).toString()},
+        {"bytes=@ByteArray(x)", QStringLiteral("@ByteArray(x)")},
+        {"rect=@Rect(1 2 3 4)", QStringLiteral("@Rect(1 2 3 4)")},
+        {"invalid=@Invalid()", QStringLiteral("@Invalid()")},
+        {"string=@String(s)", QStringLiteral("@String(s)")},
+        // What QSettings writes for a text holding a NUL character.
+        {"nul=@String(a\\0\\x62)", withNul("@String(a", "b)")},
+        {"two=@@two", QStringLiteral("@two")},
+        {"list=a, @b, @@c, @Rect(1 2 3 4)", QStringLiteral("a,@b,@c,@Rect(1 2 3 4)")},
+    };
+    QByteArray file = "[Prefs]\n";
+    IniFile::Values expected;
+    for (const auto &c : cases) {
+        file += c.line + QByteArray("\n");
+        expected[QStringLiteral("Prefs/") + QString::fromLatin1(c.line).section(QLatin1Char('='), 0, 0)] = c.text;
+    }
+    IniFile ours;
+    ours.parse(file);
+    EXPECT_SAME_VALUES(ours.values(), expected);
+    const QByteArray rewritten = ours.toBytes();
+    EXPECT_SAME_VALUES(valuesQSettingsReads(rewritten), expected);
+    EXPECT_SAME_VALUES(valuesWeRead(rewritten), expected);
 }
 
 TEST(IniFile, AnEmptyFileHasNoKeysAndAFileWithoutKeysIsEmpty)

@@ -224,8 +224,8 @@ TEST(IniSettingsStore, ReadsAFileQSettingsWroteKeepsWhatItDoesNotKnowAndSeesItCh
         QSettings settings(path, QSettings::IniFormat);
         EXPECT_EQ(settings.value(QStringLiteral("Prefs/new")).toString(), QStringLiteral("v"));
         EXPECT_EQ(settings.value(QStringLiteral("Prefs/history")).toString(), history);
-        EXPECT_EQ(settings.value(QStringLiteral("Prefs/edited")).toStringList(),
-                  (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+        // The list is kept as the text it read as.
+        EXPECT_EQ(settings.value(QStringLiteral("Prefs/edited")), QVariant(QStringLiteral("1,2,3")));
         EXPECT_EQ(settings.value(QStringLiteral("Other/kept")).toString(), QStringLiteral("other section"));
         EXPECT_EQ(settings.value(QStringLiteral("top")).toString(), QStringLiteral("[General]"));
         // Another program changes the file: the store reads it again.
