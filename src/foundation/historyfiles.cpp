@@ -137,8 +137,7 @@ QByteArray historyFileBytes(const QString &key, const QString &history)
     return escapedKey(key) + '\n' + QByteArray::number(text.size()) + '\n' + text + '\n';
 }
 
-std::optional<QString> parseHistoryFile(QByteArrayView bytes, const QString &key, QString &problem,
-                                        QString *foundKey)
+std::optional<QString> parseHistoryFile(QByteArrayView bytes, const QString &key, QString &problem, QString *foundKey)
 {
     std::optional<QString> history = parseExactly(bytes, key, problem, foundKey);
     // A file whose line ends an editor made CR LF throughout.
@@ -158,7 +157,8 @@ bool writeHistoryFile(const QString &key, const QString &history, QString &error
 {
     const QString path = historyFilePath(key);
     FileFailure failure;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !writeWholeFile(path, historyFileBytes(key, history), failure)) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())
+        || !writeWholeFile(path, historyFileBytes(key, history), failure)) {
         if (failure.fault == FileFault::None)
             failure = FileFailure{FileFault::ReadOnly, path, 0};
         error = fileFailureText(kHistoryFileNoun, failure);

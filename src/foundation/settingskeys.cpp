@@ -1,6 +1,5 @@
 #include "foundation/settingskeys.h"
 
-
 QString SettingKey::key() const
 {
     Q_ASSERT(scope == SettingScope::Global || scope == SettingScope::Shared);

@@ -176,10 +176,10 @@ SettingsLock::SettingsLock(const QString &appName)
     }
     failure.path = m_path;
     failure.error = error;
-    failure.fault = error == 0 ? FileFault::NotAFile
+    failure.fault = error == 0                                 ? FileFault::NotAFile
         : error == ENOSPC || error == EDQUOT || error == EFBIG ? FileFault::Full
-        : error == EROFS || error == EACCES || error == EPERM ? FileFault::ReadOnly
-                                                              : FileFault::Failed;
+        : error == EROFS || error == EACCES || error == EPERM  ? FileFault::ReadOnly
+                                                               : FileFault::Failed;
     m_error = fileFailureText(QStringLiteral("The lock file"), failure);
 }
 

@@ -88,8 +88,9 @@ QString fileFailureText(const QString &noun, const FileFailure &failure)
     case FileFault::None:
         break;
     case FileFault::NotAFile:
-        return file + QStringLiteral(" cannot be used: it is not a file (a folder or another kind of file stands in "
-                                     "its place).");
+        return file
+            + QStringLiteral(" cannot be used: it is not a file (a folder or another kind of file stands in "
+                             "its place).");
     case FileFault::Unreadable:
         return file + QStringLiteral(" cannot be read") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause)
             + QLatin1Char('.');
@@ -103,8 +104,8 @@ QString fileFailureText(const QString &noun, const FileFailure &failure)
             + QStringLiteral(" cannot be written: there is no room for it (the disk is full, or a size limit or "
                              "quota is reached).");
     case FileFault::Failed:
-        return file + QStringLiteral(" cannot be written") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause)
-            + QLatin1Char('.');
+        return file + QStringLiteral(" cannot be written")
+            + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause) + QLatin1Char('.');
     }
     return file + QStringLiteral(" cannot be used.");
 }

@@ -447,8 +447,8 @@ bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext 
         runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
                                   "kept.")
                    + kCrLf + kCrLf + QStringLiteral("Error: ")
-                   + (journalFailed ? journal.errorText() : prefsErrorText())
-                   + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
+                   + (journalFailed ? journal.errorText() : prefsErrorText()) + kCrLf + kCrLf
+                   + QStringLiteral("A positive pay file will not be created."));
         return false;
     }
     if (g_runStepFaults && g_runStepFaults->endAfterBooks) {

@@ -21,7 +21,6 @@
 #include <QLockFile>
 #include <QSet>
 
-
 namespace {
 
 const QString kJournalSuffix = QStringLiteral(".journal");

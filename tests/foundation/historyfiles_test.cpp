@@ -12,6 +12,7 @@
 #include "foundation/settingskeys.h"
 #include "platform/inifile.h"
 #include "platform/wholefile.h"
+#include "lockheldelsewhere.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,8 @@ QMap<QString, QByteArray> filesOfTheStore()
     QMap<QString, QByteArray> files;
     const QString root = QFileInfo(settingsPath()).absolutePath();
     std::function<void(const QString &)> walk = [&](const QString &folder) {
-        for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo &info :
+             QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
             if (info.isDir())
                 walk(info.filePath());
             else
@@ -109,42 +111,6 @@ QMap<QString, QByteArray> filesOfTheStore()
     walk(root);
     return files;
 }
-
-// Holds the store's lock in another process while it lives.
-class LockHeldElsewhere {
-public:
-    LockHeldElsewhere()
-    {
-        const QString lockPath = settingsPath() + QStringLiteral(".lock");
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        m_child = ::fork();
-        if (m_child == 0) {
-            QLockFile lock(lockPath);
-            const char taken = lock.tryLock(0) ? 1 : 0;
-            (void)!::write(ready[1], &taken, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char taken = 0;
-        (void)!::read(ready[0], &taken, 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
-        m_held = taken == 1;
-    }
-    ~LockHeldElsewhere()
-    {
-        ::kill(m_child, SIGKILL);
-        ::waitpid(m_child, nullptr, 0);
-        QFile::remove(settingsPath() + QStringLiteral(".lock"));
-    }
-    bool isHeld() const { return m_held; }
-
-private:
-    pid_t m_child = -1;
-    bool m_held = false;
-};
 
 } // namespace
 
@@ -156,7 +122,7 @@ TEST(HistoryFiles, AStoreOfAnEarlierBuildIsReadWithoutAWriteAndMovedAtTheStartKe
     // Reading every key while another copy holds the lock: at once, and no
     // file changes.
     {
-        const LockHeldElsewhere other;
+        const LockHeldElsewhere other(currentProduct.settingsAppName);
         ASSERT_TRUE(other.isHeld());
         const QMap<QString, QByteArray> before = filesOfTheStore();
         QElapsedTimer timer;
@@ -247,10 +213,10 @@ TEST(HistoryFiles, AFileIsReadWholeOrAsAFailureThatNamesItNeverAsNoHistory)
         {"a byte-order mark", "\xEF\xBB\xBF" + written, kMainHistory, true},
         {"no final line break", written.chopped(1), kMainHistory, true},
         {"another account's key", historyFileBytes("PayrollexportedTransactions", kMainHistory),
-         unread + QStringLiteral("it holds the history of another account (\"PayrollexportedTransactions\")."),
-         false},
-        {"the length off by 5", "MainexportedTransactions\n" + QByteArray::number(lengthLine.toInt() + 5) + "\n"
-                                    + kMainHistory.toUtf8() + "\n",
+         unread + QStringLiteral("it holds the history of another account (\"PayrollexportedTransactions\")."), false},
+        {"the length off by 5",
+         "MainexportedTransactions\n" + QByteArray::number(lengthLine.toInt() + 5) + "\n" + kMainHistory.toUtf8()
+             + "\n",
          unread
              + QStringLiteral("its history is not of the length the file gives (the file is damaged or was changed by "
                               "hand)."),
@@ -302,14 +268,14 @@ TEST(HistoryFiles, AHistoryAndTheSettingsFileAreWrittenTogetherOrNotAtAll)
 
     // The settings file is refused after the history was written: the
     // history goes back as it was.
-    setFileFaults([](const QString &at, FileStep step) {
-        return at == settingsPath() && step == FileStep::Rename ? EROFS : 0;
-    });
+    setFileFaults(
+        [](const QString &at, FileStep step) { return at == settingsPath() && step == FileStep::Rename ? EROFS : 0; });
     EXPECT_FALSE(savePrefs({{kMain, newer}, {"MainbatchNum", "6"}}));
     setFileFaults(nullptr);
-    EXPECT_EQ(prefsErrorText(), QStringLiteral("The settings file ") + settingsPath()
-                                    + QStringLiteral(" cannot be written: the file or its folder is read-only "
-                                                     "(Read-only file system)."));
+    EXPECT_EQ(prefsErrorText(),
+              QStringLiteral("The settings file ") + settingsPath()
+                  + QStringLiteral(" cannot be written: the file or its folder is read-only "
+                                   "(Read-only file system)."));
     EXPECT_EQ(filesOfTheStore(), before);
 
     // The history's folder is refused: the settings file is not written, and
@@ -319,9 +285,10 @@ TEST(HistoryFiles, AHistoryAndTheSettingsFileAreWrittenTogetherOrNotAtAll)
     });
     EXPECT_FALSE(savePrefs({{kMain, newer}, {"MainbatchNum", "6"}}));
     setFileFaults(nullptr);
-    EXPECT_EQ(prefsErrorText(), QStringLiteral("The export history file ") + historyFilePath(kMain)
-                                    + QStringLiteral(" cannot be written: the file or its folder is read-only "
-                                                     "(Permission denied)."));
+    EXPECT_EQ(prefsErrorText(),
+              QStringLiteral("The export history file ") + historyFilePath(kMain)
+                  + QStringLiteral(" cannot be written: the file or its folder is read-only "
+                                   "(Permission denied)."));
     EXPECT_EQ(filesOfTheStore(), before);
 
     // A history that does not fit the disk: nothing cut is left in place.
@@ -338,8 +305,9 @@ TEST(HistoryFiles, AHistoryAndTheSettingsFileAreWrittenTogetherOrNotAtAll)
     });
     EXPECT_FALSE(readPref(kMain, "").has_value());
     setFileFaults(nullptr);
-    EXPECT_EQ(prefsErrorText(), QStringLiteral("The export history file ") + historyFilePath(kMain)
-                                    + QStringLiteral(" cannot be read: Permission denied."));
+    EXPECT_EQ(prefsErrorText(),
+              QStringLiteral("The export history file ") + historyFilePath(kMain)
+                  + QStringLiteral(" cannot be read: Permission denied."));
 }
 
 TEST(HistoryFiles, OnlyAnAccountsHistoryKeyIsKeptInAFileOfItsOwn)
@@ -347,7 +315,8 @@ TEST(HistoryFiles, OnlyAnAccountsHistoryKeyIsKeptInAFileOfItsOwn)
     // A custom format's marker ends in the history's name here, yet it is a
     // setting of the settings file.
     const QString marker = QStringLiteral("Custom Format: OldexportedTransactions");
-    ASSERT_TRUE(savePrefs({{marker, "OldexportedTransactions"}, {"Pay/roll \u00E9exportedTransactions", "1|001|x|y,"}}));
+    ASSERT_TRUE(
+        savePrefs({{marker, "OldexportedTransactions"}, {"Pay/roll \u00E9exportedTransactions", "1|001|x|y,"}}));
     EXPECT_TRUE(readFileBytes(settingsPath()).contains("Custom%20Format"));
     EXPECT_FALSE(QFileInfo::exists(historyFilePath(marker)));
     EXPECT_EQ(readFileBytes(historyFilePath("Pay/roll \u00E9exportedTransactions")),

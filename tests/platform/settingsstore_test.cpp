@@ -1,5 +1,6 @@
 #include "platform/settingsstore.h"
 #include "platform/wholefile.h"
+#include "lockheldelsewhere.h"
 #include "testenv.h"
 
 #include <gtest/gtest.h>
@@ -325,46 +326,6 @@ QString storedText(IniSettingsStore &store, const QString &key)
     return QStringLiteral("<failed>");
 }
 
-// Holds the store's lock of kApp in another process while it lives, as
-// another copy of the program does during its commit.
-class LockHeldElsewhere {
-public:
-    LockHeldElsewhere()
-    {
-        const QString lockPath = settingsFilePath(kApp) + QStringLiteral(".lock");
-        QDir().mkpath(QFileInfo(lockPath).absolutePath());
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        m_child = ::fork();
-        if (m_child == 0) {
-            QLockFile lock(lockPath);
-            char taken = lock.tryLock(0) ? 1 : 0;
-            (void)!::write(ready[1], &taken, 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char taken = 0;
-        (void)!::read(ready[0], &taken, 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
-        m_held = taken == 1;
-    }
-    ~LockHeldElsewhere()
-    {
-        if (m_child > 0) {
-            ::kill(m_child, SIGKILL);
-            ::waitpid(m_child, nullptr, 0);
-        }
-        QFile::remove(settingsFilePath(kApp) + QStringLiteral(".lock"));
-    }
-    bool isHeld() const { return m_held; }
-
-private:
-    pid_t m_child = -1;
-    bool m_held = false;
-};
-
 } // namespace
 
 TEST(IniSettingsStore, ALockHeldElsewhereEndsACommitWithinOneWaitAndNeverAReadNorAList)
@@ -374,7 +335,7 @@ TEST(IniSettingsStore, ALockHeldElsewhereEndsACommitWithinOneWaitAndNeverAReadNo
     ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), QStringLiteral("old")));
     const QByteArray before = readFileBytes(settingsFilePath(kApp));
     forgetSettingsFiles();
-    const LockHeldElsewhere other;
+    const LockHeldElsewhere other(kApp);
     ASSERT_TRUE(other.isHeld());
 
     QElapsedTimer timer;
@@ -388,9 +349,9 @@ TEST(IniSettingsStore, ALockHeldElsewhereEndsACommitWithinOneWaitAndNeverAReadNo
     EXPECT_GE(timer.elapsed(), kSettingsLockWaitMs - 100);
     EXPECT_LT(timer.elapsed(), kSettingsLockWaitMs + 2000);
     const QString lock = settingsFilePath(kApp) + QStringLiteral(".lock");
-    EXPECT_EQ(store.errorText(), QStringLiteral("The settings file ") + settingsFilePath(kApp)
-                                     + QStringLiteral(" is locked: its lock file ") + lock
-                                     + QStringLiteral(" could not be taken."));
+    EXPECT_EQ(store.errorText(),
+              QStringLiteral("The settings file ") + settingsFilePath(kApp)
+                  + QStringLiteral(" is locked: its lock file ") + lock + QStringLiteral(" could not be taken."));
     EXPECT_EQ(readFileBytes(settingsFilePath(kApp)), before);
 }
 
@@ -485,7 +446,8 @@ TEST(IniSettingsStore, EachWriteFailureNamesItsCauseAndTheFile)
     } cases[] = {
         {"read-only folder", FileStep::Open, EROFS,
          " cannot be written: the file or its folder is read-only (Read-only file system)."},
-        {"permission", FileStep::Open, EACCES, " cannot be written: the file or its folder is read-only (Permission denied)."},
+        {"permission", FileStep::Open, EACCES,
+         " cannot be written: the file or its folder is read-only (Permission denied)."},
         {"full disk", FileStep::Write, ENOSPC,
          " cannot be written: there is no room for it (the disk is full, or a size limit or quota is reached)."},
         {"sync", FileStep::Sync, EIO, " cannot be written: Input/output error."},

@@ -359,9 +359,8 @@ TEST(UserSettings, TheStartNamesASettingsFileItCannotReadAtOnce)
         {"a file that cannot be read",
          [&] {
              writeFileBytes(file, "[Prefs]\nmyAccount=Main\n");
-             setFileFaults([&](const QString &at, FileStep step) {
-                 return at == file && step == FileStep::Read ? EACCES : 0;
-             });
+             setFileFaults(
+                 [&](const QString &at, FileStep step) { return at == file && step == FileStep::Read ? EACCES : 0; });
          },
          "The program's settings could not be read: no account and no setting can be shown or saved.\r\n\r\n"
          "Error: The settings file "
