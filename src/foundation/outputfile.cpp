@@ -128,13 +128,16 @@ bool placeHeldOutputFiles()
     return placed;
 }
 
-QString heldFileIdentity(const QString &path)
+bool heldFileDigest(const QString &path, qint64 &length, QString &sha256)
 {
     for (const std::unique_ptr<OpenFile> &file : g_held) {
-        if (file->writer.path() == path)
-            return file->writer.fileIdentity();
+        if (file->writer.path() == path) {
+            length = file->writer.size();
+            sha256 = file->writer.sha256();
+            return true;
+        }
     }
-    return QString();
+    return false;
 }
 
 void dropHeldOutputFiles()

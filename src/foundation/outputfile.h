@@ -60,9 +60,9 @@ void holdOutputFiles(bool hold);
 // replace message shown, outputFileNumber -1); that one and the files after
 // it are dropped.
 bool placeHeldOutputFiles();
-// Which file the held file for path is (TextFileWriter::fileIdentity); ""
-// when none is held for it.
-QString heldFileIdentity(const QString &path);
+// The length and the SHA-256 (hex) of the held file for path; false when
+// none is held for it.
+bool heldFileDigest(const QString &path, qint64 &length, QString &sha256);
 // Drops every held file; their targets stay as they were.
 void dropHeldOutputFiles();
 

@@ -92,6 +92,8 @@ namespace {
 // Why the last failed call failed, where the store's own words do not say it
 // (an export history file, the store's lock); "" for the store's words.
 QString g_error;
+// Whether the last failed commit left a history written (see prefsPartlyStored).
+bool g_partlyStored = false;
 
 const QString &appName()
 {
@@ -103,6 +105,8 @@ const QString &appName()
 struct GatheredPrefs {
     QList<SettingPair> pairs;
     QHash<QString, qsizetype> indexOf;
+    // Updates that join the batch's commit (updatePrefs with joinBatch).
+    QList<std::pair<QStringList, PrefsMerge>> updates;
 };
 std::optional<GatheredPrefs> g_batch;
 
@@ -167,10 +171,8 @@ bool commitLocked(const QList<SettingPair> &writes, const QStringList &removals)
     const auto putBack = [&] {
         QString ignored;
         for (const auto &[key, previous] : std::as_const(changed)) {
-            if (previous)
-                writeHistoryFile(key, *previous, ignored);
-            else
-                removeHistoryFile(key, ignored);
+            if (previous ? !writeHistoryFile(key, *previous, ignored) : !removeHistoryFile(key, ignored))
+                g_partlyStored = true;
         }
         return false;
     };
@@ -210,6 +212,7 @@ bool commitLocked(const QList<SettingPair> &writes, const QStringList &removals)
 bool commit(const QList<SettingPair> &writes, const QStringList &removals)
 {
     g_error.clear();
+    g_partlyStored = false;
     const SettingsLock lock(appName());
     if (!lock.isHeld()) {
         g_error = lock.errorText();
@@ -237,12 +240,9 @@ PrefBatch::~PrefBatch()
 
 bool PrefBatch::commit()
 {
-    if (!m_outer || !g_batch || g_batch->pairs.isEmpty())
+    if (!m_outer || !g_batch || (g_batch->pairs.isEmpty() && g_batch->updates.isEmpty()))
         return true;
-    const QList<SettingPair> pairs = std::move(g_batch->pairs);
-    g_batch->pairs.clear();
-    g_batch->indexOf.clear();
-    return savePrefs(pairs);
+    return commitWith(QStringList(), [](const QHash<QString, QString> &) { return QList<SettingPair>(); });
 }
 
 bool PrefBatch::commitWith(const QList<SettingPair> &more)
@@ -255,34 +255,60 @@ bool PrefBatch::commitWith(const QStringList &keys, const PrefsMerge &merge)
     if (!m_outer || !g_batch)
         return updatePrefs(keys, merge);
     const QList<SettingPair> gathered = g_batch->pairs;
+    const QList<std::pair<QStringList, PrefsMerge>> updates = g_batch->updates;
+    QStringList allKeys = keys;
+    for (const auto &update : updates)
+        allKeys += update.first;
     const bool done
-        = updatePrefs(keys, [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
+        = updatePrefs(allKeys, [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
+              QList<SettingPair> pairs = gathered;
+              for (const auto &update : updates) {
+                  const std::optional<QList<SettingPair>> made = update.second(stored);
+                  if (!made)
+                      return std::nullopt;
+                  pairs += *made;
+              }
               const std::optional<QList<SettingPair>> more = merge(stored);
               if (!more)
                   return std::nullopt;
-              return gathered + *more;
+              return pairs + *more;
           });
     if (!done)
         return false;
     g_batch->pairs.clear();
     g_batch->indexOf.clear();
+    g_batch->updates.clear();
     return true;
 }
 
-bool updatePrefs(const QStringList &keys, const PrefsMerge &merge)
+bool updatePrefs(const QStringList &keys, const PrefsMerge &merge, bool joinBatch)
 {
+    if (joinBatch && g_batch) {
+        g_batch->updates.append({keys, merge});
+        return true;
+    }
     g_error.clear();
+    g_partlyStored = false;
     const SettingsLock lock(appName());
     if (!lock.isHeld()) {
         g_error = lock.errorText();
         return false;
     }
+    const std::optional<QHash<QString, QString>> stored = readStoredPrefs(keys);
+    if (!stored)
+        return false;
+    const std::optional<QList<SettingPair>> pairs = merge(*stored);
+    return pairs && commitLocked(*pairs, {});
+}
+
+std::optional<QHash<QString, QString>> readStoredPrefs(const QStringList &keys)
+{
     QHash<QString, QString> stored;
     for (const QString &key : keys) {
         QString value;
         switch (readStored(key, value)) {
         case SettingRead::Failed:
-            return false;
+            return std::nullopt;
         case SettingRead::Found:
             stored.insert(key, value);
             break;
@@ -290,8 +316,12 @@ bool updatePrefs(const QStringList &keys, const PrefsMerge &merge)
             break;
         }
     }
-    const std::optional<QList<SettingPair>> pairs = merge(stored);
-    return pairs && commitLocked(*pairs, {});
+    return stored;
+}
+
+bool prefsPartlyStored()
+{
+    return g_partlyStored;
 }
 
 bool savePref(const QString &key, const PrefValue &value)

@@ -110,8 +110,19 @@ using PrefsMerge = std::function<std::optional<QList<SettingPair>>(const QHash<Q
 // store's lock (SettingsLock): what another copy of the program stored
 // before is seen, and never overwritten with values read earlier. False when
 // the store could not be read or written, or merge failed; the stored values
-// are then as they were.
-bool updatePrefs(const QStringList &keys, const PrefsMerge &merge);
+// are then as they were. With joinBatch, an update made while a PrefBatch is
+// open is made in the batch's commit (and gives true now): merge is kept
+// until then, so it must own what it reads.
+bool updatePrefs(const QStringList &keys, const PrefsMerge &merge, bool joinBatch = false);
+
+// The stored texts of keys (an absent key is not in it), as updatePrefs's
+// merge is given them; none when the store cannot be read.
+std::optional<QHash<QString, QString>> readStoredPrefs(const QStringList &keys);
+
+// Whether the last failed commit stored part of what it was to store: an
+// export history was written but the settings file was refused, and the
+// history could not be put back as it was.
+bool prefsPartlyStored();
 
 // A stored text (none: the key is absent) as readPref gives it.
 PrefValue prefValueOfStored(const std::optional<QString> &text, const PrefValue &defaultValue);

@@ -1,5 +1,6 @@
 #include "foundation/settingsfile.h"
 
+#include "foundation/accountbooks.h"
 #include "foundation/exporthistory.h"
 #include "foundation/filepaths.h"
 #include "foundation/lists.h"
@@ -11,6 +12,7 @@
 #include "platform/textfile.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
@@ -183,32 +185,6 @@ bool isSkippedOnImport(const QString &key)
         || key == QLatin1String(Setting::defaultSettingsFileFolder.name);
 }
 
-// The value an imported key of the books stores: a history merged with the
-// stored one, a batch number or export count no smaller than the stored one;
-// any other imported value as it is. No value when the store cannot be read.
-std::optional<QString> restoredValue(const QString &key, const QString &imported)
-{
-    const bool history = key.endsWith(QLatin1String(Setting::exportedTransactions.name));
-    const bool number = key.endsWith(QLatin1String(Setting::batchNum.name)) || key == Setting::exportCount.key();
-    if (!history && !number)
-        return imported;
-    const std::optional<PrefValue> storedValue = readPref(key, PrefValue(QString()));
-    if (!storedValue)
-        return std::nullopt;
-    const QString stored = storedValue->toText();
-    if (history)
-        return ExportHistory::mergedText(stored, imported);
-    // A stored number that is no number gives way; so does a larger one to
-    // an imported text that is no number.
-    bool storedIsNumber = false;
-    bool importedIsNumber = false;
-    const qint64 storedNumber = PrefValue(stored).toWholeNumber(&storedIsNumber);
-    const qint64 importedNumber = PrefValue(imported).toWholeNumber(&importedIsNumber);
-    if (storedIsNumber && (!importedIsNumber || storedNumber > importedNumber))
-        return stored;
-    return imported;
-}
-
 // The accounts of the account list whose names a settings file cannot
 // carry, each named with why ("" when none).
 QString accountsABackupCannotCarry()
@@ -336,11 +312,13 @@ QString importSettingsBytes(QByteArrayView bytes)
         return QStringLiteral("This is not a value settings file for the ") + title;
     }
 
-    // The settings go to the store in one commit: all of them or none.
+    // The settings go to the store in one commit: all of them or none. The
+    // books of the accounts are merged with those stored then.
     int failed = 0;
     int stored = 0;
     int skipped = 0;
     PrefBatch batch;
+    QMap<QString, AccountBooks> importedBooks;
     // Looked up at the first output file moved, then kept for the import.
     std::optional<QString> documents;
     while (lines.next(line)) {
@@ -365,14 +343,31 @@ QString importSettingsBytes(QByteArrayView bytes)
             }
             value = getValidFilePath(value, *documents);
         }
-        // The books of the backup never roll back what was sent since.
-        const std::optional<QString> restored = restoredValue(key, value);
-        if (restored && savePref(key, *restored))
-            ++stored;
-        else
-            ++failed;
+        ++stored;
+        QString account;
+        const SettingKey *const books = booksSettingOfKey(key, account);
+        if (!books) {
+            savePref(key, value);
+            continue;
+        }
+        AccountBooks &imported = importedBooks[account];
+        (books == &Setting::exportedTransactions ? imported.history
+             : books == &Setting::batchNum       ? imported.batchNum
+                                                 : imported.exportCount)
+            = value;
     }
-    if (!batch.commit()) {
+    // The books of the backup never roll back what was sent since.
+    QStringList booksKeys;
+    for (auto it = importedBooks.cbegin(); it != importedBooks.cend(); ++it)
+        booksKeys += AccountBooks::keys(it.key());
+    const bool committed
+        = batch.commitWith(booksKeys, [&](const QHash<QString, QString> &now) -> std::optional<QList<SettingPair>> {
+              QList<SettingPair> pairs;
+              for (auto it = importedBooks.cbegin(); it != importedBooks.cend(); ++it)
+                  pairs += AccountBooks::ofStored(it.key(), now).restoredFrom(it.value()).pairs(it.key());
+              return pairs;
+          });
+    if (!committed) {
         failed += stored;
         stored = 0;
     }

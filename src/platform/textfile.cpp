@@ -180,6 +180,8 @@ bool TextFileWriter::open(const QString &path, TextEncoding encoding)
     m_writeFailed = false;
     m_errorNumber = 0;
     m_errorText.clear();
+    m_hash.reset();
+    m_size = 0;
     if (path.isEmpty()) {
         fail(FileErrorBadName, QStringLiteral("Bad file name or number"));
         return false;
@@ -203,17 +205,17 @@ bool TextFileWriter::isOpen() const
     return m_file != nullptr;
 }
 
-QString TextFileWriter::fileIdentity() const
+QString TextFileWriter::sha256() const
 {
-    if (!m_file || m_file->identity() == FileIdentity())
-        return QString();
-    return QString::number(m_file->identity().device) + QLatin1Char(':') + QString::number(m_file->identity().inode);
+    return QString::fromLatin1(m_hash.resultView().toByteArray().toHex());
 }
 
 bool TextFileWriter::writeGathered()
 {
     if (!m_writeFailed && !m_gathered.isEmpty() && !m_file->write(m_gathered))
         writeFailed();
+    m_hash.addData(m_gathered);
+    m_size += m_gathered.size();
     m_gathered.clear();
     return !m_writeFailed;
 }

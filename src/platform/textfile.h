@@ -3,6 +3,7 @@
 
 #include "platform/wholefile.h"
 
+#include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
 
@@ -73,9 +74,9 @@ public:
     bool open(const QString &path, TextEncoding encoding = TextEncoding::Windows1252);
     bool isOpen() const;
     QString path() const { return m_path; }
-    // Which file was written ("device:inode", as a rename keeps it), once
-    // complete; "" before.
-    QString fileIdentity() const;
+    // How many bytes were written, and their SHA-256 in hex.
+    qint64 size() const { return m_size; }
+    QString sha256() const;
 
     // Writes text followed by CR LF.
     void writeLine(const QString &text);
@@ -103,6 +104,8 @@ private:
     std::unique_ptr<WholeFileWriter> m_file;
     // Text encoded but not written yet: written in pieces of some size.
     QByteArray m_gathered;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    qint64 m_size = 0;
     QString m_path;
     bool m_writeFailed = false;
     TextEncoding m_encoding = TextEncoding::Windows1252;

@@ -1,5 +1,6 @@
 #include "run/exportrun.h"
 
+#include "foundation/accountbooks.h"
 #include "foundation/filepaths.h"
 #include "foundation/outputfile.h"
 #include "foundation/prefs.h"
@@ -279,17 +280,6 @@ bool importReports(const ExportRunWindow &window, const ContactReportPaths &cont
     return true;
 }
 
-// The account's batch number from its stored value; 0 when the stored text
-// is no whole number that fits.
-int storedBatchNumber(const PrefValue &stored)
-{
-    bool isNumber = false;
-    const qint64 number = stored.toWholeNumber(&isNumber);
-    if (!isNumber || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return 0;
-    return int(number);
-}
-
 // After a writer returned: true when it left a complete bank file. A file it
 // left open was never completed and is dropped; a writer that opened no file
 // wrote nothing. Both are told the user, as a failed creation is.
@@ -333,143 +323,114 @@ QVector<ReviewField> reviewBankFields(const ExportRunWindow &window)
 
 // The account's books as the store holds them now; no value (after telling
 // the user why) when the store cannot be read.
-struct StoredBooks {
-    PrefValue history;
-    PrefValue batchNum;
-    PrefValue exportCount;
-};
-
-std::optional<StoredBooks> readTheBooks(const QString &accountKey)
+std::optional<AccountBooks> readTheBooks(const QString &accountKey)
 {
-    const std::optional<PrefValue> history = readSetting(Setting::exportedTransactions, accountKey);
-    const std::optional<PrefValue> batchNum = readSetting(Setting::batchNum, accountKey);
-    const std::optional<PrefValue> exportCount = readSetting(Setting::exportCount);
-    if (history && batchNum && exportCount)
-        return StoredBooks{*history, *batchNum, *exportCount};
-    runMessage(QStringLiteral("The export history could not be read.") + kCrLf + kCrLf + QStringLiteral("Error: ")
-               + prefsErrorText() + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
-    return std::nullopt;
-}
-
-// The account's books as the store holds them under its lock (stored: the
-// texts of the keys found).
-StoredBooks booksOfStored(const QString &accountKey, const QHash<QString, QString> &stored)
-{
-    auto value = [&](const SettingKey &setting, const QString &key) {
-        const auto found = stored.constFind(key);
-        return prefValueOfStored(found == stored.constEnd() ? std::nullopt : std::optional<QString>(*found),
-                                 setting.defaultValue());
-    };
-    return StoredBooks{value(Setting::exportedTransactions, Setting::exportedTransactions.key(accountKey)),
-                       value(Setting::batchNum, Setting::batchNum.key(accountKey)),
-                       value(Setting::exportCount, Setting::exportCount.key())};
-}
-
-// The keys of the account's books.
-QStringList booksKeys(const QString &accountKey)
-{
-    return {Setting::exportedTransactions.key(accountKey), Setting::batchNum.key(accountKey),
-            Setting::exportCount.key()};
-}
-
-// The books of this run over the store as it is now (under its lock): the
-// run's new history entries in front of the stored history (another copy of
-// the program may have added its own since the run read it), and the count
-// of exports one more. The batch number is only in the history entries: when
-// another copy stored a run under the number this run read, this run's
-// entries take the stored one, so that no two runs use one number; the number
-// stored is one more than the one used.
-int theRunsBatchNumber(const WriterContext &context, const StoredBooks &now)
-{
-    return std::max(context.batchNum, storedBatchNumber(now.batchNum));
-}
-
-// This run's new history entries, under batch number batchNum, in front of
-// storedHistory.
-QString theRunsHistoryOver(const WriterContext &context, const QString &storedHistory, int batchNum)
-{
-    return batchNum == context.batchNum ? context.exportedTransactions.textOver(storedHistory)
-                                        : context.exportedTransactions.textOver(storedHistory, batchNum);
-}
-
-QList<SettingPair> theRunsBooks(const QString &accountKey, const WriterContext &context, const StoredBooks &now)
-{
-    const int batchNum = theRunsBatchNumber(context, now);
-    QList<SettingPair> books{
-        {Setting::exportedTransactions.key(accountKey), theRunsHistoryOver(context, now.history.toText(), batchNum)}};
-    // A batch number that cannot go on within 32 bits stays as it is.
-    if (batchNum < std::numeric_limits<int>::max())
-        books.append({Setting::batchNum.key(accountKey), QString::number(batchNum + 1)});
-    bool isNumber = false;
-    qint64 exportCount = now.exportCount.toWholeNumber(&isNumber);
-    if (!isNumber || exportCount < 0 || exportCount == std::numeric_limits<qint64>::max())
-        exportCount = 0;
-    books.append({Setting::exportCount.key(), QString::number(exportCount + 1)});
+    const std::optional<AccountBooks> books = readAccountBooks(accountKey);
+    if (!books)
+        runMessage(QStringLiteral("The export history could not be read.") + kCrLf + kCrLf + QStringLiteral("Error: ")
+                   + prefsErrorText() + kCrLf + kCrLf + QStringLiteral("A positive pay file will not be created."));
     return books;
 }
 
+// Whether the run is to end right after step (tests stand in for a kill).
+bool endsAfter(RunStep step)
+{
+    return g_runStepFaults && g_runStepFaults->endAfter && g_runStepFaults->endAfter(step);
+}
+
+// Ends the run without a file: the books could not be kept (why).
+bool booksNotKept(const QString &why)
+{
+    dropHeldOutputFiles();
+    runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not kept.")
+               + kCrLf + kCrLf + QStringLiteral("Error: ") + why + kCrLf + kCrLf
+               + QStringLiteral("A positive pay file will not be created."));
+    return false;
+}
+
 // The bank file and the books go together: the held bank file is put in
-// place only once the account's history, next batch number and the count of
+// place only once the account's history, next batch number and count of
 // exports are stored, in one commit with the window's values gathered in
-// windowValues; the books are read, merged and written under the store's
-// lock, so that what another copy of the program stored meanwhile is kept.
-// A journal, written under that lock before the books, lets the next start
-// settle a run that ends between the books and the file (runjournal.h).
-// False (after telling the user, the bank file dropped, the books as they
-// were) when either fails.
+// windowValues. Plan, journal and books happen under the store's lock, from
+// the books as stored then, so that what another copy of the program stored
+// meanwhile is kept; the journal lets the next start settle a run that ends
+// between the books and the file (runjournal.h). False (after telling the
+// user, the bank file dropped) when the books or the file cannot be kept.
 bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
     RunJournal journal;
-    BooksOfARun run{accountKey,
-                    context.outputFileName,
-                    heldFileIdentity(context.outputFileName),
-                    {},
-                    context.exportedTransactions.addedKeys(),
-                    {},
-                    {}};
-    bool journalFailed = false;
-    const bool kept = windowValues.commitWith(
-        booksKeys(accountKey), [&](const QHash<QString, QString> &stored) -> std::optional<QList<SettingPair>> {
-            const StoredBooks now = booksOfStored(accountKey, stored);
-            const QList<SettingPair> books = theRunsBooks(accountKey, context, now);
-            run.entries = theRunsHistoryOver(context, QString(), theRunsBatchNumber(context, now));
-            run.batchNum = books.size() == 3 ? books.at(1).value : QString();
-            run.formerBatchNum = now.batchNum.toText();
-            if (!journal.write(run)) {
-                journalFailed = true;
-                return std::nullopt;
+    BooksOfARun run{accountKey, context.outputFileName};
+    run.checks = context.exportedTransactions.addedKeys();
+    heldFileDigest(context.outputFileName, run.fileLength, run.fileSha256);
+    {
+        const SettingsLock lock(currentProduct.settingsAppName);
+        if (!lock.isHeld())
+            return booksNotKept(lock.errorText());
+
+        // Plan: this run's books over the books as stored now.
+        const std::optional<AccountBooks> stored = readAccountBooks(accountKey);
+        if (!stored)
+            return booksNotKept(prefsErrorText());
+        int batchUsed = 0;
+        const AccountBooks books = stored->afterRun(context.exportedTransactions, context.batchNum, batchUsed);
+        run.entries = batchUsed == context.batchNum ? context.exportedTransactions.textOver(QString())
+                                                    : context.exportedTransactions.textOver(QString(), batchUsed);
+        run.batchNum = books.batchNum;
+        run.formerBatchNum = stored->batchNum.value_or(Setting::batchNum.defaultValue().toText());
+        run.exportCount = books.exportCount;
+
+        // Journal.
+        if (!journal.write(run))
+            return booksNotKept(journal.errorText());
+        if (endsAfter(RunStep::Journal)) {
+            dropHeldOutputFiles();
+            return false;
+        }
+
+        // Books, with the window's values.
+        if (!windowValues.commitWith(books.pairs(accountKey))) {
+            if (!prefsPartlyStored()) {
+                journal.clear();
+                return booksNotKept(prefsErrorText());
             }
-            return books;
-        });
-    if (!kept) {
-        journal.clear();
-        dropHeldOutputFiles();
-        runMessage(QStringLiteral("The export history could not be saved, so the new positive pay file was not "
-                                  "kept.")
-                   + kCrLf + kCrLf + QStringLiteral("Error: ")
-                   + (journalFailed ? journal.errorText() : prefsErrorText()) + kCrLf + kCrLf
-                   + QStringLiteral("A positive pay file will not be created."));
-        return false;
+            // The history holds the run, the rest of the books do not: the
+            // journal stays, and the next start takes the run out again.
+            dropHeldOutputFiles();
+            runMessage(QStringLiteral("The export history could be saved only in part, so the new positive pay file "
+                                      "was not kept: checks ")
+                       + checkNumbersText(run.checks)
+                       + QStringLiteral(" are recorded as sent until the program starts again, which takes them out.")
+                       + kCrLf + kCrLf + QStringLiteral("Error: ") + prefsErrorText() + kCrLf + kCrLf
+                       + QStringLiteral("A positive pay file will not be created."));
+            return false;
+        }
+        if (endsAfter(RunStep::Books)) {
+            dropHeldOutputFiles();
+            return false;
+        }
     }
-    if (g_runStepFaults && g_runStepFaults->endAfterBooks) {
-        dropHeldOutputFiles();
-        return false;
-    }
+
+    // Place: the file the books now record.
     const bool placed
         = g_runStepFaults && g_runStepFaults->placeFiles ? g_runStepFaults->placeFiles() : placeHeldOutputFiles();
-    if (placed) {
-        if (!(g_runStepFaults && g_runStepFaults->endAfterPlacing))
+    if (!placed) {
+        // The file could not be put in place (the user was told): no check
+        // of it counts as sent. When even that fails, the user hears which
+        // checks are recorded but in no file; the journal stays for the next
+        // start.
+        int tookOut = 0;
+        if (undoTheBooks(run, tookOut))
             journal.clear();
-        return true;
+        else
+            runMessage(checksInNoFileText(run));
+        return false;
     }
-    // The file could not be put in place (the user was told): no check of it
-    // counts as sent. When even that fails, the user hears which checks are
-    // recorded but in no file; the journal stays for the next start.
-    if (undoTheBooks(run, true))
-        journal.clear();
-    else
-        runMessage(checksInNoFileText(run));
-    return false;
+    if (endsAfter(RunStep::Placed))
+        return true;
+
+    // Clear.
+    journal.clear();
+    return true;
 }
 
 // Steps from the input checks to the end; the caller restores the button and
@@ -523,11 +484,11 @@ bool runExport(ExportRunWindow &window, const BankWriters &writers, const QStrin
     // The account as the box now shows it keys the history and the batch number.
     const QString accountKey = window.accountText();
     // A store that cannot be read must not pass for an empty history.
-    const std::optional<StoredBooks> books = readTheBooks(accountKey);
+    const std::optional<AccountBooks> books = readTheBooks(accountKey);
     if (!books)
         return false;
-    context.exportedTransactions = ExportHistory(books->history.toText());
-    context.batchNum = storedBatchNumber(books->batchNum);
+    context.exportedTransactions = ExportHistory(books->historyText());
+    context.batchNum = books->batchNumber();
 
     const QString bankFormatName = window.bankFormatName();
     context.outputFileName = outputFileName;

@@ -112,13 +112,13 @@ BankWriters programBankWriters();
 // written (the window ignores it).
 bool createPositivePayFile(ExportRunWindow &window, const BankWriters &writers = programBankWriters());
 
-// For tests: the steps after the books are stored, made to fail. endAfterBooks
-// ends the run there, as a kill would (the held files dropped, the journal
-// left), endAfterPlacing once the files are in place; placeFiles stands in
+// For tests: the steps of a run's last step made to fail. endAfter, when it
+// says so, ends the run right after a step, as a kill would (nothing more is
+// done: the held files are dropped, the journal stays); placeFiles stands in
 // for putting the held files in place.
+enum class RunStep { Journal, Books, Placed };
 struct RunStepFaults {
-    bool endAfterBooks = false;
-    bool endAfterPlacing = false;
+    std::function<bool(RunStep)> endAfter;
     std::function<bool()> placeFiles;
 };
 void setRunStepFaults(const RunStepFaults *faults);

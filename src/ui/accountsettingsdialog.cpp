@@ -15,7 +15,11 @@ bool storeDialogSettings(const QList<std::pair<QString, QString>> &settings)
     PrefBatch batch;
     for (const auto &[key, value] : settings)
         savePref(key, value);
-    const bool stored = batch.commit();
+    return dialogSettingsStored(batch.commit());
+}
+
+bool dialogSettingsStored(bool stored)
+{
     if (!stored) {
         // Closing now would drop the entries while the user believes them stored.
         showMessage(QStringLiteral("The settings could not be saved. Check that the settings folder can be "

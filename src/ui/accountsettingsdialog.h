@@ -33,6 +33,9 @@ void makeBold(QWidget *widget);
 // user is told that the settings could not be saved and may try again; the result is
 // false; the dialog then stays open with the entries.
 bool storeDialogSettings(const QList<std::pair<QString, QString>> &settings);
+// The same telling of a save made otherwise: stored, or false after telling
+// the user.
+bool dialogSettingsStored(bool stored);
 
 struct DialogButtonNames {
     const char *cancel; // object name of "Cancel"

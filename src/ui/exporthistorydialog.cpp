@@ -1,5 +1,6 @@
 #include "ui/exporthistorydialog.h"
 
+#include "foundation/accountbooks.h"
 #include "foundation/exporthistory.h"
 #include "foundation/settingskeys.h"
 
@@ -93,8 +94,9 @@ void ExportHistoryDialog::load()
 {
     Q_ASSERT(settingName == Setting::exportedTransactions.keyName());
     const ExportHistory history(getSetting(Setting::exportedTransactions, myAccount).toText());
+    m_loaded = history.entries();
     priorList->clear();
-    for (const QString &entry : history.entries())
+    for (const QString &entry : std::as_const(m_loaded))
         priorList->addItem(ExportHistory::shownEntry(entry));
 }
 
@@ -117,10 +119,13 @@ void ExportHistoryDialog::deleteLine_Click()
 
 bool ExportHistoryDialog::save()
 {
-    QStringList entries;
+    QStringList deleted = m_loaded;
     for (const QString &line : lines())
-        entries.append(ExportHistory::entryOfShown(line));
-    return storeDialogSettings({{Setting::exportedTransactions.key(myAccount), ExportHistory::textOfEntries(entries)}});
+        deleted.removeOne(ExportHistory::entryOfShown(line));
+    if (deleted.isEmpty())
+        return true;
+    return dialogSettingsStored(updateAccountBooks(
+        myAccount, [&](const AccountBooks &stored) { return std::optional(stored.withoutEntries(deleted)); }));
 }
 
 void ExportHistoryDialog::showEvent(QShowEvent *event)

@@ -33,8 +33,14 @@ public:
 
 protected:
     void load() override;
+    // Takes the deleted lines out of the history as it is stored then: what
+    // another copy of the program stored since the load stays.
     bool save() override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    // The entries as loaded.
+    QStringList m_loaded;
 };
 
 // Shows the dialog modally for the history kept under myAccount followed by

@@ -1,5 +1,6 @@
 #include "ui/exportwindow.h"
 
+#include "foundation/accountlist.h"
 #include "foundation/bankformats.h"
 #include "foundation/customformat.h"
 #include "foundation/filepaths.h"
@@ -795,7 +796,7 @@ bool ExportWindow::additionalReportsShown() const
 
 namespace {
 
-const QString kAddNewEntry = QStringLiteral("<Add New>");
+const QString &kAddNewEntry = kAddNewAccountEntry;
 // The placeholders of the two boxes are their settings' defaults.
 const QString kChooseAccount = Setting::myAccount.defaultValue().toText();
 const QString kChooseBank = Setting::bankList.defaultValue().toText();
@@ -844,10 +845,15 @@ void ExportWindow::getAccountList()
 
 void ExportWindow::saveAccountList()
 {
-    QString list;
-    for (const QString &entry : myAccount->items())
-        list += QLatin1Char('|') + entry;
-    saveSetting(Setting::savedAccts, list);
+    // Just the names this window added go into the list as stored now (all
+    // of the box's entries when none is stored yet): what another copy of the
+    // program added or deleted meanwhile stays.
+    QStringList added;
+    for (const QString &name : std::as_const(accountsAdded)) {
+        if (myAccount->items().contains(name))
+            added.append(name);
+    }
+    addToAccountList(added, myAccount->items());
 }
 
 bool ExportWindow::addAccountIfNew(const QString &accountName)
@@ -865,6 +871,7 @@ bool ExportWindow::addAccountIfNew(const QString &accountName)
                 continue;
         }
         myAccount->insertItem(i, accountName);
+        accountsAdded.append(accountName);
         // The first account takes what the user entered before choosing one,
         // unless it comes back with values stored before it was deleted; any
         // other new account starts without a bank format.
@@ -941,10 +948,14 @@ void ExportWindow::acctDelete_Click()
                       QStringLiteral("Delete Account?"), MessageIcon::Critical, MessageButtons::YesNo,
                       MessageAnswer::No)
             == MessageAnswer::Yes) {
-        if (myAccount->listIndex() < 0)
+        if (myAccount->listIndex() < 0) {
             myAccount->setText(QString());
-        else
+        } else {
+            const QString name = myAccount->list(myAccount->listIndex());
+            removeFromAccountList(name);
+            accountsAdded.removeAll(name);
             myAccount->removeItem(myAccount->listIndex());
+        }
     }
     saveAccountList();
 }

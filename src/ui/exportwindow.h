@@ -241,6 +241,10 @@ private:
     // An account added while promptValuesShown: switching to it keeps the
     // values on screen instead of loading its own (none are stored yet).
     QString accountTakingShownValues;
+    // The accounts added in this window since it started: saveAccountList
+    // stores these (not the whole box, which may be older than the list
+    // another copy of the program stored).
+    QStringList accountsAdded;
     // The bank number a format put into the empty bankID box, while the box
     // still holds it as put there; empty when none.
     QString prefilledBankID;

@@ -568,3 +568,31 @@ TEST(SettingsFile, ABackupNamesTheStoredAccountsItCannotCarry)
     EXPECT_EQ(messages.shown().at(1).icon, MessageIcon::Critical);
     EXPECT_TRUE(QFileInfo::exists(path));
 }
+
+// Another copy of the program stores an export just before the restore's
+// commit: its entry, batch number and count stay, the backup's history joins
+// them, and the larger numbers win.
+TEST(SettingsFile, ARestoreMergesWithTheBooksAsStoredAtItsCommit)
+{
+    ASSERT_TRUE(savePrefs(
+        {{"MainexportedTransactions", "1001|002|01/05/2024|Acme,"}, {"MainbatchNum", "3"}, {"exportCount", "4"}}));
+    const QString path = folderFor("restore") + QStringLiteral("/backup.DAT");
+    ASSERT_TRUE(writeFileBytes(path,
+                               kTitleLine
+                                   + "\"MainexportedTransactions\",\"1002|003|01/09/2024|Bolt,1001|002|01/05/2024|"
+                                     "Acme,\"\r\n\"MainbatchNum\",\"5\"\r\n\"exportCount\",\"5\"\r\n"
+                                     "\"MainbankID\",\"From backup\"\r\n"));
+    CountedStore counted;
+    counted.store.beforeLockedRead = [] {
+        ASSERT_TRUE(savePrefs({{"MainexportedTransactions", "2001|007|02/01/2024|Other Run,1001|002|01/05/2024|Acme,"},
+                               {"MainbatchNum", "8"},
+                               {"exportCount", "9"}}));
+    };
+    FakeMessageSink messages;
+    EXPECT_EQ(importSettings(path), QStringLiteral("OK"));
+    EXPECT_EQ(getPref("MainexportedTransactions", "").toText(),
+              "2001|007|02/01/2024|Other Run,1001|002|01/05/2024|Acme,1002|003|01/09/2024|Bolt,");
+    EXPECT_EQ(getPref("MainbatchNum", "").toText(), "8");
+    EXPECT_EQ(getPref("exportCount", "").toText(), "9");
+    EXPECT_EQ(getPref("MainbankID", "").toText(), "From backup");
+}

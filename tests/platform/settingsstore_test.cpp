@@ -467,44 +467,35 @@ TEST(IniSettingsStore, EachWriteFailureNamesItsCauseAndTheFile)
     }
 }
 
-// Another program rewrites the settings file in place (truncate, then write)
-// while the store reads and commits: no crash, no wait, and a read gives the
-// value or a failure, never part of the file.
-TEST(IniSettingsStore, AFileRewrittenInPlaceMeanwhileNeverReadsAsPartOfItself)
+// Another copy of the program replaces the settings file again and again
+// while this one reads it: every read gives the old file or the new one,
+// whole, at once; never a part, a failure or a wait.
+TEST(IniSettingsStore, AFileReplacedMeanwhileReadsAsTheOldOrTheNewOne)
 {
     const FreshSettingsFile fresh;
     IniSettingsStore store;
-    const QString value = QStringLiteral("kept value ").repeated(3000);
-    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), value));
+    const QString valueA = QStringLiteral("value A ").repeated(3000);
+    const QString valueB = QStringLiteral("value B ").repeated(4000);
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), valueA));
     const QString settings = settingsFilePath(kApp);
-    const QByteArray settingsBytes = readFileBytes(settings);
+    const QByteArray bytesA = readFileBytes(settings);
+    ASSERT_TRUE(store.write(kApp, kPrefsSection, QStringLiteral("k"), valueB));
+    const QByteArray bytesB = readFileBytes(settings);
 
     std::atomic<bool> done = false;
-    std::thread rewriter([&] {
-        while (!done) {
-            const int fd = ::open(QFile::encodeName(settings).constData(), O_WRONLY);
-            if (fd < 0)
-                continue;
-            if (::ftruncate(fd, 0) == 0) {
-                const qsizetype half = settingsBytes.size() / 2;
-                (void)!::write(fd, settingsBytes.constData(), size_t(half));
-                (void)!::write(fd, settingsBytes.constData() + half, size_t(settingsBytes.size() - half));
-            }
-            ::close(fd);
-        }
+    std::thread other([&] {
+        FileFailure failure;
+        for (int round = 0; !done; ++round)
+            writeWholeFile(settings, round % 2 ? bytesA : bytesB, failure);
     });
-    int reads = 0;
     QElapsedTimer timer;
     timer.start();
     for (int round = 0; round < 300; ++round) {
         forgetSettingsFiles();
         const QString k = storedText(store, QStringLiteral("k"));
-        EXPECT_TRUE(k == value || k == QLatin1String("<failed>") || k == QLatin1String("<absent>"))
-            << k.left(40).toStdString();
-        reads += k == value;
+        EXPECT_TRUE(k == valueA || k == valueB) << k.left(40).toStdString();
     }
     done = true;
-    rewriter.join();
-    EXPECT_GT(reads, 0);
+    other.join();
     EXPECT_LT(timer.elapsed(), 10000);
 }

@@ -8,16 +8,23 @@
 #include "run/runjournal.h"
 #include "runtestkit.h"
 
+#include "commitcountingstore.h"
 #include "filesizelimit.h"
+#include "foundation/historyfiles.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <functional>
 #include <optional>
 #include <utility>
+
+#include <cerrno>
 
 namespace {
 
@@ -27,28 +34,26 @@ QString stored(const QString &key)
 }
 
 // The INI store, made to fail when told, counting its commits.
-class TestStore : public IniSettingsStore {
+class TestStore : public CommitCountingStore {
 public:
     bool failReads = false;
     bool failWrites = false;
-    int commits = 0;
 
     SettingRead read(const QString &appName, const QString &section, const QString &key, QString &value) override
     {
         if (failReads)
             return SettingRead::Failed;
-        if (beforeUpdate && SettingsLock::isHeldHere(appName))
-            std::exchange(beforeUpdate, nullptr)();
-        return IniSettingsStore::read(appName, section, key, value);
+        return CommitCountingStore::read(appName, section, key, value);
     }
     bool change(const QString &appName, const QString &section, const QList<SettingPair> &writes,
                 const QStringList &removals) override
     {
-        ++commits;
-        return !failWrites && IniSettingsStore::change(appName, section, writes, removals);
+        if (failWrites) {
+            ++commits;
+            return false;
+        }
+        return CommitCountingStore::change(appName, section, writes, removals);
     }
-    // Runs once, at the first read made under the store's lock (an update's).
-    std::function<void()> beforeUpdate;
     QString errorText() const override
     {
         return failReads ? QStringLiteral("The settings file cannot be read.")
@@ -143,7 +148,7 @@ TEST_F(RunBooksTest, TwoCopiesOfTheProgramOnOneAccountLoseNothing)
         savePref(QStringLiteral("MainbatchNum"), QStringLiteral("3"));
         savePref(QStringLiteral("exportCount"), QStringLiteral("5"));
         writer.whileWriting = whileWriting ? std::function<void()>(otherCopysRun) : nullptr;
-        store.beforeUpdate = whileWriting ? nullptr : std::function<void()>(otherCopysRun);
+        store.beforeLockedRead = whileWriting ? nullptr : std::function<void()>(otherCopysRun);
         EXPECT_TRUE(run());
         EXPECT_EQ(stored(QStringLiteral("MainexportedTransactions")),
                   "1003|004|01/20/2024|Jane Roe,1001|004|01/05/2024|Acme Paper Co.,2001|003|02/01/2024|Other Run,"
@@ -314,25 +319,27 @@ TEST_F(RunBooksTest, ARunCutOffBetweenTheBooksAndTheFileIsSettledAtTheNextStart)
     const QString notSent = "The export history could not be put back as it was: checks 1001, 1003 are recorded "
                             "as sent, but they are not in the file "
         + bank + ".";
-    const QString undone
-        = "An export ended before its positive pay file " + bank + " was put in place. Its checks 1001, 1003";
+    const QString undone = "An export ended before its positive pay file " + bank
+        + " was put in place. Its checks 1001, 1003 are no longer recorded as sent; the next export sends them.";
     const auto renameFails = [] {
         dropHeldOutputFiles();
         return false;
     };
+    const auto endAfter = [](RunStep at) { return [at](RunStep step) { return step == at; }; };
     const struct {
         const char *name;
         RunStepFaults faults;
         bool undoFails;
         bool created;
-        const char *runMessage; // the last message of the run: notSent, or none
-        bool kept;              // the new file and books after the next start
-        bool undoneMessage;     // the next start says it took the checks out
+        bool notSentMessage; // the run's last message says which checks are in no file
+        bool kept;           // the new file and books after the next start
+        bool undoneMessage;  // the next start says it took the checks out
     } cases[] = {
-        {"killed after the books", {true, false, nullptr}, false, false, nullptr, false, true},
-        {"killed after the file was placed", {false, true, nullptr}, false, true, nullptr, true, false},
-        {"the rename fails", {false, false, renameFails}, false, false, nullptr, false, false},
-        {"the rename and the undo fail", {false, false, renameFails}, true, false, "notSent", false, true},
+        {"killed after the journal", {endAfter(RunStep::Journal), nullptr}, false, false, false, false, false},
+        {"killed after the books", {endAfter(RunStep::Books), nullptr}, false, false, false, false, true},
+        {"killed after the file was placed", {endAfter(RunStep::Placed), nullptr}, false, true, false, true, false},
+        {"the rename fails", {nullptr, renameFails}, false, false, false, false, false},
+        {"the rename and the undo fail", {nullptr, renameFails}, true, false, true, false, true},
     };
     const QString folder = QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath();
     for (const auto &c : cases) {
@@ -353,7 +360,7 @@ TEST_F(RunBooksTest, ARunCutOffBetweenTheBooksAndTheFileIsSettledAtTheNextStart)
         EXPECT_EQ(run(), c.created);
         setRunStepFaults(nullptr);
         store.failWrites = false;
-        if (c.runMessage) {
+        if (c.notSentMessage) {
             ASSERT_FALSE((messages.count() == 0));
             EXPECT_TRUE(messages.last().text.startsWith(notSent)) << messages.last().text.toStdString();
         }
@@ -364,8 +371,204 @@ TEST_F(RunBooksTest, ARunCutOffBetweenTheBooksAndTheFileIsSettledAtTheNextStart)
                   c.kept ? newHistory : QStringLiteral("900|002|01/02/2024|Old Payee,"));
         EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), c.kept ? "4" : "3");
         EXPECT_EQ(stored(QStringLiteral("exportCount")), c.kept ? "6" : "5");
-        EXPECT_EQ(!(messages.count() == 0) && messages.last().text.startsWith(undone), c.undoneMessage)
-            << ((messages.count() == 0) ? std::string() : messages.last().text.toStdString());
-        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.journal")}, QDir::Files).isEmpty());
+        EXPECT_EQ(messages.count(), c.undoneMessage ? 1 : 0) << messages.texts().join('|').toStdString();
+        if (c.undoneMessage && messages.count() == 1)
+            EXPECT_EQ(messages.last().text, undone);
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.journal*")}, QDir::Files | QDir::Hidden).isEmpty())
+            << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
     }
+}
+
+namespace {
+
+// The journal a run left when it ended after its books; its path.
+QString journalOfARunEndedAfterItsBooks(const std::function<bool()> &run)
+{
+    RunStepFaults faults;
+    faults.endAfter = [](RunStep step) { return step == RunStep::Books; };
+    setRunStepFaults(&faults);
+    run();
+    setRunStepFaults(nullptr);
+    const QDir folder(QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath());
+    const QStringList journals = folder.entryList({QStringLiteral("*.journal")}, QDir::Files);
+    return journals.size() == 1 ? folder.filePath(journals.first()) : QString();
+}
+
+} // namespace
+
+// The next start settles a journal by what stands at its bank file's path:
+// the run's bytes keep the run, anything else takes it out of the books; a
+// journal it cannot read is set aside and named, never dropped.
+TEST_F(RunBooksTest, TheNextStartSettlesAJournalByTheBytesAtItsTarget)
+{
+    const QByteArray oldFile = "the file not uploaded yet\r\n";
+    const QByteArray newFile = "1001\r\n1003\r\n";
+    const QString oldHistory = QStringLiteral("900|002|01/02/2024|Old Payee,");
+    const QString newHistory = "1003|003|01/20/2024|Jane Roe,1001|003|01/05/2024|Acme Paper Co.," + oldHistory;
+    const QString undone = "An export ended before its positive pay file " + bank
+        + " was put in place. Its checks 1001, 1003 are no longer recorded as sent; the next export sends them.";
+    const auto overwriteInPlace = [&](const QByteArray &bytes) {
+        // Another file at the same path, on the same inode.
+        QFile file(bank);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    // A lock file left by a power cut a minute ago.
+    const auto leaveLockFile = [](const QString &journal, const QByteArray &bytes) {
+        QFile lock(journal + ".lock");
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(lock.write(bytes), bytes.size());
+        ASSERT_TRUE(lock.flush());
+        ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    };
+    enum class Outcome { Kept, Undone, SetAside };
+    const struct {
+        const char *name;
+        std::function<void(const QString &journal)> make;
+        Outcome outcome;
+    } cases[] = {
+        {"the target missing", [&](const QString &) { QFile::remove(bank); }, Outcome::Undone},
+        {"the run's bytes in place", [&](const QString &) { writeFileBytes(bank, newFile); }, Outcome::Kept},
+        {"other bytes on the same inode", [&](const QString &) { overwriteInPlace("1001\r\n1004\r\n"); },
+         Outcome::Undone},
+        {"an unreadable journal", [&](const QString &journal) { writeFileBytes(journal, "{\"account\": \"Ma"); },
+         Outcome::SetAside},
+        {"an empty lock file", [&](const QString &journal) { leaveLockFile(journal, QByteArray()); }, Outcome::Undone},
+        {"a junk lock file", [&](const QString &journal) { leaveLockFile(journal, "junk\n"); }, Outcome::Undone},
+        {"a journal of an earlier build, a file at the target",
+         [&](const QString &journal) {
+             QJsonObject object = QJsonDocument::fromJson(readFileBytes(journal)).object();
+             object.remove("fileLength");
+             object.remove("fileSha256");
+             object.remove("exportCount");
+             writeFileBytes(journal, QJsonDocument(object).toJson());
+             writeFileBytes(bank, newFile);
+         },
+         Outcome::Kept},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFileBytes(bank, oldFile));
+        savePrefs({{"MainexportedTransactions", oldHistory}, {"MainbatchNum", "3"}, {"exportCount", "5"}});
+        const QString journal = journalOfARunEndedAfterItsBooks([&] { return run(); });
+        ASSERT_FALSE(journal.isEmpty());
+        ASSERT_EQ(stored("MainexportedTransactions"), newHistory);
+        c.make(journal);
+        messages.clear();
+        recoverInterruptedRuns();
+        const bool kept = c.outcome == Outcome::Kept;
+        const bool setAside = c.outcome == Outcome::SetAside;
+        EXPECT_EQ(stored("MainexportedTransactions"), kept || setAside ? newHistory : oldHistory);
+        EXPECT_EQ(stored("MainbatchNum"), kept || setAside ? "4" : "3");
+        EXPECT_EQ(stored("exportCount"), kept || setAside ? "6" : "5");
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_FALSE(QFileInfo::exists(journal + ".lock"));
+        EXPECT_EQ(QFileInfo::exists(journal + ".unreadable"), setAside);
+        switch (c.outcome) {
+        case Outcome::Kept:
+            EXPECT_EQ(messages.count(), 0);
+            break;
+        case Outcome::Undone:
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text, undone);
+            EXPECT_EQ(messages.last().icon, MessageIcon::Information);
+            break;
+        case Outcome::SetAside:
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text,
+                      "The journal " + journal
+                          + " of an export that ended before its positive pay file was put in place could not be "
+                            "read; it was set aside as "
+                          + journal
+                          + ".unreadable. Check the export history before the next export: it may record checks as "
+                            "sent that are in no file.");
+            EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
+            QFile::remove(journal + ".unreadable");
+            break;
+        }
+    }
+}
+
+// A commit that stored the history but not the settings file, and could not
+// put the history back: the run says so and keeps no file; its journal stays
+// and the next start takes the run out of the books.
+TEST_F(RunBooksTest, ACommitStoredOnlyInPartIsToldAndSettledAtTheNextStart)
+{
+    const QString history = stored("MainexportedTransactions");
+    const QString historyFile = historyFilePath("MainexportedTransactions");
+    const QString settings = settingsFilePath(currentProduct.settingsAppName);
+    // The settings file refused; so is the history's put-back (the second
+    // write of the history file).
+    int historyWrites = 0;
+    setFileFaults([&](const QString &at, FileStep step) {
+        if (step != FileStep::Rename)
+            return 0;
+        if (at == historyFile)
+            return ++historyWrites == 2 ? EIO : 0;
+        return at == settings ? EROFS : 0;
+    });
+    EXPECT_FALSE(run());
+    setFileFaults(nullptr);
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.startsWith("The export history could be saved only in part, so the new positive "
+                                                "pay file was not kept: checks 1001, 1003 are recorded as sent until "
+                                                "the program starts again, which takes them out."))
+        << messages.last().text.toStdString();
+    EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
+    EXPECT_TRUE(stored("MainexportedTransactions").startsWith("1003|003|"));
+
+    messages.clear();
+    recoverInterruptedRuns();
+    EXPECT_EQ(stored("MainexportedTransactions"), history);
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains("Its checks 1001, 1003 are no longer recorded as sent"));
+    expectBooksAsBefore();
+}
+
+// Journals of two ended runs, one of 20,000 checks: one message at the next
+// start, naming at most 20 checks of each run.
+TEST_F(RunBooksTest, TheJournalsSettledAtOneStartGiveOneMessageOfReadableSize)
+{
+    const QString folder = QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath();
+    QString bigEntries;
+    QStringList bigChecks;
+    for (int check = 10000; check < 30000; ++check) {
+        bigEntries += QStringLiteral("%1|004|01/20/2024|Payee,").arg(check);
+        bigChecks.append(QString::number(check));
+    }
+    const QString smallEntries = QStringLiteral("5001|005|01/21/2024|Other,");
+    ASSERT_TRUE(savePrefs({{"MainexportedTransactions", smallEntries + bigEntries + stored("MainexportedTransactions")},
+                           {"MainbatchNum", "6"},
+                           {"exportCount", "7"}}));
+    const auto journal = [&](const QString &name, const QString &entries, const QStringList &checks,
+                             const QString &batch, const QString &former, const QString &count) {
+        BooksOfARun books{"Main", scratchPath("out/" + name + ".txt")};
+        books.fileLength = 10;
+        books.fileSha256 = QString(64, QLatin1Char('0'));
+        books.entries = entries;
+        books.checks = checks;
+        books.batchNum = batch;
+        books.formerBatchNum = former;
+        books.exportCount = count;
+        ASSERT_TRUE(writeFileBytes(folder + "/" + currentProduct.settingsAppName + " run " + name + ".journal",
+                                   journalBytes(books)));
+    };
+    journal("1-a", bigEntries, bigChecks, "5", "3", "6");
+    journal("2-b", smallEntries, {"5001"}, "6", "5", "7");
+    // The first run's journal is the older one.
+    QFile older(folder + "/" + currentProduct.settingsAppName + " run 1-a.journal");
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    older.close();
+    messages.clear();
+    recoverInterruptedRuns();
+    ASSERT_EQ(messages.count(), 1);
+    const QString text = messages.last().text;
+    EXPECT_LT(text.size(), 1000) << text.toStdString();
+    EXPECT_TRUE(text.contains("Its checks 10000, 10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009, 10010, "
+                              "10011, 10012, 10013, 10014, 10015, 10016, 10017, 10018, 10019 and 19980 more are no "
+                              "longer recorded as sent"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Its checks 5001 are no longer recorded as sent"));
+    expectBooksAsBefore();
 }

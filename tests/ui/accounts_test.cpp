@@ -90,12 +90,11 @@ TEST(AccountList, AddsANewNameAtItsAlphabeticalPlace)
         savePref("savedAccts", "|<Add New>|Alpha|Gamma");
         ExportWindow window;
         window.getAccountList();
-        savePref("savedAccts", "untouched");
         window.bankList->setText("Chase - CSV");
         EXPECT_TRUE(window.addAccountIfNew(c.name));
         EXPECT_EQ(window.myAccount->items(), c.entries) << c.name.toStdString();
         const bool added = c.entries.size() == 4;
-        EXPECT_EQ(stored("savedAccts"), added ? "|" + c.entries.join("|") : "untouched");
+        EXPECT_EQ(stored("savedAccts"), "|" + c.entries.join("|"));
         EXPECT_EQ(window.bankList->text(), added ? "<choose a bank>" : "Chase - CSV");
     }
     // Behind the placeholder alone the name is appended; a box without
@@ -284,7 +283,6 @@ TEST(AccountDelete, KeepsTheListOnNoOnAnEmptyBoxAndEmptiesATypedName)
     storeAccounts("|<Add New>|Alpha|Gamma", "Alpha");
     StartedWindow w;
     // No: nothing removed, the list is stored as it is.
-    savePref("savedAccts", "untouched");
     w.messages.queueAnswer(MessageAnswer::No);
     w.window.acctDelete->click();
     EXPECT_EQ(w.messages.count(), 1);
@@ -292,7 +290,6 @@ TEST(AccountDelete, KeepsTheListOnNoOnAnEmptyBoxAndEmptiesATypedName)
 
     // An empty box: no question, the list is stored.
     w.window.myAccount->setText("");
-    savePref("savedAccts", "untouched");
     w.window.acctDelete->click();
     EXPECT_EQ(w.messages.count(), 1);
     EXPECT_EQ(stored("savedAccts"), "|<Add New>|Alpha|Gamma");
@@ -304,6 +301,25 @@ TEST(AccountDelete, KeepsTheListOnNoOnAnEmptyBoxAndEmptiesATypedName)
     EXPECT_EQ(w.messages.last().text, "Delete the account Typed?");
     EXPECT_EQ(w.window.myAccount->text(), "");
     EXPECT_EQ(w.window.myAccount->items(), QStringList({"<Add New>", "Alpha", "Gamma"}));
+}
+
+// Another copy of the program adds an account while this one deletes
+// another: each change is made to the list as stored then, so both stay.
+TEST(AccountDelete, KeepsAnAccountAnotherCopyAddedMeanwhile)
+{
+    storeAccounts("|<Add New>|Alpha|Gamma", "Gamma");
+    StartedWindow w;
+    savePref("savedAccts", "|<Add New>|Alpha|Beta|Gamma"); // the other copy's add
+    w.messages.queueAnswer(MessageAnswer::Yes);
+    w.window.acctDelete->click();
+    EXPECT_EQ(stored("savedAccts"), "|<Add New>|Alpha|Beta");
+    // This copy's Save and its add change just its own names.
+    savePref("savedAccts", "|<Add New>|Zulu"); // the other copy deleted Alpha, added Zulu
+    w.window.saveAccountList();
+    EXPECT_EQ(stored("savedAccts"), "|<Add New>|Zulu");
+    w.services.addAccountAnswers = QStringList({"Delta"});
+    w.pickAccount(0);
+    EXPECT_EQ(stored("savedAccts"), "|<Add New>|Delta|Zulu");
 }
 
 // As after the run added a typed name: the box's text equals an entry that is

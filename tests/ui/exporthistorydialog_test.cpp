@@ -96,30 +96,47 @@ TEST(ExportHistoryDialog, ShowsOneLinePerEntryWithBlanksAroundTheBars)
     }
 }
 
-TEST(ExportHistoryDialog, SaveChangesStoresTheLinesBetweenCommasAndCloses)
+TEST(ExportHistoryDialog, SaveChangesTakesOutJustTheDeletedLinesAndCloses)
 {
     const struct {
         const char *stored;
+        int deleted; // the line deleted, -1 for none
         const char *saved;
     } cases[] = {
-        {nullptr, ""},
-        {"", ""},
-        {"1001|004|01/05/2024|Acme Tools", "1001|004|01/05/2024|Acme Tools,"},
-        {" A , B ", " A , B ,"},
-        {",A,B,", "A,B,"},
-        // Empty entries leave no doubled comma.
-        {"A,,B", "A,B,"},
-        {"A,,,B", "A,B,"},
-        {",,A,,,,B,,", "A,B,"},
-        {"7|002|02/01/2024|Smith | Jones", "7|002|02/01/2024|Smith | Jones,"},
+        // Nothing deleted: the history stays as it is stored.
+        {nullptr, -1, "<absent>"},
+        {"1001|004|01/05/2024|Acme Tools", -1, "1001|004|01/05/2024|Acme Tools"},
+        {" A , B ", -1, " A , B "},
+        // A deletion stores the other entries, each followed by one comma.
+        {" A , B ", 1, " A ,"},
+        {",A,B,", 0, "B,"},
+        {",,A,,,,B,,", 1, "A,"},
+        {"7|002|02/01/2024|Smith | Jones,8|002|02/02/2024|Ward,", 0, "8|002|02/02/2024|Ward,"},
     };
     for (const auto &c : cases) {
         OpenDialog open(c.stored);
+        if (c.deleted >= 0) {
+            open.dialog.priorList->setCurrentRow(c.deleted);
+            open.dialog.deleteLine->click();
+        }
         open.dialog.okSave->click();
         EXPECT_EQ(storedHistory(), QString::fromUtf8(c.saved)) << (c.stored ? c.stored : "(none)");
         EXPECT_FALSE(open.dialog.isVisible());
         EXPECT_EQ(open.dialog.result(), QDialog::Accepted);
     }
+}
+
+// Another copy of the program exports while the dialog is open: its entries
+// stay when the dialog saves, and only the deleted line goes.
+TEST(ExportHistoryDialog, SaveChangesKeepsWhatAnotherCopyStoredSinceTheDialogOpened)
+{
+    OpenDialog open(qPrintable(kEntryA + ',' + kEntryB + ','));
+    const QString otherRun = QStringLiteral("1010|005|02/01/2024|Other Run,");
+    ASSERT_TRUE(savePref(kKey, otherRun + kEntryA + ',' + kEntryB + ','));
+    open.dialog.priorList->setCurrentRow(0);
+    open.dialog.deleteLine->click();
+    open.dialog.okSave->click();
+    EXPECT_EQ(storedHistory(), otherRun + kEntryB + ',');
 }
 
 TEST(ExportHistoryDialog, DeleteRemovesTheSelectedLineAndMovesTheSelection)
