@@ -1,17 +1,21 @@
 // Fuzz target: a settings file merged into the store (importSettings), with
-// a store in memory. Every import ends with one message and one of its status
+// a store in memory (the export histories in their files, in the scratch
+// folder). Every import ends with one message and one of its status
 // texts; an import that succeeded is written out again (exportSettings) and
 // that file, imported into an empty store, must give the same settings.
 // The input's bytes go to the reader as a file's bytes, and the written lines
 // come back through the writer's encoding, in memory; one input in 64 also
 // goes the whole way through files, as the program reads and writes them.
 
+#include "foundation/historyfiles.h"
+#include "foundation/prefs.h"
 #include "foundation/productinfo.h"
 #include "foundation/settingsfile.h"
 #include "fuzzsupport.h"
 #include "platform/settingsstore.h"
 #include "platform/textcodec.h"
 
+#include <QDir>
 #include <QHash>
 #include <QMap>
 
@@ -36,55 +40,34 @@ public:
         value = pairs.pairs.at(*found).value;
         return SettingRead::Found;
     }
-    bool write(const QString &appName, const QString &section, const QString &key, const QString &value) override
-    {
-        m_sections[{appName, section}].write(key, value);
-        return true;
-    }
     // An import's one commit: the section looked up once.
-    bool writeAll(const QString &appName, const QString &section, const QList<SettingPair> &pairs) override
+    bool change(const QString &appName, const QString &section, const QList<SettingPair> &writes,
+                const QStringList &removals) override
     {
         Section &stored = m_sections[{appName, section}];
-        for (const SettingPair &pair : pairs)
+        for (const SettingPair &pair : writes)
             stored.write(pair.key, pair.value);
-        return true;
-    }
-    bool remove(const QString &appName, const QString &section, const QString &key) override
-    {
-        Section &pairs = m_sections[{appName, section}];
-        if (pairs.index.remove(key)) {
-            pairs.pairs.removeIf([&](const SettingPair &pair) { return pair.key == key; });
-            pairs.index.clear();
-            for (qsizetype i = 0; i < pairs.pairs.size(); ++i)
-                pairs.index.insert(pairs.pairs.at(i).key, i);
+        for (const QString &key : removals) {
+            if (stored.index.remove(key)) {
+                stored.pairs.removeIf([&](const SettingPair &pair) { return pair.key == key; });
+                stored.index.clear();
+                for (qsizetype i = 0; i < stored.pairs.size(); ++i)
+                    stored.index.insert(stored.pairs.at(i).key, i);
+            }
         }
         return true;
     }
+    QString errorText() const override { return QString(); }
     std::optional<QList<SettingPair>> list(const QString &appName, const QString &section) override
     {
         return m_sections.value({appName, section}).pairs;
     }
 
-    void clear() { m_sections.clear(); }
-    // The settings of a section, each key once, in the order first written.
-    QList<SettingPair> pairs(const QString &appName, const QString &section) const
+    // Empties the store and the export histories kept beside it.
+    void clear()
     {
-        return m_sections.value({appName, section}).pairs;
-    }
-    // Whether the section holds exactly these settings (each key once), order aside.
-    bool holdsExactly(const QString &appName, const QString &section, const QList<SettingPair> &expected) const
-    {
-        const auto found = m_sections.constFind({appName, section});
-        if (found == m_sections.constEnd())
-            return expected.isEmpty();
-        if (found->pairs.size() != expected.size())
-            return false;
-        for (const SettingPair &pair : expected) {
-            const auto at = found->index.constFind(pair.key);
-            if (at == found->index.constEnd() || found->pairs.at(*at).value != pair.value)
-                return false;
-        }
-        return true;
+        m_sections.clear();
+        QDir(historyFilesFolder()).removeRecursively();
     }
 
 private:
@@ -115,6 +98,22 @@ const QStringList kStatuses = {
     QStringLiteral("This is not a value settings file for the QVN Vorlith - QB Online"),
     QStringLiteral("Settings store error."),
 };
+
+// Whether two listings hold the same settings (each key once), order aside.
+bool sameSettings(const QList<SettingPair> &a, const QList<SettingPair> &b)
+{
+    QHash<QString, QString> values;
+    for (const SettingPair &pair : a)
+        values.insert(pair.key, pair.value);
+    if (values.size() != a.size() || a.size() != b.size())
+        return false;
+    for (const SettingPair &pair : b) {
+        const auto found = values.constFind(pair.key);
+        if (found == values.constEnd() || *found != pair.value)
+            return false;
+    }
+    return true;
+}
 
 // The bytes of the lines as the settings file holds them (Windows-1252, each
 // line ended by CR LF).
@@ -162,10 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     FUZZ_CHECK(kStatuses.contains(status));
     FUZZ_CHECK(takeShownMessageCount() == 1);
-    const QString &app = currentProduct.settingsAppName;
-    QList<SettingPair> before = store.pairs(app, kPrefsSection);
+    std::optional<QList<SettingPair>> before = listPrefs();
+    FUZZ_CHECK(before.has_value());
     // The file's own records and keys that a file line cannot hold are never stored.
-    for (const SettingPair &pair : before) {
+    for (const SettingPair &pair : *before) {
         FUZZ_CHECK(!pair.key.isEmpty());
         FUZZ_CHECK(pair.key != QLatin1String("Product Ver") && pair.key != QLatin1String("lastVer"));
         FUZZ_CHECK(!pair.key.contains(QLatin1Char('"')) && !pair.key.contains(QLatin1Char('\r'))
@@ -177,9 +176,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Written out and read back into an empty store, the settings stay.
     if (throughFiles) {
         exportSettings(exported);
-        FUZZ_CHECK(takeShownMessageCount() == 1);
+        // The backup ends with one message, and one more naming accounts it
+        // cannot carry.
+        const int shown = takeShownMessageCount();
+        FUZZ_CHECK(shown == 1 || shown == 2);
         // The export remembers the file's folder and name among the settings.
-        before = store.pairs(app, kPrefsSection);
+        before = listPrefs();
     }
     QStringList lines;
     FUZZ_CHECK(settingsFileLines(lines));
@@ -190,6 +192,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(importSettingsBytes(writtenBytes(lines)) == QLatin1String("OK"));
     }
     FUZZ_CHECK(takeShownMessageCount() == 1);
-    FUZZ_CHECK(store.holdsExactly(app, kPrefsSection, before));
+    FUZZ_CHECK(sameSettings(listPrefs().value(), *before));
     return 0;
 }

@@ -17,14 +17,14 @@ fuzz_options() {
 }
 
 # AddressSanitizer options of one target, added to ASAN_OPTIONS.
-# settingskey: Qt's QDataStream sets aside the size a "@Variant(...)" value
-# declares before it reads a byte of it, up to gigabytes for a few bytes of
-# input. Without the sanitizer that memory is never touched, and where the
-# system refuses it the read fails and the value reads as invalid, as it
-# does in QSettings; with the sanitizer, every such request counted as an
-# out-of-memory failure. Requests above 2 GB are refused instead, as a
-# system with less memory would refuse them, so that what the reader does
-# then is what is checked.
+# settingskey: QSettings, which the target compares with, reads a
+# "@Variant(...)" value through Qt's QDataStream, which sets aside the size
+# the value declares before it reads a byte of it, up to gigabytes for a few
+# bytes of input. Without the sanitizer that memory is never touched, and
+# where the system refuses it the read fails and the value reads as invalid;
+# with the sanitizer, every such request counted as an out-of-memory
+# failure. Requests above 2 GB are refused instead, as a system with less
+# memory would refuse them, so that the comparison goes on.
 # Such a value of a megabyte or more also makes QDataStream take a block of
 # a megabyte, which the sanitizer maps and poisons afresh each time; freed,
 # it fills the quarantine quickly. This target keeps a quarantine of 2 MB:

@@ -387,10 +387,8 @@ void putText(QByteArray &out, QStringView text)
     const bool quotes = holdsQuoting(text) || (n > 0 && (chars[0] == u' ' || chars[n - 1] == u' '));
     if (quotes)
         out += '"';
-    if (text.startsWith(QLatin1Char('@'))) {
+    if (text.startsWith(QLatin1Char('@')))
         out += '@';
-        encoded = true;
-    }
     qsizetype i = 0;
     while (i < n) {
         const qsizetype j = findEscaped(chars, i, n);
