@@ -1,6 +1,6 @@
 # Shared by fuzz-smoke.sh and fuzz-run.sh (sourced from the checkout's root):
 # the targets and the options each one runs with.
-fuzz_targets=(workbook workbookparts sheetxml delimited settingskey settingsfile history historyfile)
+fuzz_targets=(workbook workbookparts sheetxml delimited settingskey settingsfile history historyfile journal)
 
 # Options of one target: input size bound and dictionary.
 fuzz_options() {
@@ -13,6 +13,7 @@ fuzz_options() {
     settingsfile) echo "-max_len=8192 -dict=$PWD/fuzz/settingsfile.dict" ;;
     history) echo "-max_len=8192" ;;
     historyfile) echo "-max_len=4096" ;;
+    journal) echo "-max_len=4096" ;;
   esac
 }
 

@@ -17,7 +17,8 @@
 // line "title|text"; so is the success window (its caption and summary),
 // which is then closed with OK. CR LF in a text shows as \n. With
 // --export-settings the settings are then backed up to the path the backup
-// dialog proposes, as its OK does.
+// dialog proposes, as its OK does. With --die-after STEP the process kills
+// itself right after that step of the run's commit (journal, books, placed).
 // Exit status: 0 when a bank file was created (the success window came), 1
 // otherwise, 2 for a bad command line.
 
@@ -30,6 +31,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messagesink.h"
 #include "platform/settingsstore.h"
+#include "run/exportrun.h"
 #include "ui/dialogservices.h"
 #include "ui/exportwindow.h"
 #include "ui/successmessageform.h"
@@ -42,7 +44,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -55,6 +59,7 @@ struct Options {
     QString report;
     bool clickCreate = false;
     bool exportSettings = false;
+    std::optional<RunStep> dieAfter;
 };
 
 // The window's services: the settings file as the program has it, nothing
@@ -87,7 +92,7 @@ int usage(const char *problem)
     std::fprintf(stderr,
                  "export-e2e: %s\nusage: export-e2e --config DIR --now YYYY-MM-DDTHH:MM:SS "
                  "[--pref KEY=VALUE ...] [--keep] [--import-settings FILE] [--report FILE] [--click-create] "
-                 "[--export-settings]\n",
+                 "[--export-settings] [--die-after journal|books|placed]\n",
                  problem);
     return 2;
 }
@@ -102,6 +107,16 @@ const char *parseArguments(int argc, char **argv, Options &options)
             options.clickCreate = true;
         } else if (argument == QLatin1String("--export-settings")) {
             options.exportSettings = true;
+        } else if (argument == QLatin1String("--die-after") && hasValue) {
+            const QString step = QString::fromLocal8Bit(argv[++i]);
+            if (step == QLatin1String("journal"))
+                options.dieAfter = RunStep::Journal;
+            else if (step == QLatin1String("books"))
+                options.dieAfter = RunStep::Books;
+            else if (step == QLatin1String("placed"))
+                options.dieAfter = RunStep::Placed;
+            else
+                return "--die-after wants journal, books or placed";
         } else if (argument == QLatin1String("--keep")) {
             options.keep = true;
         } else if (argument == QLatin1String("--import-settings") && hasValue) {
@@ -195,7 +210,17 @@ int main(int argc, char **argv)
                 form->OKButton->click();
             });
             watcher.start(5);
+            // The process is killed right after a step of the run's commit,
+            // as a power cut or a kill would end it.
+            RunStepFaults faults;
+            faults.endAfter = [&](RunStep step) {
+                if (options.dieAfter == step)
+                    ::raise(SIGKILL);
+                return false;
+            };
+            setRunStepFaults(&faults);
             window.myCreate->click();
+            setRunStepFaults(nullptr);
         }
     }
     if (options.exportSettings)
