@@ -38,11 +38,10 @@ void exportSettings(const QString &path);
 
 // Merges the settings of the file at path into the store: keys of the file
 // overwrite stored values, keys it does not hold stay, nothing is deleted.
-// A backup never brings back checks already sent: an account's export
-// history (a key ending in exportedTransactions) is merged with the stored
-// one (ExportHistory::mergedText, the stored entries first), and an account's batch number (a key ending in
-// batchNum) and the global exportCount keep the larger of the stored and
-// the imported number.
+// A backup never brings back checks already sent: the books of each account
+// (AccountBooks::restoredFrom) are merged with those stored at the commit,
+// under the store's lock: the histories joined, the stored entries first,
+// and the larger batch numbers and export count kept.
 // The file's own "Product Ver" record and the settings lastVer and
 // defaultSettingsFileFolder are never stored; a value whose key ends in the
 // per-account key fileName passes through getValidFilePath. A line that is not a pair of fields (quoted or

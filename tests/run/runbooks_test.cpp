@@ -421,7 +421,7 @@ TEST_F(RunBooksTest, TheNextStartSettlesAJournalByTheBytesAtItsTarget)
         ASSERT_TRUE(lock.flush());
         ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     };
-    enum class Outcome { Kept, Undone, SetAside };
+    enum class Outcome { Kept, Undone, SetAside, Named };
     const struct {
         const char *name;
         std::function<void(const QString &journal)> make;
@@ -435,6 +435,8 @@ TEST_F(RunBooksTest, TheNextStartSettlesAJournalByTheBytesAtItsTarget)
          Outcome::SetAside},
         {"an empty lock file", [&](const QString &journal) { leaveLockFile(journal, QByteArray()); }, Outcome::Undone},
         {"a junk lock file", [&](const QString &journal) { leaveLockFile(journal, "junk\n"); }, Outcome::Undone},
+        {"a lock file of another computer",
+         [&](const QString &journal) { leaveLockFile(journal, "4242\nVorlith\nanother-computer\n"); }, Outcome::Named},
         {"a journal of an earlier build, a file at the target",
          [&](const QString &journal) {
              QJsonObject object = QJsonDocument::fromJson(readFileBytes(journal)).object();
@@ -456,13 +458,14 @@ TEST_F(RunBooksTest, TheNextStartSettlesAJournalByTheBytesAtItsTarget)
         c.make(journal);
         messages.clear();
         recoverInterruptedRuns();
-        const bool kept = c.outcome == Outcome::Kept;
         const bool setAside = c.outcome == Outcome::SetAside;
-        EXPECT_EQ(stored("MainexportedTransactions"), kept || setAside ? newHistory : oldHistory);
-        EXPECT_EQ(stored("MainbatchNum"), kept || setAside ? "4" : "3");
-        EXPECT_EQ(stored("exportCount"), kept || setAside ? "6" : "5");
-        EXPECT_FALSE(QFileInfo::exists(journal));
-        EXPECT_FALSE(QFileInfo::exists(journal + ".lock"));
+        const bool named = c.outcome == Outcome::Named;
+        const bool kept = c.outcome == Outcome::Kept || setAside || named;
+        EXPECT_EQ(stored("MainexportedTransactions"), kept ? newHistory : oldHistory);
+        EXPECT_EQ(stored("MainbatchNum"), kept ? "4" : "3");
+        EXPECT_EQ(stored("exportCount"), kept ? "6" : "5");
+        EXPECT_EQ(QFileInfo::exists(journal), named);
+        EXPECT_EQ(QFileInfo::exists(journal + ".lock"), named);
         EXPECT_EQ(QFileInfo::exists(journal + ".unreadable"), setAside);
         switch (c.outcome) {
         case Outcome::Kept:
@@ -484,6 +487,15 @@ TEST_F(RunBooksTest, TheNextStartSettlesAJournalByTheBytesAtItsTarget)
                             "sent that are in no file.");
             EXPECT_EQ(messages.last().icon, MessageIcon::Critical);
             QFile::remove(journal + ".unreadable");
+            break;
+        case Outcome::Named:
+            ASSERT_EQ(messages.count(), 1);
+            EXPECT_EQ(messages.last().text,
+                      "The journal " + journal
+                          + " belongs to an export on the computer another-computer, which may still be going on; "
+                            "it was left as it is and is looked at again at the next start.");
+            QFile::remove(journal);
+            QFile::remove(journal + ".lock");
             break;
         }
     }
