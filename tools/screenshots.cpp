@@ -25,6 +25,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -52,14 +56,23 @@ void save(QWidget *window, const QString &name)
         QTextStream(stdout) << path << "\n";
 }
 
-// Pictures the next modal window once it is shown, then closes it; `act`
-// runs the command that shows it.
-void shootModal(const QString &name, const std::function<void()> &act)
+// Closes a modal window as its frame's close button does.
+void closeModal(QWidget *modal)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->close();
+}
+
+// Runs `then` on the next modal window once it is shown; `act` runs the
+// command that shows it.
+void whenModal(const QString &name, const std::function<void(QWidget *)> &then, const std::function<void()> &act)
 {
     auto *poll = new QTimer;
     QElapsedTimer waited;
     waited.start();
-    QObject::connect(poll, &QTimer::timeout, [poll, name, waited] {
+    QObject::connect(poll, &QTimer::timeout, [poll, name, then, waited] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
             if (waited.elapsed() > 5000) {
@@ -72,14 +85,23 @@ void shootModal(const QString &name, const std::function<void()> &act)
         poll->stop();
         poll->deleteLater();
         QApplication::processEvents();
-        save(modal, name);
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->done(QDialog::Rejected);
-        else
-            modal->close();
+        then(modal);
     });
     poll->start(50);
     act();
+}
+
+// Pictures the next modal window once it is shown, then closes it; `act`
+// runs the command that shows it.
+void shootModal(const QString &name, const std::function<void()> &act)
+{
+    whenModal(
+        name,
+        [name](QWidget *modal) {
+            save(modal, name);
+            closeModal(modal);
+        },
+        act);
 }
 
 } // namespace
@@ -133,6 +155,16 @@ int main(int argc, char *argv[])
     }
 
     shootModal(QStringLiteral("company-address"), [&] { window.loadCoInfoSettings->click(); });
+    // Enter presses the button with the focus, drawn as the default button then.
+    whenModal(
+        QStringLiteral("company-address-cancel-focused"),
+        [](QWidget *modal) {
+            modal->findChild<QPushButton *>(QStringLiteral("cancelClose"))->setFocus();
+            QApplication::processEvents();
+            save(modal, QStringLiteral("company-address-cancel-focused"));
+            closeModal(modal);
+        },
+        [&] { window.loadCoInfoSettings->click(); });
     shootModal(QStringLiteral("contact-reports"), [&] { window.additionalReports->click(); });
     saveSetting(
         Setting::exportedTransactions, QStringLiteral("Operating"),
@@ -145,6 +177,23 @@ int main(int argc, char *argv[])
         showDirectUrl(QStringLiteral("https://example.com/support"),
                       DesktopResult::failure(2, QStringLiteral("No browser was found.")));
     });
+
+    // The menus from the keyboard: F10 highlights the first entry; a menu
+    // open shows its entries' access keys.
+    QApplication::setActiveWindow(&window);
+    window.fileName->setFocus();
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(window.fileName, &f10);
+    QApplication::processEvents();
+    save(&window, QStringLiteral("main-menu-bar-after-F10"));
+    for (QMenu *menu : {window.Backup, window.Helpx}) {
+        window.menuBar()->setActiveAction(menu->menuAction());
+        QApplication::processEvents();
+        save(menu, QStringLiteral("menu-") + menu->objectName());
+        menu->hide();
+    }
+    window.menuBar()->setActiveAction(nullptr);
+    window.fileName->setFocus();
 
     RunSummaryInputs summary;
     summary.result.exportedCount = 42;

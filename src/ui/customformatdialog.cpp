@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -184,6 +185,20 @@ void CustomFormatDialog::Form_Load()
     // Lets the work already queued (a repaint of the main window, input) run
     // once before the dialog is filled and shown.
     QCoreApplication::processEvents();
+}
+
+void CustomFormatDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Neither button is the default one, so that Enter in a box presses
+    // nothing; Enter on a button with the focus presses that button, as
+    // Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && focused && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CustomFormatDialog::showEvent(QShowEvent *event)

@@ -4,8 +4,9 @@
 // the fields, lengths, date pattern, record-type values, kind of file and
 // name; Save (refusing a field slot whose text is neither empty nor a field
 // name) stores the definition under the name and selects it in the main
-// window, Delete removes it and clears the main window's bank format. Closing
-// by the frame or by Esc changes nothing.
+// window, Delete removes it and clears the main window's bank format.
+// Closing by the frame or by Esc changes nothing. Neither button is the
+// default one: Enter presses the button with the focus, and nothing in a box.
 //
 // Rules that run when the focus leaves a control for another control of the
 // dialog (also for Save or Delete, before their click); none keeps the focus:
@@ -83,6 +84,7 @@ public:
     QPushButton *saveSettings;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -34,9 +34,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <array>
@@ -88,6 +90,27 @@ void setAccessibleNameOf(QWidget *box, const QString &name)
     box->setAccessibleName(name);
     focusTaker(box)->setAccessibleName(name);
 }
+
+// The menu bar's style: the entry the keyboard is on is drawn highlighted,
+// as an entry whose menu is open is. The desktop's usual style shows the
+// keyboard's entry (after F10 or a tap of Alt) no differently from the others.
+class KeyboardMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem keyboardItem = *item;
+            keyboardItem.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &keyboardItem, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -154,7 +177,9 @@ void ExportWindow::buildControls()
     };
     auto button = [&](const QString &name, const QString &text, const TwipsRect &rect) {
         auto *b = new QPushButton(text, client);
-        b->setAutoDefault(false);
+        // Enter on a button that has the focus presses that button, as Space
+        // does; only Enter that no control takes goes to Create.
+        b->setAutoDefault(true);
         place(b, name, rect);
         return b;
     };
@@ -328,24 +353,28 @@ void ExportWindow::buildControls()
 void ExportWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
+    auto *barStyle = new KeyboardMenuBarStyle;
+    barStyle->setParent(bar);
+    bar->setStyle(barStyle);
     auto action = [this](QWidget *owner, const char *name, const QString &caption) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
         owner->addAction(a);
         return a;
     };
-    // A doubled ampersand shows as one "&"; no caption has an access key.
-    Options = action(bar, "Options", QStringLiteral("Options"));
-    AboutMe = action(bar, "AboutMe", QStringLiteral("About && Purchase"));
-    Backup = bar->addMenu(QStringLiteral("Backup"));
+    // "&" before a letter makes it the access key (Alt and the letter, shown
+    // underlined); a doubled ampersand shows as one "&".
+    Options = action(bar, "Options", QStringLiteral("&Options"));
+    AboutMe = action(bar, "AboutMe", QStringLiteral("&About && Purchase"));
+    Backup = bar->addMenu(QStringLiteral("&Backup"));
     Backup->setObjectName(QStringLiteral("Backup"));
-    Export = action(Backup, "Export", QStringLiteral("Export Settings"));
-    Import = action(Backup, "Import", QStringLiteral("Import Settings"));
-    Helpx = bar->addMenu(QStringLiteral("Help && Support"));
+    Export = action(Backup, "Export", QStringLiteral("&Export Settings"));
+    Import = action(Backup, "Import", QStringLiteral("&Import Settings"));
+    Helpx = bar->addMenu(QStringLiteral("&Help && Support"));
     Helpx->setObjectName(QStringLiteral("Helpx"));
-    viewUpdates = action(Helpx, "viewUpdates", QStringLiteral("Updates"));
-    supportRequest = action(Helpx, "supportRequest", QStringLiteral("Support Request"));
-    openHelp = action(bar, "openHelp", QStringLiteral("Instructions"));
+    viewUpdates = action(Helpx, "viewUpdates", QStringLiteral("&Updates"));
+    supportRequest = action(Helpx, "supportRequest", QStringLiteral("&Support Request"));
+    openHelp = action(bar, "openHelp", QStringLiteral("&Instructions"));
 }
 
 void ExportWindow::connectHandlers()
@@ -386,13 +415,19 @@ void ExportWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter presses the Create button, Esc the Select Reports button, as the
     // window's default and cancel buttons: only for a key that no control
-    // took. A key that closes an open pick list belongs to the list alone.
+    // took (a button with the focus takes Enter itself). A key that closes an
+    // open pick list belongs to the list alone.
     QPushButton *button = nullptr;
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             button = myCreate;
         else if (event->key() == Qt::Key_Escape)
             button = additionalReports;
+        else if (event->key() == Qt::Key_F10) {
+            focusMenuBar();
+            event->accept();
+            return;
+        }
     }
     if (!button) {
         QMainWindow::keyPressEvent(event);
@@ -401,6 +436,18 @@ void ExportWindow::keyPressEvent(QKeyEvent *event)
     if (button->isVisible() && button->isEnabled())
         button->click();
     event->accept();
+}
+
+void ExportWindow::focusMenuBar()
+{
+    // F10 does what a tap of Alt does: the menu bar takes the keyboard with its
+    // first entry highlighted; the arrow keys move, Enter or Down opens, Esc
+    // gives the keyboard back to the control that had it. The menu bar watches
+    // the window's key events for the tap.
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altUp);
 }
 
 void ExportWindow::showEvent(QShowEvent *event)

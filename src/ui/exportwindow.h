@@ -219,6 +219,8 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    // Gives the keyboard to the menu bar, its first entry highlighted (F10).
+    void focusMenuBar();
     void instructionsAction();
     void removeAccountListElements();
     struct AccountValue;
