@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyleOptionMenuItem>
@@ -927,19 +928,30 @@ bool ExportWindow::addAccountIfNew(const QString &accountName)
 
 void ExportWindow::myAccount_Change()
 {
+    // However the switch ends, what the box then shows is what picking
+    // "<Add New>" and adding no account gives back.
+    const auto rememberBox = qScopeGuard([this] {
+        accountBoxText = myAccount->text();
+        accountBoxChosen = myAccount->listIndex() >= 0;
+    });
     if (myAccount->text() == kAddNewEntry) {
         if (formLoading)
             myAccount->setText(QString());
         if (!addingAccount && !formLoading) {
             const QString name = trimBlanks(m_services->showAddAccount());
-            if (!name.isEmpty() && !refuseAccountName(name)) {
-                // The nested switch raised by the new text waits until the
-                // name is in the list.
-                addingAccount = true;
-                myAccount->setText(name);
-                addAccountIfNew(name);
-                addingAccount = false;
+            if (name.isEmpty() || refuseAccountName(name)) {
+                // Cancelled or refused: the box shows the account it showed
+                // before, with the values on screen as they are, and the
+                // placeholder can be picked again.
+                putBackAccountBox();
+                return;
             }
+            // The nested switch raised by the new text waits until the name
+            // is in the list.
+            addingAccount = true;
+            myAccount->setText(name);
+            addAccountIfNew(name);
+            addingAccount = false;
         }
     }
     if (addingAccount)
@@ -962,6 +974,19 @@ void ExportWindow::myAccount_Change()
         myAccount->setFocus();
         return;
     }
+}
+
+void ExportWindow::putBackAccountBox()
+{
+    // The switches the box raises stop at once, as while an account is added:
+    // nothing is loaded or stored.
+    // Read first: the switches raised remember the box as it goes.
+    const QString text = accountBoxText == kAddNewEntry ? QString() : accountBoxText;
+    const bool chosen = accountBoxChosen;
+    const QScopedValueRollback<bool> puttingBack(addingAccount, true);
+    myAccount->setText(text);
+    if (chosen)
+        myAccount->selectEntryMatchingText();
 }
 
 QString ExportWindow::enteredAccountName() const
