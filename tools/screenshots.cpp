@@ -8,6 +8,7 @@
 // The pictures are PNG files named by order and window. The program's own
 // settings, home and Documents are never touched.
 
+#include "foundation/customformat.h"
 #include "foundation/prefs.h"
 #include "foundation/settingskeys.h"
 #include "intake/exportresult.h"
@@ -16,6 +17,7 @@
 #include "platform/gui/qtfiledialogs.h"
 #include "platform/gui/qtmessagesink.h"
 #include "run/runsummary.h"
+#include "ui/customformatdialog.h"
 #include "ui/directurldialog.h"
 #include "ui/exportwindow.h"
 #include "ui/programdialogservices.h"
@@ -173,6 +175,23 @@ int main(int argc, char *argv[])
     shootModal(QStringLiteral("options"), [&] { window.Options_Click(); });
     shootModal(QStringLiteral("about"), [&] { window.AboutMe_Click(); });
     shootModal(QStringLiteral("custom-format"), [&] { window.editFormat_Click(); });
+    // Save refuses an empty name and asks before it replaces another format.
+    CustomFormatDefinition payroll;
+    payroll.fields[0] = QStringLiteral("Payee");
+    saveCustomFormatDefinition(QStringLiteral("Payroll"), payroll);
+    whenModal(
+        QStringLiteral("custom-format"),
+        [](QWidget *modal) {
+            auto *editor = qobject_cast<CustomFormatDialog *>(modal);
+            editor->CustomField[0]->setText(QStringLiteral("Check Number"));
+            editor->saveAsName->clear();
+            shootModal(QStringLiteral("message-custom-format-no-name"), [editor] { editor->saveSettings->click(); });
+            editor->saveAsName->setText(QStringLiteral("Payroll"));
+            shootModal(QStringLiteral("question-custom-format-replace"), [editor] { editor->saveSettings->click(); });
+            closeModal(editor);
+        },
+        [&] { window.editFormat_Click(); });
+    deleteCustomFormatDefinition(QStringLiteral("Payroll"));
     shootModal(QStringLiteral("url-error"), [&] {
         showDirectUrl(QStringLiteral("https://example.com/support"),
                       DesktopResult::failure(2, QStringLiteral("No browser was found.")));
