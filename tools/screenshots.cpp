@@ -8,6 +8,7 @@
 // The pictures are PNG files named by order and window. The program's own
 // settings, home and Documents are never touched.
 
+#include "foundation/customformat.h"
 #include "foundation/prefs.h"
 #include "foundation/settingskeys.h"
 #include "intake/exportresult.h"
@@ -16,6 +17,7 @@
 #include "platform/gui/qtfiledialogs.h"
 #include "platform/gui/qtmessagesink.h"
 #include "run/runsummary.h"
+#include "ui/customformatdialog.h"
 #include "ui/directurldialog.h"
 #include "ui/exportwindow.h"
 #include "ui/programdialogservices.h"
@@ -25,6 +27,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -52,14 +58,23 @@ void save(QWidget *window, const QString &name)
         QTextStream(stdout) << path << "\n";
 }
 
-// Pictures the next modal window once it is shown, then closes it; `act`
-// runs the command that shows it.
-void shootModal(const QString &name, const std::function<void()> &act)
+// Closes a modal window as its frame's close button does.
+void closeModal(QWidget *modal)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->close();
+}
+
+// Runs `then` on the next modal window once it is shown; `act` runs the
+// command that shows it.
+void whenModal(const QString &name, const std::function<void(QWidget *)> &then, const std::function<void()> &act)
 {
     auto *poll = new QTimer;
     QElapsedTimer waited;
     waited.start();
-    QObject::connect(poll, &QTimer::timeout, [poll, name, waited] {
+    QObject::connect(poll, &QTimer::timeout, [poll, name, then, waited] {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) {
             if (waited.elapsed() > 5000) {
@@ -72,14 +87,23 @@ void shootModal(const QString &name, const std::function<void()> &act)
         poll->stop();
         poll->deleteLater();
         QApplication::processEvents();
-        save(modal, name);
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->done(QDialog::Rejected);
-        else
-            modal->close();
+        then(modal);
     });
     poll->start(50);
     act();
+}
+
+// Pictures the next modal window once it is shown, then closes it; `act`
+// runs the command that shows it.
+void shootModal(const QString &name, const std::function<void()> &act)
+{
+    whenModal(
+        name,
+        [name](QWidget *modal) {
+            save(modal, name);
+            closeModal(modal);
+        },
+        act);
 }
 
 } // namespace
@@ -133,6 +157,16 @@ int main(int argc, char *argv[])
     }
 
     shootModal(QStringLiteral("company-address"), [&] { window.loadCoInfoSettings->click(); });
+    // Enter presses the button with the focus, drawn as the default button then.
+    whenModal(
+        QStringLiteral("company-address-cancel-focused"),
+        [](QWidget *modal) {
+            modal->findChild<QPushButton *>(QStringLiteral("cancelClose"))->setFocus();
+            QApplication::processEvents();
+            save(modal, QStringLiteral("company-address-cancel-focused"));
+            closeModal(modal);
+        },
+        [&] { window.loadCoInfoSettings->click(); });
     shootModal(QStringLiteral("contact-reports"), [&] { window.additionalReports->click(); });
     saveSetting(
         Setting::exportedTransactions, QStringLiteral("Operating"),
@@ -141,10 +175,44 @@ int main(int argc, char *argv[])
     shootModal(QStringLiteral("options"), [&] { window.Options_Click(); });
     shootModal(QStringLiteral("about"), [&] { window.AboutMe_Click(); });
     shootModal(QStringLiteral("custom-format"), [&] { window.editFormat_Click(); });
+    // Save refuses an empty name and asks before it replaces another format.
+    CustomFormatDefinition payroll;
+    payroll.fields[0] = QStringLiteral("Payee");
+    saveCustomFormatDefinition(QStringLiteral("Payroll"), payroll);
+    whenModal(
+        QStringLiteral("custom-format"),
+        [](QWidget *modal) {
+            auto *editor = qobject_cast<CustomFormatDialog *>(modal);
+            editor->CustomField[0]->setText(QStringLiteral("Check Number"));
+            editor->saveAsName->clear();
+            shootModal(QStringLiteral("message-custom-format-no-name"), [editor] { editor->saveSettings->click(); });
+            editor->saveAsName->setText(QStringLiteral("Payroll"));
+            shootModal(QStringLiteral("question-custom-format-replace"), [editor] { editor->saveSettings->click(); });
+            closeModal(editor);
+        },
+        [&] { window.editFormat_Click(); });
+    deleteCustomFormatDefinition(QStringLiteral("Payroll"));
     shootModal(QStringLiteral("url-error"), [&] {
         showDirectUrl(QStringLiteral("https://example.com/support"),
                       DesktopResult::failure(2, QStringLiteral("No browser was found.")));
     });
+
+    // The menus from the keyboard: F10 highlights the first entry; a menu
+    // open shows its entries' access keys.
+    QApplication::setActiveWindow(&window);
+    window.fileName->setFocus();
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QApplication::sendEvent(window.fileName, &f10);
+    QApplication::processEvents();
+    save(&window, QStringLiteral("main-menu-bar-after-F10"));
+    for (QMenu *menu : {window.Backup, window.Helpx}) {
+        window.menuBar()->setActiveAction(menu->menuAction());
+        QApplication::processEvents();
+        save(menu, QStringLiteral("menu-") + menu->objectName());
+        menu->hide();
+    }
+    window.menuBar()->setActiveAction(nullptr);
+    window.fileName->setFocus();
 
     RunSummaryInputs summary;
     summary.result.exportedCount = 42;

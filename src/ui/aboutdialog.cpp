@@ -108,7 +108,8 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     createSupportRequest = new QPushButton(QStringLiteral("Support"), this);
     createSupportRequest->setObjectName(QStringLiteral("createSupportRequest"));
-    createSupportRequest->setAutoDefault(false);
+    // Enter presses the button with the focus, else "Accept / Continue".
+    createSupportRequest->setAutoDefault(true);
     okSave = new QPushButton(QStringLiteral("Accept / Continue"), this);
     okSave->setObjectName(QStringLiteral("okSave"));
     okSave->setDefault(true);

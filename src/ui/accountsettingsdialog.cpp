@@ -46,7 +46,9 @@ QPushButton *makeDialogButton(const QString &caption, const char *name, QWidget 
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
+    // Enter on the button with the focus presses it; Enter elsewhere presses
+    // the dialog's default button.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -22,7 +22,7 @@ class QVBoxLayout;
 // Gives a dialog the shared dialog frame, modal, with its form name and
 // caption; returns its outer layout, which keeps the dialog at its size.
 QVBoxLayout *setUpFormDialog(QDialog *dialog, const char *formName, const QString &caption);
-// A button that answers Enter only when it is made the default button.
+// A button that Enter presses while it has the focus (as Space does).
 QPushButton *makeDialogButton(const QString &caption, const char *name, QWidget *parent);
 // The buttons at the foot of a dialog, in this order, to the right.
 QHBoxLayout *makeButtonRow(const QList<QPushButton *> &buttons);

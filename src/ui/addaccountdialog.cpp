@@ -27,7 +27,8 @@ AddAccountDialog::AddAccountDialog(QWidget *parent)
     newAccount->setMinimumWidth(kNameBoxChars * fontMetrics().averageCharWidth());
     label1->setBuddy(newAccount);
 
-    // Enter presses "Add", drawn as the default button; Esc presses "Cancel".
+    // Enter presses the button with the focus, elsewhere "Add", drawn as the
+    // default button; Esc presses "Cancel".
     cancelButton = makeDialogButton(QStringLiteral("Cancel"), "cancelButton", this);
     addButton = makeDialogButton(QStringLiteral("Add"), "addButton", this);
     makeBold(addButton);
@@ -56,19 +57,13 @@ void AddAccountDialog::cancelButton_Click()
 
 void AddAccountDialog::keyPressEvent(QKeyEvent *event)
 {
-    // Through the buttons' own handlers: Esc empties the name as Cancel does,
-    // where QDialog would only close.
-    switch (event->key()) {
-    case Qt::Key_Escape:
+    // Through Cancel's own handler: Esc empties the name as Cancel does, where
+    // QDialog would only close.
+    if (event->key() == Qt::Key_Escape) {
         cancelButton->click();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        addButton->click();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    QDialog::keyPressEvent(event);
 }
 
 void AddAccountDialog::closeEvent(QCloseEvent *event)

@@ -6,7 +6,7 @@
 // serves every showing and keeps the name last added for the next one;
 // "Cancel" empties the name first. Closing it by its frame discards it: the
 // name is emptied, for this showing's caller and for the next showing.
-// Enter presses "Add", Esc "Cancel".
+// Enter presses the button with the focus, elsewhere "Add"; Esc "Cancel".
 
 #include <QDialog>
 

@@ -88,7 +88,8 @@ CompanyInfoDialog::CompanyInfoDialog(QWidget *parent)
 
     cancelClose = new QPushButton(QStringLiteral("Cancel"), this);
     cancelClose->setObjectName(QStringLiteral("cancelClose"));
-    cancelClose->setAutoDefault(false);
+    // Enter presses the button with the focus, else Save.
+    cancelClose->setAutoDefault(true);
     okSave = new QPushButton(QStringLiteral("Save"), this);
     okSave->setObjectName(QStringLiteral("okSave"));
     okSave->setDefault(true);

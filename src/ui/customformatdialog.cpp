@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,6 +187,20 @@ void CustomFormatDialog::Form_Load()
     QCoreApplication::processEvents();
 }
 
+void CustomFormatDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Neither button is the default one, so that Enter in a box presses
+    // nothing; Enter on a button with the focus presses that button, as
+    // Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *focused = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && focused && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        focused->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void CustomFormatDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -201,6 +216,8 @@ void CustomFormatDialog::Form_Activate()
     firstActivation = false;
     if (saveAsName->text().isEmpty())
         proposeDefaultName();
+    else
+        editedName = trimBlanks(saveAsName->text());
     loadCustomFormat();
 }
 
@@ -340,6 +357,23 @@ void CustomFormatDialog::saveSettings_Click()
     }
     const QString name = trimBlanks(saveAsName->text());
     saveAsName->setText(name);
+    // A format without a name could not be opened again.
+    if (name.isEmpty()) {
+        showMessage(QStringLiteral("To save a custom format, enter its name in the Custom Format box."),
+                    currentProduct.productTitle, MessageIcon::Critical);
+        saveAsName->setFocus();
+        return;
+    }
+    // Another format of that name (not the one opened for editing) is
+    // replaced only when the user agrees.
+    if (name != editedName && customFormatExists(name)
+        && askMessage(QStringLiteral("A custom format named \"") + name
+                          + QStringLiteral("\" already exists. Replace it?"),
+                      currentProduct.productTitle, MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No)
+            != MessageAnswer::Yes) {
+        saveAsName->setFocus();
+        return;
+    }
     if (!saveCustomFormatDefinition(name, definition)) {
         // Closing now would drop the entries while the user believes them stored.
         showMessage(QStringLiteral("The custom format could not be saved. Check that the settings folder can be "

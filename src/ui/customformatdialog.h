@@ -3,9 +3,11 @@
 // the stored definition of the name in its name box, lets the user change
 // the fields, lengths, date pattern, record-type values, kind of file and
 // name; Save (refusing a field slot whose text is neither empty nor a field
-// name) stores the definition under the name and selects it in the main
-// window, Delete removes it and clears the main window's bank format. Closing
-// by the frame or by Esc changes nothing.
+// name, and an empty name; asking before it replaces another stored format
+// of the name) stores the definition under the name and selects it in the
+// main window, Delete removes it and clears the main window's bank format.
+// Closing by the frame or by Esc changes nothing. Neither button is the
+// default one: Enter presses the button with the focus, and nothing in a box.
 //
 // Rules that run when the focus leaves a control for another control of the
 // dialog (also for Save or Delete, before their click); none keeps the focus:
@@ -83,6 +85,7 @@ public:
     QPushButton *saveSettings;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -95,6 +98,10 @@ private:
     void focusLeft(QWidget *from, QWidget *to);
 
     ExportWindow &m_mainWindow;
+    // The format opened for editing (the name the main window put into the
+    // name box, trimmed); empty for a new one. Saving under another stored
+    // name asks first.
+    QString editedName;
     // The application's focus changes, watched for the leave-control rules;
     // dropped before the dialog's own parts go, since hiding the dialog while
     // it is destroyed moves the focus once more.

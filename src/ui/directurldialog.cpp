@@ -55,7 +55,8 @@ DirectUrlDialog::DirectUrlDialog(const QString &urlToDisplay, const DesktopResul
 
     copyToClipBoard = new QPushButton(QStringLiteral("Copy"), this);
     copyToClipBoard->setObjectName(QStringLiteral("copyToClipBoard"));
-    copyToClipBoard->setAutoDefault(false);
+    // Enter presses the button with the focus, else Close.
+    copyToClipBoard->setAutoDefault(true);
     okClose = new QPushButton(QStringLiteral("Close"), this);
     okClose->setObjectName(QStringLiteral("okClose"));
     QFont boldButton = okClose->font();

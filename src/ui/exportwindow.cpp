@@ -35,9 +35,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <array>
@@ -89,6 +92,27 @@ void setAccessibleNameOf(QWidget *box, const QString &name)
     box->setAccessibleName(name);
     focusTaker(box)->setAccessibleName(name);
 }
+
+// The menu bar's style: the entry the keyboard is on is drawn highlighted,
+// as an entry whose menu is open is. The desktop's usual style shows the
+// keyboard's entry (after F10 or a tap of Alt) no differently from the others.
+class KeyboardMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem keyboardItem = *item;
+            keyboardItem.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &keyboardItem, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -155,7 +179,9 @@ void ExportWindow::buildControls()
     };
     auto button = [&](const QString &name, const QString &text, const TwipsRect &rect) {
         auto *b = new QPushButton(text, client);
-        b->setAutoDefault(false);
+        // Enter on a button that has the focus presses that button, as Space
+        // does; only Enter that no control takes goes to Create.
+        b->setAutoDefault(true);
         place(b, name, rect);
         return b;
     };
@@ -329,24 +355,28 @@ void ExportWindow::buildControls()
 void ExportWindow::buildMenus()
 {
     QMenuBar *bar = menuBar();
+    auto *barStyle = new KeyboardMenuBarStyle;
+    barStyle->setParent(bar);
+    bar->setStyle(barStyle);
     auto action = [this](QWidget *owner, const char *name, const QString &caption) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
         owner->addAction(a);
         return a;
     };
-    // A doubled ampersand shows as one "&"; no caption has an access key.
-    Options = action(bar, "Options", QStringLiteral("Options"));
-    AboutMe = action(bar, "AboutMe", QStringLiteral("About && Purchase"));
-    Backup = bar->addMenu(QStringLiteral("Backup"));
+    // "&" before a letter makes it the access key (Alt and the letter, shown
+    // underlined); a doubled ampersand shows as one "&".
+    Options = action(bar, "Options", QStringLiteral("&Options"));
+    AboutMe = action(bar, "AboutMe", QStringLiteral("&About && Purchase"));
+    Backup = bar->addMenu(QStringLiteral("&Backup"));
     Backup->setObjectName(QStringLiteral("Backup"));
-    Export = action(Backup, "Export", QStringLiteral("Export Settings"));
-    Import = action(Backup, "Import", QStringLiteral("Import Settings"));
-    Helpx = bar->addMenu(QStringLiteral("Help && Support"));
+    Export = action(Backup, "Export", QStringLiteral("&Export Settings"));
+    Import = action(Backup, "Import", QStringLiteral("&Import Settings"));
+    Helpx = bar->addMenu(QStringLiteral("&Help && Support"));
     Helpx->setObjectName(QStringLiteral("Helpx"));
-    viewUpdates = action(Helpx, "viewUpdates", QStringLiteral("Updates"));
-    supportRequest = action(Helpx, "supportRequest", QStringLiteral("Support Request"));
-    openHelp = action(bar, "openHelp", QStringLiteral("Instructions"));
+    viewUpdates = action(Helpx, "viewUpdates", QStringLiteral("&Updates"));
+    supportRequest = action(Helpx, "supportRequest", QStringLiteral("&Support Request"));
+    openHelp = action(bar, "openHelp", QStringLiteral("&Instructions"));
 }
 
 void ExportWindow::connectHandlers()
@@ -387,13 +417,19 @@ void ExportWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter presses the Create button, Esc the Select Reports button, as the
     // window's default and cancel buttons: only for a key that no control
-    // took. A key that closes an open pick list belongs to the list alone.
+    // took (a button with the focus takes Enter itself). A key that closes an
+    // open pick list belongs to the list alone.
     QPushButton *button = nullptr;
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
             button = myCreate;
         else if (event->key() == Qt::Key_Escape)
             button = additionalReports;
+        else if (event->key() == Qt::Key_F10) {
+            focusMenuBar();
+            event->accept();
+            return;
+        }
     }
     if (!button) {
         QMainWindow::keyPressEvent(event);
@@ -402,6 +438,18 @@ void ExportWindow::keyPressEvent(QKeyEvent *event)
     if (button->isVisible() && button->isEnabled())
         button->click();
     event->accept();
+}
+
+void ExportWindow::focusMenuBar()
+{
+    // F10 does what a tap of Alt does: the menu bar takes the keyboard with its
+    // first entry highlighted; the arrow keys move, Enter or Down opens, Esc
+    // gives the keyboard back to the control that had it. The menu bar watches
+    // the window's key events for the tap.
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altUp);
 }
 
 void ExportWindow::showEvent(QShowEvent *event)
@@ -890,19 +938,30 @@ bool ExportWindow::addAccountIfNew(const QString &accountName)
 
 void ExportWindow::myAccount_Change()
 {
+    // However the switch ends, what the box then shows is what picking
+    // "<Add New>" and adding no account gives back.
+    const auto rememberBox = qScopeGuard([this] {
+        accountBoxText = myAccount->text();
+        accountBoxChosen = myAccount->listIndex() >= 0;
+    });
     if (myAccount->text() == kAddNewEntry) {
         if (formLoading)
             myAccount->setText(QString());
         if (!addingAccount && !formLoading) {
             const QString name = trimBlanks(m_services->showAddAccount());
-            if (!name.isEmpty() && !refuseAccountName(name)) {
-                // The nested switch raised by the new text waits until the
-                // name is in the list.
-                addingAccount = true;
-                myAccount->setText(name);
-                addAccountIfNew(name);
-                addingAccount = false;
+            if (name.isEmpty() || refuseAccountName(name)) {
+                // Cancelled or refused: the box shows the account it showed
+                // before, with the values on screen as they are, and the
+                // placeholder can be picked again.
+                putBackAccountBox();
+                return;
             }
+            // The nested switch raised by the new text waits until the name
+            // is in the list.
+            addingAccount = true;
+            myAccount->setText(name);
+            addAccountIfNew(name);
+            addingAccount = false;
         }
     }
     if (addingAccount)
@@ -925,6 +984,19 @@ void ExportWindow::myAccount_Change()
         myAccount->setFocus();
         return;
     }
+}
+
+void ExportWindow::putBackAccountBox()
+{
+    // The switches the box raises stop at once, as while an account is added:
+    // nothing is loaded or stored.
+    // Read first: the switches raised remember the box as it goes.
+    const QString text = accountBoxText == kAddNewEntry ? QString() : accountBoxText;
+    const bool chosen = accountBoxChosen;
+    const QScopedValueRollback<bool> puttingBack(addingAccount, true);
+    myAccount->setText(text);
+    if (chosen)
+        myAccount->selectEntryMatchingText();
 }
 
 QString ExportWindow::enteredAccountName() const

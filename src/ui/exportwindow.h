@@ -95,8 +95,10 @@ public:
     // the bank list to "<choose a bank>" and saves the list. A name that is
     // empty, is "<Add New>" or holds "|" is refused with a message: false.
     bool addAccountIfNew(const QString &accountName);
-    // The account switch: "<Add New>" asks for a new account; a listed name
-    // (letter case ignored) becomes the current account and loads its values.
+    // The account switch: "<Add New>" asks for a new account (when none is
+    // added, the box shows again what it showed before and nothing is loaded);
+    // a listed name (letter case ignored) becomes the current account and
+    // loads its values.
     // The first account added over the prompt "<choose an account>" (by the
     // switch or by the export run) keeps what the user entered before: its
     // bank format is not reset and no values are loaded for it.
@@ -219,6 +221,10 @@ private:
     void buildControls();
     void buildMenus();
     void connectHandlers();
+    // Gives the keyboard to the menu bar, its first entry highlighted (F10).
+    void focusMenuBar();
+    // Shows the account box as the last switch left it, raising no switch.
+    void putBackAccountBox();
     void instructionsAction();
     void removeAccountListElements();
     struct AccountValue;
@@ -233,8 +239,13 @@ private:
 
     // True from the first to the last step of the start-up.
     bool formLoading = false;
-    // True while a new account is put into the account list.
+    // True while a new account is put into the account list, or the account
+    // box is put back: the switches raised meanwhile stop at once.
     bool addingAccount = false;
+    // The account box as the last account switch left it (its text, and
+    // whether an entry was chosen): put back when "<Add New>" adds no account.
+    QString accountBoxText;
+    bool accountBoxChosen = false;
     // True while the values on screen were loaded for the account box's
     // prompt "<choose an account>": entered before any account was chosen.
     bool promptValuesShown = false;

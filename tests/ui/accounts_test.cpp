@@ -187,21 +187,43 @@ TEST(AccountSwitch, AddingAListedNameInOtherCaseSwitchesToTheListedAccount)
     EXPECT_EQ(w.window.remoteID->text(), "remote of Gamma");
 }
 
-TEST(AccountSwitch, ACancelledOrRefusedNameAddsNoAccount)
+// No account added: the box shows the account it showed before, chosen or
+// typed, with the values on screen as they were (also ones not saved yet),
+// nothing is stored, and "<Add New>" can be picked again.
+TEST(AccountSwitch, ACancelledOrRefusedNamePutsThePreviousAccountBack)
 {
     for (const QString &answer : {QString(), QString("   "), QString("Old|New"), QString("<add new>")}) {
-        storeAccounts("|<Add New>|Alpha|Gamma", "Alpha");
+        SCOPED_TRACE(answer.toStdString());
+        storeAccounts("|<Add New>|Alpha|Gamma", "Gamma");
         StartedWindow w;
+        w.window.remoteID->setText("edited, not saved");
         w.services.addAccountAnswers = QStringList({answer});
         w.pickAccount(0);
-        EXPECT_EQ(w.addAccountDialogs(), 1) << answer.toStdString();
+        EXPECT_EQ(w.addAccountDialogs(), 1);
         EXPECT_EQ(w.messages.count(), answer.contains('<') || answer.contains('|') ? 1 : 0);
         EXPECT_EQ(w.window.myAccount->items(), QStringList({"<Add New>", "Alpha", "Gamma"}));
         EXPECT_EQ(stored("savedAccts"), "|<Add New>|Alpha|Gamma");
-        // The placeholder stays chosen, with the values stored under its name.
-        EXPECT_EQ(w.window.myAccount->text(), "<Add New>");
-        EXPECT_EQ(stored("myAccount"), "<Add New>");
-        EXPECT_EQ(w.window.remoteID->text(), "");
+        EXPECT_EQ(w.window.myAccount->text(), "Gamma");
+        EXPECT_EQ(w.window.myAccount->listIndex(), 2);
+        EXPECT_EQ(w.window.myAccount->control()->currentText(), "Gamma");
+        EXPECT_EQ(stored("myAccount"), "Gamma");
+        EXPECT_EQ(w.window.remoteID->text(), "edited, not saved");
+
+        // A name typed over the account, then "<Add New>" cancelled: the
+        // typed name comes back, still no account chosen.
+        w.typeAccount("Nobody");
+        w.pickAccount(0);
+        EXPECT_EQ(w.addAccountDialogs(), 2);
+        EXPECT_EQ(w.window.myAccount->text(), "Nobody");
+        EXPECT_EQ(w.window.myAccount->listIndex(), -1);
+        EXPECT_EQ(w.window.remoteID->text(), "edited, not saved");
+
+        // The placeholder opens the dialog again, and a name is added.
+        w.services.addAccountAnswers = QStringList({"Beta"});
+        w.pickAccount(0);
+        EXPECT_EQ(w.addAccountDialogs(), 3);
+        EXPECT_EQ(w.window.myAccount->text(), "Beta");
+        EXPECT_EQ(w.window.myAccount->listIndex(), 2);
     }
 }
 

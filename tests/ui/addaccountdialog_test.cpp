@@ -76,12 +76,10 @@ TEST(AddAccountDialog, FormControlsAndCaptions)
     EXPECT_EQ(dialog.cancelButton->text(), "Cancel");
     EXPECT_TRUE(dialog.addButton->isDefault());
     EXPECT_FALSE(dialog.cancelButton->isDefault());
-    for (const QPushButton *button : {dialog.addButton, dialog.cancelButton})
-        EXPECT_FALSE(button->autoDefault());
 }
 
-// Enter adds the typed name, Esc cancels (the name is emptied), whichever
-// control of the dialog has the focus.
+// Enter in the name box adds the typed name, Enter on Cancel cancels; Esc
+// cancels (the name is emptied) whichever control has the focus.
 TEST(AddAccountDialog, EnterAddsAndEscCancels)
 {
     const struct {
@@ -89,7 +87,7 @@ TEST(AddAccountDialog, EnterAddsAndEscCancels)
         bool fromCancelButton;
         QString given;
     } cases[] = {
-        {Qt::Key_Return, false, "Payroll"}, {Qt::Key_Enter, false, "Payroll"}, {Qt::Key_Return, true, "Payroll"},
+        {Qt::Key_Return, false, "Payroll"}, {Qt::Key_Enter, false, "Payroll"}, {Qt::Key_Return, true, ""},
         {Qt::Key_Escape, false, ""},        {Qt::Key_Escape, true, ""},
     };
     for (const auto &c : cases) {

@@ -452,6 +452,78 @@ TEST(CustomFormatDialog, SaveUnderAnotherNameKeepsTheFormatLoadedFirst)
     EXPECT_EQ(editor.window.bankList->listCount(), 182);
 }
 
+// A format without a name could not be opened again; another stored format
+// of the name is replaced only when the user agrees. The format opened for
+// editing is saved over without a question.
+TEST(CustomFormatDialog, SaveRefusesAnEmptyNameAndAsksBeforeReplacingAnotherFormat)
+{
+    const QString emptyName = QStringLiteral("To save a custom format, enter its name in the Custom Format box.");
+    const struct {
+        const char *what;
+        const char *opened; // the name the main window puts in; "" for Add
+        const char *typed;  // nullptr keeps the name opened or proposed
+        const char *asked;  // the format the question names, or nullptr
+        MessageAnswer answer;
+        bool refusedEmpty;
+        const char *saved; // the name stored, or nullptr
+    } cases[] = {
+        {"empty name", "", "", nullptr, MessageAnswer::OK, true, nullptr},
+        {"blank name", "Payroll", "   ", nullptr, MessageAnswer::OK, true, nullptr},
+        {"another format, No", "", "Payroll", "Payroll", MessageAnswer::No, false, nullptr},
+        {"another format, Yes", "", " Payroll ", "Payroll", MessageAnswer::Yes, false, "Payroll"},
+        {"another one from Edit", "Payroll", "Default 3", "Default 3", MessageAnswer::No, false, nullptr},
+        {"the proposed name taken", "", nullptr, "Default 3", MessageAnswer::Yes, false, "Default 3"},
+        {"the format opened", "Payroll", nullptr, nullptr, MessageAnswer::OK, false, "Payroll"},
+        {"a new name", "Payroll", "Payroll 2", nullptr, MessageAnswer::OK, false, "Payroll 2"},
+    };
+    CustomFormatDefinition stored;
+    stored.fields[0] = QStringLiteral("Payee");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *name : {"Payroll", "Default 3"})
+            saveCustomFormatDefinition(QString::fromUtf8(name), stored);
+        FakeMessageSink messages;
+        messages.queueAnswer(c.answer);
+        OpenEditor editor(QString::fromUtf8(c.opened));
+        CustomFormatDialog &d = editor.dialog;
+        d.OptionFixed->click();
+        d.CustomField[0]->setText(QStringLiteral("Check Number"));
+        d.FieldLength[0]->setText(QStringLiteral("10"));
+        if (c.typed)
+            d.saveAsName->setText(QString::fromUtf8(c.typed));
+        d.saveSettings->click();
+
+        QStringList shown;
+        for (const MessageRequest &m : messages.shown())
+            shown << m.text;
+        QStringList expected;
+        if (c.refusedEmpty)
+            expected << emptyName;
+        if (c.asked)
+            expected << "A custom format named \"" + QString::fromUtf8(c.asked) + "\" already exists. Replace it?";
+        EXPECT_EQ(shown, expected);
+        if (c.asked) {
+            const MessageRequest &question = messages.last();
+            EXPECT_EQ(question.title, currentProduct.productTitle);
+            EXPECT_EQ(question.icon, MessageIcon::Question);
+            EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+            EXPECT_EQ(question.defaultButton, MessageAnswer::No);
+        }
+        EXPECT_EQ(d.isVisible(), !c.saved);
+        QStringList names{"Default 3", "Payroll"};
+        if (c.saved && !names.contains(QString::fromUtf8(c.saved)))
+            names << QString::fromUtf8(c.saved);
+        QStringList listed = listCustomFormatNames().value();
+        listed.sort();
+        EXPECT_EQ(listed, names);
+        for (const QString &name : std::as_const(names))
+            EXPECT_EQ(loadCustomFormatDefinition(name).optionFixed, name == QString::fromUtf8(c.saved ? c.saved : ""))
+                << name.toStdString();
+        for (const QString &name : std::as_const(names))
+            deleteCustomFormatDefinition(name);
+    }
+}
+
 TEST(CustomFormatDialog, DeleteRemovesTheFormatWhateverBlanksSurroundItsName)
 {
     const struct {

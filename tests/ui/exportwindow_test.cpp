@@ -123,18 +123,34 @@ TEST(ExportWindowStatus, AlertsOnlyWhenTheLatestBuildIsNewer)
 TEST(ExportWindowLayout, HasTheDesignedMenusAndControls)
 {
     ExportWindow window;
+    // Each caption as it shows ("&&" as one "&", no "&" of an access key) and
+    // its access key.
+    auto shown = [](QAction *a) {
+        QString caption;
+        const QString text = a->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            // After "&" comes a second "&", which shows, or the access key.
+            if (text.at(i) == '&' && ++i == text.size())
+                break;
+            caption += text.at(i);
+        }
+        return a->objectName() + "=" + caption + " " + QKeySequence::mnemonic(text).toString();
+    };
     QStringList top;
     for (QAction *a : window.menuBar()->actions())
-        top << a->text();
-    EXPECT_EQ(top, QStringList({"Options", "About && Purchase", "Backup", "Help && Support", "Instructions"}));
-    auto itemsOf = [](QMenu *menu) {
+        top << shown(a);
+    EXPECT_EQ(top,
+              QStringList({"Options=Options Alt+O", "AboutMe=About & Purchase Alt+A", "=Backup Alt+B",
+                           "=Help & Support Alt+H", "openHelp=Instructions Alt+I"}));
+    auto itemsOf = [&](QMenu *menu) {
         QStringList items;
         for (QAction *a : menu->actions())
-            items << a->objectName() + "=" + a->text();
+            items << shown(a);
         return items;
     };
-    EXPECT_EQ(itemsOf(window.Backup), QStringList({"Export=Export Settings", "Import=Import Settings"}));
-    EXPECT_EQ(itemsOf(window.Helpx), QStringList({"viewUpdates=Updates", "supportRequest=Support Request"}));
+    EXPECT_EQ(itemsOf(window.Backup), QStringList({"Export=Export Settings Alt+E", "Import=Import Settings Alt+I"}));
+    EXPECT_EQ(itemsOf(window.Helpx),
+              QStringList({"viewUpdates=Updates Alt+U", "supportRequest=Support Request Alt+S"}));
 
     // Per-format fields and the instructions button start hidden.
     const QList<QWidget *> hidden

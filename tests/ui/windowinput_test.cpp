@@ -208,7 +208,11 @@ void expectTheFirstAccountToKeepTheEntries(bool throughAddNew)
         const QString output = window.fileName->text();
 
         if (throughAddNew) {
-            services.addAccountAnswers = {"Main Checking"};
+            // Cancelled first: the prompt comes back over the entries.
+            services.addAccountAnswers = {"", "Main Checking"};
+            emit window.myAccount->control()->activated(0);
+            EXPECT_EQ(window.myAccount->text(), "<choose an account>");
+            EXPECT_EQ(window.accountID->text(), "12345678");
             emit window.myAccount->control()->activated(0);
         } else {
             window.myAccount->setText("Main Checking");
