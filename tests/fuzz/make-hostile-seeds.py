@@ -10,7 +10,8 @@ reader's tests (tests/data/workbooks):
 and the same kind of workbook, smaller, as seeds of the workbook fuzz target
 (tests/fuzz/seeds/workbook): the target reads at most 64 KiB of an input, and
 a seed cut there would be no archive. The seeds hold 1.4 million shared texts
-and 2,000 checks.
+and 300 checks (each input that keeps the cell at column XFD costs the target
+a row 16,384 cells wide, and every row of checks adds to that).
 
 Run from the repository root: tests/fuzz/make-hostile-seeds.py
 """
@@ -121,7 +122,7 @@ def many_shared_strings_sheet():
 write(TESTS + 'many-shared-strings.xlsx', many_shared_strings_sheet(), many_shared_strings(490))
 write(TESTS + 'wide-above-title.xlsx', wide_above_title(3000), empty_shared_strings())
 write(SEEDS + 'many-shared-strings.xlsx', many_shared_strings_sheet(), many_shared_strings(14))
-write(SEEDS + 'wide-above-title.xlsx', wide_above_title(2000), empty_shared_strings())
+write(SEEDS + 'wide-above-title.xlsx', wide_above_title(300), empty_shared_strings())
 for seed in ('many-shared-strings.xlsx', 'wide-above-title.xlsx'):
     size = os.path.getsize(SEEDS + seed)
     assert size <= SEED_LIMIT, '%s is %d bytes, more than the fuzz target reads' % (seed, size)
