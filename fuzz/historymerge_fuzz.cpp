@@ -12,7 +12,6 @@
 
 #include <QSet>
 
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     initializeFuzzTarget(argc, argv);
