@@ -562,7 +562,7 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--startup") == 0)
         return startUpOnce(argc, argv);
 
-    // A private settings store and temporary folder: the benchmark never
+    // A private settings store, cache and temporary folder: the benchmark never
     // touches the user's. The start-up runs inherit them.
     QTemporaryDir scratch;
     const QByteArray root = QFile::encodeName(scratch.path());
@@ -571,6 +571,7 @@ int main(int argc, char **argv)
     QDir(scratch.path()).mkpath(QStringLiteral("home"));
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("TMPDIR", root + "/tmp");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("HOME", root + "/home");
     QCoreApplication app(argc, argv);
     SilentSink sink;

@@ -28,19 +28,27 @@ QCoreApplication *g_app = nullptr;
 
 void initializeFuzzTarget(int *argc, char ***argv)
 {
-    // Kept for the whole run; the folder goes when the process ends normally.
+    // Kept for the whole run, and removed when the process exits: libFuzzer
+    // ends a run with exit(), never returning to destroy it. A process that
+    // stops on a failure leaves it; the fuzz scripts give their processes a
+    // temporary folder of the run's own and remove that.
     g_scratch = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/vorlith-fuzz-XXXXXX"));
     if (!g_scratch->isValid()) {
         std::fprintf(stderr, "no scratch folder in %s\n", qPrintable(QDir::tempPath()));
         std::abort();
     }
+    std::atexit([] {
+        delete g_scratch;
+        g_scratch = nullptr;
+    });
     const QString root = g_scratch->path();
-    for (const char *folder : {"config", "home/Documents", "tmp", "files"})
+    for (const char *folder : {"config", "home/Documents", "tmp", "cache", "files"})
         QDir(root).mkpath(QString::fromLatin1(folder));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(root + QStringLiteral("/home/Documents")));
     qputenv("TMPDIR", QFile::encodeName(root + QStringLiteral("/tmp")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
     // Without TZ, the C library looks at /etc/localtime again on every local
     // time conversion (libzip makes one per archive entry it reads or
     // writes): the same zone, named, is read once.

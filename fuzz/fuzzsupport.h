@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,15 @@ void initializeFuzzTarget(int *argc, char ***argv);
 inline QByteArray inputBytes(const std::uint8_t *data, std::size_t size)
 {
     return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+// A text of up to maxLength characters taken from the input (as
+// FuzzedDataProvider's ConsumeRandomLengthString ends it), each byte one
+// Latin-1 character.
+inline QString consumeLatin1Text(FuzzedDataProvider &input, std::size_t maxLength)
+{
+    const std::string bytes = input.ConsumeRandomLengthString(maxLength);
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
 // A path inside the process's scratch folder.

@@ -8,8 +8,6 @@
 #include "fuzzsupport.h"
 #include "intake/checkinclusion.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     initializeFuzzTarget(argc, argv);
@@ -17,12 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 }
 
 namespace {
-
-QString textOf(FuzzedDataProvider &input, std::size_t maxLength)
-{
-    const std::string bytes = input.ConsumeRandomLengthString(maxLength);
-    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-}
 
 // The history as plain text: the stored text with the live added entries in
 // front, newest first, each followed by a comma; runs of commas made one.
@@ -91,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     FuzzedDataProvider input(data, size);
     PlainHistory plain;
-    plain.stored = textOf(input, 4096);
+    plain.stored = consumeLatin1Text(input, 4096);
     ExportHistory history(plain.stored);
     QStringList numbers; // check numbers added, for lookups that hit
 
@@ -99,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const int row = input.ConsumeIntegralInRange(1, 8);
         switch (input.ConsumeIntegralInRange(0, 3)) {
         case 0: {
-            const QString number = textOf(input, 16);
-            const QString name = textOf(input, 24);
+            const QString number = consumeLatin1Text(input, 16);
+            const QString name = consumeLatin1Text(input, 24);
             const int batch = input.ConsumeIntegral<std::int16_t>();
             const QDate date = QDate(2020, 1, 1).addDays(input.ConsumeIntegralInRange(-800000, 3000000));
             const bool isVoid = input.ConsumeBool();
@@ -125,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 2: {
             const QString key = input.ConsumeBool() || numbers.isEmpty()
-                ? textOf(input, 16)
+                ? consumeLatin1Text(input, 16)
                 : historyKey(numbers.at(input.ConsumeIntegralInRange<qsizetype>(0, numbers.size() - 1)));
             FUZZ_CHECK(history.contains(key) == plain.contains(key));
             FUZZ_CHECK(history.containsVoid(key) == plain.containsVoid(key));

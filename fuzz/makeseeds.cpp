@@ -156,9 +156,25 @@ bool writeWorkbookSeeds()
         && workbookSeed(
                QStringLiteral("handmade"),
                [&](const QString &path) { return writeZipArchive(path, handMadeWorkbook(handSheet, handStrings)); })
-        && workbookSeed(QStringLiteral("handmade-1904"), [&](const QString &path) {
-               return writeZipArchive(path, handMadeWorkbook(handSheet, handStrings, true));
-           });
+        && workbookSeed(QStringLiteral("handmade-1904"),
+                        [&](const QString &path) {
+                            return writeZipArchive(path, handMadeWorkbook(handSheet, handStrings, true));
+                        })
+        && workbookSeed(
+               QStringLiteral("doctype"),
+               [&](const QString &path) {
+                   // A sheet with a document type declaration, which the
+                   // reader refuses before it reads an entity of it.
+                   ArchiveEntries entries = handMadeWorkbook(handSheet, handStrings);
+                   setEntry(entries, handMadeSheetPart(),
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                            "<!DOCTYPE worksheet [<!ENTITY payee \"Acme Supply\">]>"
+                            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                            "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&payee;</t></is></c>"
+                            "</row></sheetData></worksheet>");
+                   return writeZipArchive(path, entries);
+               },
+               true);
 }
 
 bool writeTextSeeds()
@@ -187,17 +203,30 @@ bool writeTextSeeds()
     // Settings files: what exportSettings writes (Windows-1252, CR LF), and
     // one with damaged lines and the records an import passes over.
     const QByteArray title = "\"QVN Settings File\",\"QVN Vorlith - QB Online\"\r\n";
-    const bool settingsFiles = writeSeed(QStringLiteral("settingsfile"), QStringLiteral("exported"),
-                                         title
-                                             + "\"Product Ver\",\"2.52\"\r\n\"Custom Format: Pay/roll\",\"a, b\"\r\n"
-                                               "\"outputfileName\",\"C:\\Users\\me\\out.txt\"\r\n"
-                                               "\"memo\",\"line1Chr(13)Chr(10)line2 Chr(34)Caf\xe9"
-                                               "Chr(34)\"\r\n\"empty\",\"\"\r\n")
+    const bool settingsFiles
+        = writeSeed(QStringLiteral("settingsfile"), QStringLiteral("exported"),
+                    title
+                        + "\"Product Ver\",\"2.52\"\r\n\"Custom Format: Pay/roll\",\"a, b\"\r\n"
+                          "\"outputfileName\",\"C:\\Users\\me\\out.txt\"\r\n"
+                          "\"memo\",\"line1Chr(13)Chr(10)line2 Chr(34)Caf\xe9"
+                          "Chr(34)\"\r\n\"empty\",\"\"\r\n")
         && writeSeed(QStringLiteral("settingsfile"), QStringLiteral("damaged-lines"),
                      title
                          + "\"lastVer\",\"1.0\"\r\n\"defaultSettingsFileFolder\",\"/x/\"\r\n"
                            " \"padded\" , \"v\" \r\n\"no comma\" \"v\"\r\n\"k\",\"v\",\"w\"\r\n"
-                           "\"lf\nkey\",\"lf\nvalue\"\r\"cr only\",\"\x81\x9d\"");
+                           "\"lf\nkey\",\"lf\nvalue\"\r\"cr only\",\"\x81\x9d\"")
+        // The books a restore merges with the stored ones: histories (a key
+        // given twice merges with what the first stored), batch numbers and
+        // the export count, numbers and not.
+        && writeSeed(
+              QStringLiteral("settingsfile"), QStringLiteral("books"),
+              title
+                  + "\"MainexportedTransactions\",\"503|008|01/06/2024|Acme  Inc|VOID,501|007|01/05/2024|Bob,\"\r\n"
+                    "\"MainbatchNum\",\"8\"\r\n\"exportCount\",\"12\"\r\n"
+                    "\"MainexportedTransactions\",\"501|007|01/05/2024|Bob,499|006|12/28/2023|Old,\"\r\n"
+                    "\"MainbatchNum\",\"7\"\r\n\"exportCount\",\"x\"\r\n"
+                    "\"Acme/West\\1%exportedTransactions\",\",1004|005|12/28/2023|Old,,\"\r\n"
+                    "\"Acme/West\\1%batchNum\",\"-3\"\r\n\"Acme/West\\1%batchNum\",\"1E+3\"\r\n");
     // Export histories, as FuzzedDataProvider takes them apart: the stored
     // text up to a backslash and another character, then check numbers and
     // payees (from the front) and the choices (from the back).
@@ -208,7 +237,17 @@ bool writeTextSeeds()
                         + QByteArray("\x00\x01\x02\x03\x05\x07\x0b", 7))
         && writeSeed(QStringLiteral("history"), QStringLiteral("empty-stored"),
                      "\\;1001\\;Someone\\;1001\\;" + QByteArray("\x00\x01\x00\x02\x03\x00\x04\x01", 8));
-    return delimited && settings && settingsFiles && histories;
+    // Two histories to merge, as FuzzedDataProvider takes them apart: the
+    // newer and the older text, each up to a backslash and another
+    // character, then (from the back) which entries of the newer one go
+    // where into the older one.
+    const bool merges = writeSeed(QStringLiteral("historymerge"), QStringLiteral("backup-and-books"),
+                                  "503|008|01/06/2024|Acme  Inc|VOID,501|007|01/05/2024|Bob,\\;"
+                                  "501|007|01/05/2024|Bob,499|006|12/28/2023|Old,499|006|12/28/2023|Old,\\;"
+                                      + QByteArray("\x00\x01\x02\x03\x01\x00", 6))
+        && writeSeed(QStringLiteral("historymerge"), QStringLiteral("commas-and-empties"),
+                     ",,12|001|x,|,,junk\\;12|001|x,,,|,13|001|y\\;" + QByteArray("\x02\x00\x01", 3));
+    return delimited && settings && settingsFiles && histories && merges;
 }
 
 } // namespace

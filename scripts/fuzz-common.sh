@@ -1,6 +1,6 @@
 # Shared by fuzz-smoke.sh and fuzz-run.sh (sourced from the checkout's root):
 # the targets and the options each one runs with.
-fuzz_targets=(workbook workbookparts sheetxml delimited settingskey settingsfile history historyfile journal)
+fuzz_targets=(workbook workbookparts sheetxml delimited settingskey settingsfile history historymerge historyfile journal)
 
 # Options of one target: input size bound and dictionary.
 fuzz_options() {
@@ -12,6 +12,7 @@ fuzz_options() {
     settingskey) echo "-max_len=1024" ;;
     settingsfile) echo "-max_len=8192 -dict=$PWD/fuzz/settingsfile.dict" ;;
     history) echo "-max_len=8192" ;;
+    historymerge) echo "-max_len=8192" ;;
     historyfile) echo "-max_len=4096" ;;
     journal) echo "-max_len=4096" ;;
   esac
@@ -61,7 +62,15 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [ -z "${FUZZ_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   FUZZ_TMPDIR=/dev/shm
 fi
-[ -z "${FUZZ_TMPDIR:-}" ] || export TMPDIR="$FUZZ_TMPDIR"
+# Each target process makes its scratch folder in the temporary folder and
+# removes it when it exits; one that stops on a failure (or is stopped)
+# cannot. The processes of one script get a temporary folder of its own,
+# which the script removes when it ends (fuzz_remove_scratch, from its trap).
+fuzz_scratch=$(mktemp -d "${FUZZ_TMPDIR:-${TMPDIR:-/tmp}}/vorlith-fuzz-run-XXXXXX")
+export TMPDIR="$fuzz_scratch"
+fuzz_remove_scratch() {
+  rm -rf "$fuzz_scratch"
+}
 
 # Replays each input a failed run left behind (artifact files) once, alone:
 #   fuzz_failure_repeats BINARY TARGET [INPUT...]

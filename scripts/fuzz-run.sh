@@ -19,6 +19,7 @@ dir=$(realpath -m "${FUZZ_BUILD_DIR:-build-fuzz}")
 seconds=${1:-600}
 shift || true
 source scripts/fuzz-common.sh
+trap fuzz_remove_scratch EXIT
 # Long runs trade two AddressSanitizer defaults for speed and flat memory:
 # - malloc_context_size=2: every allocation's stack is kept for its report,
 #   walked by frame pointers. The system's Qt and C++ libraries are built

@@ -16,8 +16,8 @@ else
 fi
 source scripts/fuzz-common.sh
 seconds=${FUZZ_SMOKE_SECONDS:-5}
+trap fuzz_remove_scratch EXIT
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 for target in "${fuzz_targets[@]}"; do
   binary="$dir/fuzz/fuzz_$target"
   regressions="tests/fuzz/regressions/$target"

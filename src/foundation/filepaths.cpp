@@ -2,6 +2,7 @@
 
 #include "foundation/textutil.h"
 #include "platform/clock.h"
+#include "platform/ownfiles.h"
 #include "platform/regionalprofile.h"
 
 #include <QCoreApplication>
@@ -63,14 +64,11 @@ QString getValidFilePath(const QString &name, const QString &documents)
 
 QString getTempFolder()
 {
-    const QString system = QDir::tempPath();
-    if (!QFileInfo(system).isDir())
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
         return QString();
-    const QString withSeparator = system.endsWith(QLatin1Char('/')) ? system : system + QLatin1Char('/');
-    const QString folder = withSeparator + QStringLiteral("QVN/");
-    if (!QFileInfo(folder).isDir())
-        QDir().mkdir(folder);
-    return QFileInfo(folder).isDir() ? folder : withSeparator;
+    const QString folder = QDir::cleanPath(cache + QStringLiteral("/QVN"));
+    return makeOwnFolder(folder) ? folder + QLatin1Char('/') : QString();
 }
 
 QString getProgramFolder()

@@ -1,7 +1,7 @@
 #pragma once
-// Folders and file paths: the user's Documents folder, the program's
-// temporary and program folders, file names made usable, time stamps in
-// file names.
+// Folders and file paths: the user's Documents folder, the program's own
+// folder for downloaded and temporary files, its program folder, file names
+// made usable, time stamps in file names.
 //
 // Paths the program makes use "/". A path that came from outside (a settings
 // file made on Windows, a typed name) may use "\\" as well: both split a
@@ -28,10 +28,13 @@ QString getValidFilePath(const QString &name);
 // getUserDocumentsFolder gave), for many names at once.
 QString getValidFilePath(const QString &name, const QString &documentsFolder);
 
-// The program's temporary folder: the system temporary folder (TMPDIR)
-// followed by "QVN/", created when missing. The system folder followed by "/"
-// when "QVN" cannot be made; "" when the system folder does not exist. A
-// non-empty result ends in "/", so that a file name can be appended.
+// The program's folder for the files it downloads or keeps for a while:
+// "QVN/" in the user's cache folder (XDG_CACHE_HOME, else the home folder's
+// ".cache"), made when missing and always a folder of the user's own (see
+// makeOwnFolder), never one that another local user could have put files
+// into first, as the shared system temporary folder would be. "" when it
+// cannot be had (something else stands at its name). A non-empty result
+// ends in "/", so that a file name can be appended.
 QString getTempFolder();
 
 // The folder of the running program (no separator at the end).

@@ -18,21 +18,64 @@ StringPair splitAtDelimiter(const QString &text, const QString &delimiter)
     return pair;
 }
 
+namespace {
+
+// The pieces that cutting a text with splitAtDelimiter gives, the tail cut
+// again and again until it is empty, found in one pass: the rest is a range
+// of the text (trimmed as the tail is), never a copy of it, so that a line
+// of many fields costs time in proportion to its length.
+class PieceReader {
+public:
+    PieceReader(QStringView text, const QString &delimiter)
+        : m_text(text)
+        , m_delimiter(delimiter)
+        , m_end(text.size())
+    {
+    }
+    bool atEnd() const { return m_start >= m_end; }
+    // The next piece, blanks trimmed (a view into the text); "" once the
+    // rest is empty.
+    QStringView next()
+    {
+        if (atEnd())
+            return QStringView();
+        const QStringView rest = m_text.sliced(m_start, m_end - m_start);
+        const qsizetype at = m_delimiter.isEmpty() ? -1 : rest.indexOf(m_delimiter);
+        if (at < 0) {
+            m_start = m_end;
+            return blankTrimmed(rest);
+        }
+        const QStringView head = blankTrimmed(rest.first(at));
+        m_start += at + m_delimiter.size();
+        while (m_start < m_end && m_text.at(m_start) == QLatin1Char(' '))
+            ++m_start;
+        while (m_end > m_start && m_text.at(m_end - 1) == QLatin1Char(' '))
+            --m_end;
+        return head;
+    }
+
+private:
+    QStringView m_text;
+    const QString &m_delimiter;
+    qsizetype m_start = 0;
+    qsizetype m_end;
+};
+
+} // namespace
+
 void splitList(const QString &text, const QString &delimiter, QStringList &items)
 {
-    QString rest = text;
+    QStringView rest = text;
     if (!delimiter.isEmpty()) {
         if (rest.startsWith(delimiter))
-            rest = rest.mid(delimiter.size());
+            rest = rest.sliced(delimiter.size());
         if (rest.endsWith(delimiter))
             rest.chop(delimiter.size());
     }
     QStringList result;
-    while (!rest.isEmpty()) {
-        StringPair pair = splitAtDelimiter(rest, delimiter);
-        result.append(pair.head);
-        rest = pair.tail;
-    }
+    PieceReader pieces(rest, delimiter);
+    while (!pieces.atEnd())
+        result.append(pieces.next().toString());
     if (result.isEmpty())
         result.append(QString());
     items = result;
@@ -65,9 +108,9 @@ namespace {
 int countPieces(const QString &line, const QString &delimiter)
 {
     int count = 0;
-    QString rest = line;
-    while (!rest.isEmpty()) {
-        rest = splitAtDelimiter(rest, delimiter).tail;
+    PieceReader pieces(line, delimiter);
+    while (!pieces.atEnd()) {
+        pieces.next();
         ++count;
     }
     return count;
@@ -82,14 +125,18 @@ bool readDelimitedFile(const QString &path, const QString &delimiter, DelimitedT
     QStringList lines;
     if (!readTextLines(path, lines))
         return false;
+    table = delimitedTable(std::move(lines), delimiter);
+    return true;
+}
+
+DelimitedTable delimitedTable(QStringList lines, const QString &delimiter)
+{
     if (lines.size() > kMaxDelimitedFileLines)
         lines = lines.mid(0, kMaxDelimitedFileLines);
 
     const int fields = lines.isEmpty() ? 0 : countPieces(lines.first(), delimiter);
-    if (fields == 0) {
-        table = DelimitedTable();
-        return true;
-    }
+    if (fields == 0)
+        return DelimitedTable();
 
     QVector<QString> records;
     qsizetype next = 0;
@@ -111,13 +158,9 @@ bool readDelimitedFile(const QString &path, const QString &delimiter, DelimitedT
 
     DelimitedTable result(int(records.size()), fields);
     for (int r = 0; r < records.size(); ++r) {
-        QString rest = records.at(r);
-        for (int k = 1; k <= fields; ++k) {
-            StringPair pair = splitAtDelimiter(rest, delimiter);
-            result.setCell(r + 1, k, pair.head);
-            rest = pair.tail;
-        }
+        PieceReader pieces(records.at(r), delimiter);
+        for (int k = 1; k <= fields && !pieces.atEnd(); ++k)
+            result.setCell(r + 1, k, pieces.next().toString());
     }
-    table = result;
-    return true;
+    return result;
 }

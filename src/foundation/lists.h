@@ -46,3 +46,7 @@ constexpr int kMaxDelimitedFileLines = 1000000;
 // cannot be opened; the table is then left as it was. A file whose first line
 // has no field gives True and an empty table.
 bool readDelimitedFile(const QString &path, const QString &delimiter, DelimitedTable &table);
+// The table of a delimited file's lines (see splitTextLines), as
+// readDelimitedFile reads it. Time and memory grow with the lines' length,
+// however many fields a line holds.
+DelimitedTable delimitedTable(QStringList lines, const QString &delimiter);

@@ -2,6 +2,10 @@
 
 #include "foundation/filepaths.h"
 #include "foundation/lists.h"
+#include "platform/ownfiles.h"
+#include "platform/textcodec.h"
+#include "platform/textfile.h"
+#include "platform/urldownload.h"
 
 ProductInfo currentProduct;
 
@@ -29,7 +33,19 @@ bool getLatestBuildInfo(ProductInfo &productInfo)
     return true;
 }
 
+QString currentBuildsFilePath()
+{
+    const QString folder = getTempFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("currentbuilds.qvn");
+}
+
 bool readCurrentBuildsFile(DelimitedTable &table)
 {
-    return readDelimitedFile(getTempFolder() + QStringLiteral("currentbuilds.qvn"), QStringLiteral("\t"), table);
+    // Only a list the program itself can have stored: a regular file of the
+    // user's own, no larger than a download may be.
+    QByteArray bytes;
+    if (!readOwnRegularFile(currentBuildsFilePath(), DownloadLimits().maxBytes, bytes))
+        return false;
+    table = delimitedTable(splitTextLines(fromWindows1252(bytes)), QStringLiteral("\t"));
+    return true;
 }

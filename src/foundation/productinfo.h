@@ -38,7 +38,12 @@ ProductInfo getProductInfo();
 // (exactly). False, with latestBuild unchanged, when the list cannot be read.
 bool getLatestBuildInfo(ProductInfo &productInfo);
 
-// Reads the stored builds list, "currentbuilds.qvn" in the temporary folder
-// (tab-separated, no title row). False when the file does not exist or
+// Where the builds list is stored: "currentbuilds.qvn" in the program's
+// own folder (getTempFolder); "" when that folder cannot be had.
+QString currentBuildsFilePath();
+
+// Reads the stored builds list (tab-separated, no title row), in time
+// proportional to its length. Only a regular file of the user's own, no
+// larger than the download's bound, is read. False when there is none or it
 // cannot be read.
 bool readCurrentBuildsFile(DelimitedTable &table);

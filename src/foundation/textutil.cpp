@@ -4,13 +4,20 @@
 
 QString trimBlanks(const QString &text)
 {
+    const QStringView whole(text);
+    const QStringView trimmed = blankTrimmed(whole);
+    return text.mid(trimmed.data() - whole.data(), trimmed.size());
+}
+
+QStringView blankTrimmed(QStringView text)
+{
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && text.at(start) == QLatin1Char(' '))
         ++start;
     while (end > start && text.at(end - 1) == QLatin1Char(' '))
         --end;
-    return text.mid(start, end - start);
+    return text.sliced(start, end - start);
 }
 
 bool isBlank(const QString &text)

@@ -9,6 +9,8 @@ inline const QString kCrLf = QStringLiteral("\r\n");
 // Removes leading and trailing blanks (the space character) only; tabs and
 // other white space stay.
 QString trimBlanks(const QString &text);
+// The same as a view into text, nothing copied.
+QStringView blankTrimmed(QStringView text);
 
 // Every run of c made one c ("a,,,b" gives "a,b" for the comma), as
 // replacing the doubled character by one again and again would.

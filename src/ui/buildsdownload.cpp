@@ -1,6 +1,6 @@
 #include "ui/buildsdownload.h"
 
-#include "foundation/filepaths.h"
+#include "foundation/productinfo.h"
 #include "foundation/settingskeys.h"
 #include "platform/clock.h"
 #include "platform/regionalprofile.h"
@@ -31,7 +31,9 @@ bool downloadCurrentBuildsFile()
         stored = Setting::LastBuildFileDLDateSerial.defaultValue().toText();
     }
     const qint64 today = dateSerial(currentDate());
-    const QString localPath = getTempFolder() + QStringLiteral("currentbuilds.qvn");
+    const QString localPath = currentBuildsFilePath();
+    if (localPath.isEmpty())
+        return false;
 
     const std::optional<double> storedDay = readNumber(stored);
     const bool due = !QFileInfo(localPath).isFile() || !storedDay || *storedDay != double(today);

@@ -1,6 +1,6 @@
 #pragma once
 // The daily download of the maker's builds list: the start-up refreshes the
-// stored copy (getTempFolder() + "currentbuilds.qvn") at most once a day;
+// stored copy (currentBuildsFilePath()) at most once a day;
 // getProductInfo reads the newest build from it.
 
 #include "platform/urldownload.h"

@@ -17,9 +17,10 @@ class DialogServices {
 public:
     virtual ~DialogServices() = default;
 
-    // Refreshes the stored builds list "currentbuilds.qvn" in the temporary
-    // folder when it is missing or was not downloaded today. True only when it
-    // downloaded the list in this call; never shows a message.
+    // Refreshes the stored builds list "currentbuilds.qvn" in the program's
+    // own folder (currentBuildsFilePath) when it is missing or was not
+    // downloaded today. True only when it downloaded the list in this call;
+    // never shows a message.
     virtual bool downloadCurrentBuildsFile() = 0;
 
     // The settings file path the backup dialog proposes (folder and file name

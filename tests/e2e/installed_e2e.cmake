@@ -34,6 +34,7 @@ file(COPY "${PROBE}" DESTINATION "${folder}")
 file(MAKE_DIRECTORY "${WORK}/home/Documents")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env "HOME=${WORK}/home" "XDG_CONFIG_HOME=${WORK}/config"
+    "XDG_CACHE_HOME=${WORK}/cache"
     "${folder}/${probe_name}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE "${folder}/${probe_name}")

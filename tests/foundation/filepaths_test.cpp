@@ -110,17 +110,26 @@ TEST(GetValidFilePath, MakesTheHomeDocumentsFolderWhenItIsMissingOrElseUsesTheHo
     ASSERT_TRUE(QDir().mkdir(documents));
 }
 
-TEST(Folders, TemporaryFolderIsQvnInTheSystemOneAndProgramFolderHoldsTheProgram)
+TEST(Folders, OwnFolderIsQvnInTheUsersCacheFolderAndProgramFolderHoldsTheProgram)
 {
+    // The user's cache folder, not the system temporary folder that every
+    // user may write into (a folder of the user's own: see OwnFolder).
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
     const QString system = qEnvironmentVariable("TMPDIR");
-    EXPECT_EQ(getTempFolder(), system + QStringLiteral("/QVN/"));
-    EXPECT_TRUE(QFileInfo(system + QStringLiteral("/QVN")).isDir());
-
-    qputenv("TMPDIR", (system + QStringLiteral("/")).toUtf8());
-    EXPECT_EQ(getTempFolder(), system + QStringLiteral("/QVN/"));
+    EXPECT_EQ(getTempFolder(), cache + QStringLiteral("/QVN/"));
+    EXPECT_TRUE(QFileInfo(cache + QStringLiteral("/QVN")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(system + QStringLiteral("/QVN")));
     qputenv("TMPDIR", (system + QStringLiteral("/no such folder")).toUtf8());
+    EXPECT_EQ(getTempFolder(), cache + QStringLiteral("/QVN/"));
+
+    // Without XDG_CACHE_HOME, the home folder's ".cache".
+    qunsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(getTempFolder(), QDir::homePath() + QStringLiteral("/.cache/QVN/"));
+    // Something else at its name: no folder, and that thing left as it is.
+    qputenv("XDG_CACHE_HOME", (cache + QStringLiteral("/other")).toUtf8());
+    ASSERT_TRUE(writeFileBytes(cache + QStringLiteral("/other/QVN"), "a file"));
     EXPECT_EQ(getTempFolder(), QString());
-    qputenv("TMPDIR", system.toUtf8());
+    EXPECT_EQ(readFileBytes(cache + QStringLiteral("/other/QVN")), QByteArray("a file"));
 
     EXPECT_TRUE(QFileInfo::exists(getProgramFolder() + QStringLiteral("/test_foundation")));
 }

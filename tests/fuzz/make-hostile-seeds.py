@@ -1,17 +1,28 @@
 #!/usr/bin/env python3
-"""Writes two small workbooks that once cost gigabytes to read, kept as seeds of
-the workbook fuzz target and read by the reader's tests:
+"""Writes two small workbooks that once cost gigabytes to read, read by the
+reader's tests (tests/data/workbooks):
 
-  many-shared-strings.xlsx  49 million shared texts in about 1 MB, for a sheet
+  many-shared-strings.xlsx  49 million shared texts in about 2 MB, for a sheet
                             of a few cells
   wide-above-title.xlsx     a report of 3,000 checks with one cell at column XFD
                             above its title row
 
+and the same kind of workbook, smaller, as seeds of the workbook fuzz target
+(tests/fuzz/seeds/workbook): the target reads at most 64 KiB of an input, and
+a seed cut there would be no archive. The seeds hold 1.4 million shared texts
+and 300 checks (each input that keeps the cell at column XFD costs the target
+a row 16,384 cells wide, and every row of checks adds to that).
+
 Run from the repository root: tests/fuzz/make-hostile-seeds.py
 """
+import os
 import zipfile
 
-OUT = 'tests/fuzz/seeds/workbook/'
+TESTS = 'tests/data/workbooks/'
+SEEDS = 'tests/fuzz/seeds/workbook/'
+SEED_LIMIT = 65536
+# A fixed time in every entry: the same workbook is written as the same bytes.
+WHEN = (2024, 1, 1, 0, 0, 0)
 NS = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
 REL = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
 HEAD = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
@@ -51,12 +62,23 @@ def text(ref, value):
     return '<c r="%s" t="inlineStr"><is><t>%s</t></is></c>' % (ref, value)
 
 
-def write(name, sheet_xml, shared_chunks):
-    with zipfile.ZipFile(OUT + name, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+def entry(name):
+    info = zipfile.ZipInfo(name, date_time=WHEN)
+    info.compress_type = zipfile.ZIP_DEFLATED
+    # The level the archive was opened with applies to entries named by text only.
+    try:
+        info.compress_level = 9
+    except AttributeError:  # before Python 3.13
+        info._compresslevel = 9
+    return info
+
+
+def write(path, sheet_xml, shared_chunks):
+    with zipfile.ZipFile(path, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
         for part, content in PARTS.items():
-            z.writestr(part, content)
-        z.writestr('xl/worksheets/sheet1.xml', sheet_xml)
-        with z.open('xl/sharedStrings.xml', 'w', force_zip64=True) as f:
+            z.writestr(entry(part), content)
+        z.writestr(entry('xl/worksheets/sheet1.xml'), sheet_xml)
+        with z.open(entry('xl/sharedStrings.xml'), 'w', force_zip64=True) as f:
             for chunk in shared_chunks:
                 f.write(chunk)
 
@@ -76,10 +98,10 @@ def check_row(r, number):
     return '<row r="%d">' % r + ''.join(values) + '</row>'
 
 
-def many_shared_strings():
+def many_shared_strings(hundred_thousands):
     item = b'<si><t>x</t></si>' * 100_000
     yield (HEAD + '<sst xmlns="' + NS + '">').encode()
-    for _ in range(490):
+    for _ in range(hundred_thousands):
         yield item
     yield b'</sst>'
 
@@ -88,8 +110,19 @@ def empty_shared_strings():
     yield (HEAD + '<sst xmlns="' + NS + '"/>').encode()
 
 
-write('many-shared-strings.xlsx', sheet([title_row(1), check_row(2, 1001)]), many_shared_strings())
-write('wide-above-title.xlsx',
-      sheet(['<row r="1">' + text('B1', 'Company') + '<c r="XFD1"><v>1</v></c></row>', title_row(3)]
-            + [check_row(4 + i, 1001 + i) for i in range(3000)]),
-      empty_shared_strings())
+def wide_above_title(checks):
+    return sheet(['<row r="1">' + text('B1', 'Company') + '<c r="XFD1"><v>1</v></c></row>', title_row(3)]
+                 + [check_row(4 + i, 1001 + i) for i in range(checks)])
+
+
+def many_shared_strings_sheet():
+    return sheet([title_row(1), check_row(2, 1001)])
+
+
+write(TESTS + 'many-shared-strings.xlsx', many_shared_strings_sheet(), many_shared_strings(490))
+write(TESTS + 'wide-above-title.xlsx', wide_above_title(3000), empty_shared_strings())
+write(SEEDS + 'many-shared-strings.xlsx', many_shared_strings_sheet(), many_shared_strings(14))
+write(SEEDS + 'wide-above-title.xlsx', wide_above_title(300), empty_shared_strings())
+for seed in ('many-shared-strings.xlsx', 'wide-above-title.xlsx'):
+    size = os.path.getsize(SEEDS + seed)
+    assert size <= SEED_LIMIT, '%s is %d bytes, more than the fuzz target reads' % (seed, size)

@@ -383,7 +383,7 @@ TEST(ReportImport, aStrayCellFarRightAboveTheTitlesCostsNoMemoryInAProcessOfItsO
     FakeMessageSink messages;
     ReportTable table;
     resetPeakMemory();
-    ASSERT_TRUE(importQboReport(fuzzSeedPath(QStringLiteral("workbook/wide-above-title.xlsx")), table,
+    ASSERT_TRUE(importQboReport(testDataPath(QStringLiteral("workbooks/wide-above-title.xlsx")), table,
                                 ReportKind::TransactionDetail))
         << messages.texts().join("|").toStdString();
     EXPECT_LT(peakMemoryBytes(), qint64(200) * 1024 * 1024);

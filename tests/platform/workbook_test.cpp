@@ -600,19 +600,19 @@ TEST(WorkbookReader, readsNoMoreSharedTextsOrCellFormatsThanItsSheetsCanUseInAPr
 
     const struct {
         const char *name;
-        QString seed;         // a kept fuzz seed, or
+        QString file;         // a kept test workbook, or
         ArchiveEntries parts; // the archive to make
         bool read;
     } cases[] = {
-        {"49 million shared texts in a 2 MB file", QStringLiteral("workbook/many-shared-strings.xlsx"), {}, false},
+        {"49 million shared texts in a 2 MB file", QStringLiteral("workbooks/many-shared-strings.xlsx"), {}, false},
         {"20,000 cell formats for one cell", QString(), manyFormats, false},
         {"6,000 shared texts, each used", QString(), handMadeWorkbook(usedCells, usedStrings), true},
     };
     int n = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QString path = fuzzSeedPath(c.seed);
-        if (c.seed.isEmpty()) {
+        QString path = testDataPath(c.file);
+        if (c.file.isEmpty()) {
             path = scratchFile(QStringLiteral("records%1.xlsx").arg(++n));
             ASSERT_TRUE(writeZipArchive(path, c.parts));
         }

@@ -1,5 +1,5 @@
-// Test programs run with a private settings store, home and temporary folder,
-// and without a screen.
+// Test programs run with a private settings store, home, cache and temporary
+// folder, and without a screen.
 
 #include "testenv.h"
 
@@ -51,11 +51,13 @@ public:
         QDir().mkpath(folder + QStringLiteral("/config"));
         QDir().mkpath(folder + QStringLiteral("/home/Documents"));
         QDir().mkpath(folder + QStringLiteral("/tmp"));
+        QDir().mkpath(folder + QStringLiteral("/cache"));
         const QByteArray path = QFile::encodeName(folder);
         qputenv("XDG_CONFIG_HOME", path + "/config");
         qputenv("HOME", path + "/home");
         qputenv("XDG_DOCUMENTS_DIR", path + "/home/Documents");
         qputenv("TMPDIR", path + "/tmp");
+        qputenv("XDG_CACHE_HOME", path + "/cache");
         g_testFolder = folder;
 
         forgetSettingsFiles();
@@ -162,6 +164,7 @@ int runTestProgram(int &argc, char **argv, const std::function<std::unique_ptr<Q
     QDir(scratch.path()).mkpath(QStringLiteral("config"));
     QDir(scratch.path()).mkpath(QStringLiteral("home/Documents"));
     QDir(scratch.path()).mkpath(QStringLiteral("tmp"));
+    QDir(scratch.path()).mkpath(QStringLiteral("cache"));
     QDir(scratch.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(scratch.path() + QStringLiteral("/runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -169,6 +172,7 @@ int runTestProgram(int &argc, char **argv, const std::function<std::unique_ptr<Q
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("HOME", root + "/home");
     qputenv("TMPDIR", root + "/tmp");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("XDG_DOCUMENTS_DIR", root + "/home/Documents");
     if (qEnvironmentVariableIsEmpty("VORLITH_TEST_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

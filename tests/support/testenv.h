@@ -29,8 +29,8 @@ void resetPeakMemory();
 qint64 peakMemoryBytes();
 
 // Every test starts from a fresh state: its own scratch folder, config
-// folder, home, Documents and temporary folder (XDG_CONFIG_HOME, HOME,
-// XDG_DOCUMENTS_DIR, TMPDIR), no settings file
+// folder, home, Documents, cache and temporary folder (XDG_CONFIG_HOME, HOME,
+// XDG_DOCUMENTS_DIR, XDG_CACHE_HOME, TMPDIR), no settings file
 // contents kept from before, and the platform's services as a program starts
 // with them (settings store, clock, message sink, file dialogs, desktop,
 // regional profile). The state of a layer above the platform is put back by

@@ -1,4 +1,4 @@
-#include "foundation/filepaths.h"
+#include "foundation/productinfo.h"
 #include "foundation/settingskeys.h"
 #include "loopbackhttpserver.h"
 #include "platform/clock.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -21,7 +22,7 @@ protected:
         setMakerSiteAddressForTests(server.baseAddress());
         setBuildsDownloadLimitsForTests({300, 1024});
         setClock(&clock);
-        localCopy = getTempFolder() + QStringLiteral("currentbuilds.qvn");
+        localCopy = currentBuildsFilePath();
     }
     void TearDown() override
     {
@@ -124,4 +125,35 @@ TEST_F(BuildsDownload, AFailureKeepsTheOldCopyAndTheStoredDay)
     EXPECT_TRUE(downloadCurrentBuildsFile());
     EXPECT_EQ(storedDay(), QStringLiteral("45293"));
     EXPECT_EQ(readFileBytes(localCopy), kNewerList);
+}
+
+// The system temporary folder is open to every user: what another user put
+// where an earlier build kept the list, a file or a folder, is neither read
+// nor written; the list goes to the user's own folder. Without that folder
+// nothing is downloaded.
+TEST_F(BuildsDownload, StoresTheListInTheUsersOwnFolderOnly)
+{
+    const QString shared = qEnvironmentVariable("TMPDIR") + QStringLiteral("/QVN");
+    ASSERT_TRUE(writeFileBytes(shared + QStringLiteral("/currentbuilds.qvn"), kNewerList));
+    server.respond(200, kList);
+    EXPECT_TRUE(downloadCurrentBuildsFile());
+    EXPECT_TRUE(localCopy.startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/QVN/")));
+    EXPECT_EQ(readFileBytes(localCopy), kList);
+    EXPECT_EQ(readFileBytes(shared + QStringLiteral("/currentbuilds.qvn")), kNewerList);
+    EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("currentbuilds.qvn")});
+
+    ASSERT_TRUE(QDir(shared).removeRecursively());
+    ASSERT_TRUE(writeFileBytes(shared, kNewerList));
+    startOn(QDate(2024, 1, 2));
+    EXPECT_TRUE(downloadCurrentBuildsFile());
+    EXPECT_EQ(readFileBytes(shared), kNewerList);
+
+    // Something else at the own folder's name: no request, nothing written.
+    ASSERT_TRUE(QDir(localCopy.section(QLatin1Char('/'), 0, -2)).removeRecursively());
+    ASSERT_TRUE(writeFileBytes(localCopy.section(QLatin1Char('/'), 0, -2), "a file"));
+    startOn(QDate(2024, 1, 3));
+    EXPECT_FALSE(downloadCurrentBuildsFile());
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(storedDay(), QStringLiteral("45293"));
 }

@@ -91,7 +91,7 @@ QString RecordingServices::showAddAccount()
 
 void writeBuildsList(const QByteArray &content)
 {
-    writeFileBytes(getTempFolder() + "currentbuilds.qvn", content);
+    writeFileBytes(currentBuildsFilePath(), content);
 }
 
 QString storeMainAndOtherAccounts(const QString &name)
