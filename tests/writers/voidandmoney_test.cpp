@@ -86,17 +86,27 @@ QList<QByteArray> fileLines(const QString &path)
     return lines;
 }
 
+// The review file's rows, one line for each report row from row 2 on.
+QStringList reviewLines(const QString &bankFile)
+{
+    const QByteArray bytes = readFileBytes(summaryReviewPath(bankFile, QString()));
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QLatin1String("Included?,"))) {
+            lines = lines.mid(i + 1);
+            lines.removeAll(QString());
+            return lines;
+        }
+    }
+    ADD_FAILURE() << "no review row";
+    return QStringList();
+}
+
 // The review file's row of report row 2, split into its cells.
 QStringList reviewRow(const QString &bankFile)
 {
-    const QByteArray bytes = readFileBytes(summaryReviewPath(bankFile, QString()));
-    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines.at(i).startsWith(QLatin1String("Included?,")))
-            return lines.at(i + 1).split(u',');
-    }
-    ADD_FAILURE() << "no review row";
-    return QStringList(12);
+    const QStringList lines = reviewLines(bankFile);
+    return lines.isEmpty() ? QStringList(12) : lines.first().split(u',');
 }
 
 struct Outcome {
@@ -106,25 +116,41 @@ struct Outcome {
     ExportResult result;
 };
 
-// One report row through the writer, and the review file the run writes
-// after it (from the writer's review rows, or else from its sent list).
-Outcome exportRow(const Format &format, const CheckLine &line, const QString &storedHistory = QString())
+struct ReportRun {
+    QString path; // the bank file
+    ExportResult result;
+    QString history;
+};
+
+// A report through the writer of bankFormatName, skipping checks sent before,
+// and the review file the run writes after it (from the writer's review rows,
+// or else from its sent list).
+ReportRun exportReport(const QString &bankFormatName, const ReportTable &report, const QString &storedHistory)
 {
-    const QString path = bankFilePath(QStringLiteral("void-and-money.txt"));
-    const ReportTable report = makeCheckReport({line});
-    WriterContext context = makeWriterContext(report, path);
+    ReportRun run;
+    run.path = bankFilePath(QStringLiteral("void-and-money.txt"));
+    WriterContext context = makeWriterContext(report, run.path);
     context.skipPriorChecks = true;
     context.exportedTransactions = ExportHistory(storedHistory);
-    Outcome out;
-    out.result = runBankFormat(QLatin1String(format.name), context);
-    out.bank = format.read(fileLines(path));
-    const ReviewFileDetails details{path, QStringLiteral("Main"), QLatin1String(format.name), {}, QString()};
+    run.result = runBankFormat(bankFormatName, context);
+    const ReviewFileDetails details{run.path, QStringLiteral("Main"), bankFormatName, {}, QString()};
     if (context.reviewRows.size() == report.rowCount() + 1)
-        EXPECT_TRUE(writeSummaryReview(report, details, out.result, context.reviewRows, currentProduct));
+        EXPECT_TRUE(writeSummaryReview(report, details, run.result, context.reviewRows, currentProduct));
     else
-        EXPECT_TRUE(writeSummaryReviewFromSentList(report, details, out.result, context.runCheckList));
-    out.review = reviewRow(path);
-    out.history = context.exportedTransactions.text();
+        EXPECT_TRUE(writeSummaryReviewFromSentList(report, details, run.result, context.runCheckList));
+    run.history = context.exportedTransactions.text();
+    return run;
+}
+
+// One report row through the writer.
+Outcome exportRow(const Format &format, const CheckLine &line, const QString &storedHistory = QString())
+{
+    const ReportRun run = exportReport(QLatin1String(format.name), makeCheckReport({line}), storedHistory);
+    Outcome out;
+    out.result = run.result;
+    out.bank = format.read(fileLines(run.path));
+    out.review = reviewRow(run.path);
+    out.history = run.history;
     return out;
 }
 
