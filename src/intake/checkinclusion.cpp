@@ -88,6 +88,33 @@ bool wasSentBefore(const ExportHistory &history, const QString &key, const RowFa
 
 // ---- RunNumbers ----
 
+RunNumbers::RunNumbers(const ReportTable &report, const CheckColumns &columns)
+{
+    if (!isInside(report, 1, columns.number))
+        return;
+    // Only the issued checks of a number the report also holds as a void
+    // matter: those numbers first, so that few numbers are read whole (the
+    // costly part).
+    QSet<QString> voided;
+    for (int row = 2; row <= report.rowCount(); ++row) {
+        const std::optional<double> amount = report.cellNumber(row, columns.amount);
+        if (amount && Cents::signOf(*amount) == 0
+            && isVoidRow(report.cell(row, columns.description), Cents::fromAmount(*amount)))
+            voided.insert(historyKey(report.cell(row, columns.number)));
+    }
+    if (voided.isEmpty())
+        return;
+    for (int row = 2; row <= report.rowCount(); ++row) {
+        const std::optional<double> amount = report.cellNumber(row, columns.amount);
+        if (!amount || Cents::signOf(*amount) >= 0)
+            continue;
+        const QString &number = report.cell(row, columns.number);
+        QString key = historyKey(number);
+        if (voided.contains(key) && isValidCheckNumber(number))
+            m_issued.insert(std::move(key));
+    }
+}
+
 void RunNumbers::take(const QString &checkNumberCell)
 {
     m_taken.insert(historyKey(checkNumberCell));
@@ -169,8 +196,10 @@ CheckVerdict checkVerdict(const ReportTable &report, int row, const CheckColumns
     const bool goesIn = goesInByItsCells(report, row, columns, rules, facts);
     const QString key = historyKey(report.cell(row, columns.number));
     // A number an earlier row of this run took: that row, not the history,
-    // decides. One number goes into a bank file once.
-    if (facts.numberReadable && numbers.taken(key)) {
+    // decides. One number goes into a bank file once, and a number the report
+    // holds as issued goes as that issued check, never as a void.
+    const bool numberTaken = numbers.taken(key) || (goesIn && facts.isVoid && numbers.issued(key));
+    if (facts.numberReadable && numberTaken) {
         verdict.outcome = goesIn ? CheckVerdict::Outcome::DuplicateNumber : CheckVerdict::Outcome::LeftOut;
         return verdict;
     }

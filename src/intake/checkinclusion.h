@@ -56,15 +56,25 @@ struct InclusionRules {
     bool skipPriorChecks = false; // checks sent before are left out
 };
 
-// The check numbers, in their history form (historyKey), of the checks one
-// run has taken so far.
+// The check numbers one run weighs besides the history, in their history
+// form (historyKey): those of the report's issued checks, and those of the
+// checks the run has taken so far.
 class RunNumbers {
 public:
+    RunNumbers() = default;
+    // The issued checks of report: every row from 2 on whose "Document
+    // Number" is a check number (as checkVerdict reads it) and whose "Amount"
+    // is below 0 in whole cents. (It keeps only the numbers that the report
+    // also holds as voids: no other number is ever asked about.)
+    RunNumbers(const ReportTable &report, const CheckColumns &columns);
+
     // A check of the run goes into the bank file.
     void take(const QString &checkNumberCell);
     bool taken(const QString &key) const { return m_taken.contains(key); }
+    bool issued(const QString &key) const { return m_issued.contains(key); }
 
 private:
+    QSet<QString> m_issued;
     QSet<QString> m_taken;
 };
 
@@ -96,8 +106,9 @@ public:
     // One outcome a row; a later call for the same row replaces it.
     void addSent(int row, const QString &key);
     void addPrior(int row, const QString &key);
-    // A row left out because an earlier row of this run took its number
-    // (review reason "Duplicate Check Number").
+    // A row left out because an earlier row of this run took its number, or
+    // the void of a number the report holds as issued (review reason
+    // "Duplicate Check Number").
     void addDuplicate(int row);
     // Room for rows up to rows (one outcome per report row at most).
     void reserve(qsizetype rows);
@@ -149,7 +160,11 @@ private:
 //   numbers.taken): one number goes into a bank file once. Such a row is a
 //   DuplicateNumber when it would go in otherwise, whatever skipPriorChecks
 //   says; it is judged against that row, not against the history, so it is
-//   never sent before, and never SentBefore.
+//   never sent before, and never SentBefore;
+// - it is not a void of a number that the report also holds as an issued
+//   check (numbers.issued), whichever row comes first: the issued row is the
+//   check the bank must pay, and the void would make the bank refuse it. Such
+//   a void is a DuplicateNumber as above.
 //
 // isVoid is set for every row, previouslySent for every row that is not a
 // deposit and whose number no earlier row of the run took.

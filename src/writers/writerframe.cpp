@@ -280,6 +280,7 @@ public:
         if (m_plan.groupKey)
             m_groupKeys.reserve(lastRow);
         const InclusionRules rules{true, m_plan.includeAll, m_plan.includeVoids, m_context.skipPriorChecks};
+        m_numbers = RunNumbers(table, m_columns);
         for (int row = 2; row <= lastRow; ++row) {
             if (m_plan.screenRow) {
                 if (const std::optional<Refusal> refusal = m_plan.screenRow(m_context, row)) {
@@ -527,7 +528,7 @@ private:
     ExportResult &m_result;
     CheckColumns m_columns;
     QDateTime m_now;
-    RunNumbers m_numbers; // the checks written so far
+    RunNumbers m_numbers; // the report's issued checks, and the checks written so far
     FileTotals m_totals;
     QVector<CheckValues> m_written;
     WrittenLines m_lines;    // the records of each check written

@@ -26,9 +26,9 @@
 //     record whose number does not fit its field refuses it as "Amount Too
 //     Large". A refused check is counted (and reviewed) as the refusal says;
 //     any other taken check counts in exportedCount (and is reviewed "OK").
-//     A row left out as a duplicate (an earlier row took its number) is a
-//     "Duplicate Check Number" under otherReasonCount and marked so in the
-//     sent list; a row
+//     A row left out as a duplicate (an earlier row took its number, or a
+//     void of a number the report holds as issued) is a "Duplicate Check
+//     Number" under otherReasonCount and marked so in the sent list; a row
 //     sent before while prior checks are skipped is listed "Prior:"; any
 //     other row not taken is counted by the exclusion policy.
 //  6. The header and trailer are built from the totals of the checks

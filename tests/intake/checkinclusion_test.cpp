@@ -307,6 +307,58 @@ TEST_F(CheckInclusion, ACheckNumberRepeatedInOneReportIsSentOnce)
     EXPECT_TRUE(sent.duplicateRow(3));
 }
 
+// A number the report holds both as a void and as an issued check (voided
+// and issued again): the issued check goes in, whichever row comes first,
+// and the void is the duplicate, also when the issued check stays out itself.
+// Only an issued check counts, not a deposit of the number; a format without
+// voids leaves the void out as a void.
+TEST_F(CheckInclusion, AVoidOfANumberTheReportHoldsAsIssuedIsTheDuplicate)
+{
+    const CheckLine voided{"1002", "", "0.00", "Voided"};
+    const CheckLine reissued{"1002", "", "-20.00"};
+    const QString issuedBefore = QStringLiteral("1002|003|01/05/2024|Acme Supply,");
+    Options noVoids;
+    noVoids.includeVoids = false;
+    const struct {
+        const char *what;
+        QVector<CheckLine> lines;
+        QString stored;
+        Options options;
+        const char *sent;
+        QVector<int> duplicates;
+        const char *added; // in front of the stored history
+    } cases[] = {
+        {"void, then reissue", {voided, reissued}, {}, {}, ",1002", {2}, "1002|007|01/05/2024|Acme Supply,"},
+        {"reissue, then void", {reissued, voided}, {}, {}, ",1002", {3}, "1002|007|01/05/2024|Acme Supply,"},
+        {"issued before: the reissue is skipped, the void stays out",
+         {voided, reissued},
+         issuedBefore,
+         {},
+         ",Prior:1002",
+         {2},
+         ""},
+        {"a reissue that cleared", {voided, {"1002", "Cleared", "-20.00"}}, {}, {}, "", {2}, ""},
+        {"a deposit of the number is no issue",
+         {voided, {"1002", "", "20.00"}},
+         {},
+         {},
+         ",1002",
+         {},
+         "1002|007|01/05/2024|Acme Supply|VOID,"},
+        {"without voids", {voided, reissued}, {}, noVoids, ",1002", {}, "1002|007|01/05/2024|Acme Supply,"},
+    };
+    for (const auto &c : cases) {
+        const ReportTable report = makeCheckReport(c.lines);
+        ExportHistory history(c.stored);
+        RunCheckList sent;
+        decideAll(report, history, sent, c.options);
+        EXPECT_EQ(sent.text(), QLatin1String(c.sent)) << c.what;
+        for (int row = 2; row <= report.rowCount(); ++row)
+            EXPECT_EQ(sent.duplicateRow(row), c.duplicates.contains(row)) << c.what << ", row " << row;
+        EXPECT_EQ(history.text(), QLatin1String(c.added) + c.stored) << c.what;
+    }
+}
+
 TEST_F(CheckInclusion, ADepositRecordsNothingEvenWhenItsNumberWasSent)
 {
     const ReportTable report = makeCheckReport({{"501", "", "125.00"}});

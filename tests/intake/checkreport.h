@@ -67,6 +67,7 @@ public:
         , m_batchNum(batchNum)
         , m_history(history)
         , m_sent(sent)
+        , m_numbers(report, columns)
     {
     }
 

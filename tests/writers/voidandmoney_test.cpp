@@ -204,6 +204,110 @@ TEST_F(VoidAndMoney, AVoidIsAMarkedMemoOnAZeroAmountInTheBankFileTheHistoryAndTh
     }
 }
 
+// A check voided and issued again under its number, in one report: the bank
+// gets the issued check, whichever row comes first, and never the void, which
+// would make it refuse the reissued check; the void is the duplicate. The
+// bank file, the history marks and the review rows agree, in formats without
+// and with a trailer total.
+TEST_F(VoidAndMoney, AReissuedNumberGoesAsItsIssueAndItsVoidIsTheDuplicate)
+{
+    // The detail records of a bank file as "number type amount" ("1002 V 0.00").
+    const struct {
+        const char *name;
+        std::function<QStringList(const QList<QByteArray> &lines)> details;
+    } formats[] = {
+        {"Regions Bank",
+         [](const QList<QByteArray> &lines) {
+             QStringList details;
+             for (const QByteArray &line : lines)
+                 details << QStringLiteral("%1 %2 %3")
+                                .arg(line.mid(10, 10).toLongLong())
+                                .arg(line.endsWith('V') ? QStringLiteral("V") : QStringLiteral("I"))
+                                .arg(centsField(line.mid(20, 10)));
+             return details;
+         }},
+        {"Chase - CSV",
+         [](const QList<QByteArray> &lines) {
+             QStringList details;
+             for (const QByteArray &line : lines) {
+                 const QList<QByteArray> f = line.split(',');
+                 details << QStringLiteral("%1 %2 %3")
+                                .arg(QString::fromLatin1(f[2]), f[0] == "C" ? QStringLiteral("V") : QStringLiteral("I"),
+                                     QString::fromLatin1(f[4]));
+             }
+             return details;
+         }},
+        // A header, the details and a trailer with their count and the total
+        // of their report amounts.
+        {"TD Bank Canada CFP - 80 Byte",
+         [](const QList<QByteArray> &lines) {
+             QStringList details;
+             qint64 issued = 0;
+             for (const QByteArray &line : lines.mid(1, lines.size() - 2)) {
+                 const qint64 cents = line.mid(11, 12).toLongLong();
+                 issued += line.startsWith('I') ? cents : 0;
+                 details << QStringLiteral("%1 %2 %3")
+                                .arg(line.mid(1, 10).toLongLong())
+                                .arg(QString(QLatin1Char(line.at(0))))
+                                .arg(Cents(cents).amountText());
+             }
+             EXPECT_EQ(lines.last().mid(1, 9).toLongLong(), details.size());
+             EXPECT_EQ(lines.last().mid(10, 13).toLongLong(), issued);
+             return details;
+         }},
+    };
+    const CheckLine voided{"1002", "", "0.00", "Voided", "7/1/2024"};
+    const CheckLine reissued{"1002", "", "-20.00", "", "7/2/2024"};
+    const QString voidLine = QStringLiteral("07/01/2024,1002,Acme Supply,0.00,Void");
+    const QString issueLine = QStringLiteral("07/02/2024,1002,Acme Supply,20.00,Issue");
+    const QString issuedBefore = QStringLiteral("1002|003|06/20/2024|Acme Supply,");
+    const QString reissueEntry = QStringLiteral("1002|007|07/02/2024|Acme Supply,");
+    const struct {
+        const char *what;
+        QVector<CheckLine> lines;
+        QString stored;
+        QStringList bank;
+        QString history; // after the run
+        QStringList review;
+        const char *counters;
+    } cases[] = {
+        {"void, then reissue",
+         {voided, reissued},
+         {},
+         {"1002 I 20.00"},
+         reissueEntry,
+         {"No,Duplicate Check Number," + voidLine, "Yes,OK," + issueLine},
+         "exported=1 other=1"},
+        {"reissue, then void",
+         {reissued, voided},
+         {},
+         {"1002 I 20.00"},
+         reissueEntry,
+         {"Yes,OK," + issueLine, "No,Duplicate Check Number," + voidLine},
+         "exported=1 other=1"},
+        // The history holds the number as issued: the reissue is skipped as
+        // sent before, and the void still stays out.
+        {"void of a number sent as issued, with its reissue",
+         {voided, reissued},
+         issuedBefore,
+         {},
+         issuedBefore,
+         {"No,Duplicate Check Number," + voidLine, "No,Prior Export," + issueLine},
+         "prior=1 other=1"},
+    };
+    for (const auto &format : formats) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(format.name) + " / " + c.what);
+            const ReportRun run = exportReport(QLatin1String(format.name), makeCheckReport(c.lines), c.stored);
+            EXPECT_EQ(format.details(fileLines(run.path)), c.bank);
+            EXPECT_EQ(run.history, c.history);
+            EXPECT_FALSE(run.history.contains(QLatin1String("|VOID")));
+            EXPECT_EQ(reviewLines(run.path), c.review);
+            EXPECT_EQ(nonZeroCounters(run.result), QLatin1String(c.counters));
+        }
+    }
+}
+
 // A second row with a number the run took is a duplicate, not a check sent
 // before: its reason, its count and no "Prior" anywhere.
 TEST_F(VoidAndMoney, ADuplicateNumberIsNamedAndCountedAsSuch)
