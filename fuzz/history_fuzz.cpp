@@ -1,6 +1,6 @@
 // Fuzz target: the stored export history of an account. A stored text from
-// the input is split into its entries; checks are then added and withdrawn
-// and numbers looked up, as export runs do. Every answer is held against the
+// the input is split into its entries; checks are then added and numbers
+// looked up, as export runs do. Every answer is held against the
 // history's text read plainly (its comma-separated entries), a check just
 // added is always found (a void as a void), and the rebuilt text, read
 // again, answers the same.
@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 namespace {
 
-// The history as plain text: the stored text with the live added entries in
+// The history as plain text: the stored text with the added entries in
 // front, newest first, each followed by a comma; runs of commas made one.
 // Its entries are split again from that text when a question needs them
 // after a change.
 struct PlainHistory {
     QString stored;
-    QList<QPair<int, QString>> added; // oldest first
+    QStringList added; // oldest first
 
     QString text() const
     {
@@ -30,7 +30,7 @@ struct PlainHistory {
             return stored;
         QString joined;
         for (auto it = added.crbegin(); it != added.crend(); ++it)
-            joined += it->second + QLatin1Char(',');
+            joined += *it + QLatin1Char(',');
         joined += stored;
         QString collapsed;
         collapsed.reserve(joined.size());
@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringList numbers; // check numbers added, for lookups that hit
 
     for (int step = 0; step < 64 && input.remaining_bytes() > 0; ++step) {
-        const int row = input.ConsumeIntegralInRange(1, 8);
-        switch (input.ConsumeIntegralInRange(0, 3)) {
+        switch (input.ConsumeIntegralInRange(0, 2)) {
         case 0: {
             const QString number = consumeLatin1Text(input, 16);
             const QString name = consumeLatin1Text(input, 24);
@@ -99,9 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const QString entry = isVoid ? makeVoidHistoryEntry(number, batch, date, name)
                                          : makeHistoryEntry(number, batch, date, name);
             FUZZ_CHECK(!entry.contains(QLatin1Char(',')));
-            history.add(row, entry);
-            plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
-            plain.added.append({row, entry});
+            history.add(entry);
+            plain.added.append(entry);
             plain.changed();
             numbers.append(number);
             // A check just added is previously sent, a void as a void.
@@ -110,12 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(!isVoid || history.containsVoid(key));
             break;
         }
-        case 1:
-            history.withdraw(row);
-            plain.added.removeIf([&](const QPair<int, QString> &added) { return added.first == row; });
-            plain.changed();
-            break;
-        case 2: {
+        case 1: {
             const QString key = input.ConsumeBool() || numbers.isEmpty()
                 ? consumeLatin1Text(input, 16)
                 : historyKey(numbers.at(input.ConsumeIntegralInRange<qsizetype>(0, numbers.size() - 1)));

@@ -37,11 +37,11 @@ ExportHistory::ExportHistory(const QString &storedText)
     }
 }
 
-qsizetype ExportHistory::index(QStringView entry)
+void ExportHistory::index(QStringView entry)
 {
     const qsizetype bar = entry.indexOf(kBar);
     if (bar < 0)
-        return -1; // an entry without "|" matches no key
+        return; // an entry without "|" matches no key
     const qsizetype at = m_indexed.size();
     const QStringView firstPart = entry.first(bar);
     const auto it = m_lastByFirstPart.find(firstPart);
@@ -52,36 +52,6 @@ qsizetype ExportHistory::index(QStringView entry)
         m_indexed.append({entry, *it});
         *it = at;
     }
-    return at;
-}
-
-void ExportHistory::unindex(qsizetype at)
-{
-    if (at < 0)
-        return;
-    const QStringView entry = m_indexed.at(at).entry;
-    const auto it = m_lastByFirstPart.find(entry.first(entry.indexOf(kBar)));
-    if (it == m_lastByFirstPart.end())
-        return;
-    qsizetype last = *it;
-    if (last == at) {
-        last = m_indexed.at(at).sameFirstPart;
-    } else {
-        for (qsizetype i = last; i >= 0; i = m_indexed.at(i).sameFirstPart) {
-            if (m_indexed.at(i).sameFirstPart == at) {
-                m_indexed[i].sameFirstPart = m_indexed.at(at).sameFirstPart;
-                break;
-            }
-        }
-    }
-    // The key may be a view into this entry, whose text goes: the first part
-    // is keyed again by a view into the entry now last.
-    m_lastByFirstPart.erase(it);
-    if (last >= 0) {
-        const QStringView kept = m_indexed.at(last).entry;
-        m_lastByFirstPart.insert(kept.first(kept.indexOf(kBar)), last);
-    }
-    m_indexed[at] = {QStringView(), -1};
 }
 
 template <typename Check> bool ExportHistory::anyWithFirstPart(QStringView firstPart, Check check) const
@@ -162,18 +132,12 @@ QStringView ExportHistory::store(QStringView entry)
     return QStringView(block).sliced(at, entry.size());
 }
 
-void ExportHistory::add(int row, QStringView entry, qsizetype batchAt)
+void ExportHistory::add(QStringView entry, qsizetype batchAt)
 {
-    if (row < 0)
-        return;
-    withdraw(row);
     const QStringView stored = store(entry);
     m_added.append(stored);
     m_batchAt.append(batchAt);
-    if (row >= m_addedByRow.size())
-        m_addedByRow.resize(row + 1);
-    m_addedByRow[row] = {m_added.size() - 1, index(stored)};
-    ++m_liveAdded;
+    index(stored);
 }
 
 void ExportHistory::reserveAdded(qsizetype entries)
@@ -183,17 +147,6 @@ void ExportHistory::reserveAdded(qsizetype entries)
     m_batchAt.reserve(m_batchAt.size() + count);
     m_indexed.reserve(m_indexed.size() + count);
     m_lastByFirstPart.reserve(m_lastByFirstPart.size() + count);
-}
-
-void ExportHistory::withdraw(int row)
-{
-    if (row < 0 || row >= m_addedByRow.size() || m_addedByRow.at(row).added < 0)
-        return;
-    AddedAt &at = m_addedByRow[row];
-    unindex(at.indexed);
-    m_added[at.added] = QStringView();
-    --m_liveAdded;
-    at = AddedAt();
 }
 
 QString ExportHistory::text() const
@@ -213,7 +166,7 @@ QString ExportHistory::textOver(const QString &storedText, int batchNum) const
 
 QString ExportHistory::joinedOver(const QString &storedText, qint64 batchNum) const
 {
-    if (m_liveAdded == 0)
+    if (m_added.isEmpty())
         return storedText;
     const bool renumber = batchNum != std::numeric_limits<qint64>::min();
     const QString batchText = renumber ? historyBatchText(int(batchNum)) : QString();

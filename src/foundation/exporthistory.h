@@ -52,13 +52,10 @@ public:
     // A number sent only as a void does not hide a later issue of it.
     bool containsNonVoid(const QString &key) const;
 
-    // isCheckIncluded adds; writers take a check back with withdrawCheck.
-    // add puts entry in front of the history for the check of report row row
-    // (a row from 0 on); withdraw takes back the entry added for row in this
-    // run (entries of the stored text stay).
+    // Puts entry in front of the history: the writer frame adds the entry of
+    // every check it wrote and keeps in its file (enterWrittenCheck).
     // batchAt, when given, is where the batch number starts in entry.
-    void add(int row, QStringView entry, qsizetype batchAt = -1);
-    void withdraw(int row);
+    void add(QStringView entry, qsizetype batchAt = -1);
     // Room for up to entries added entries (one per report row at most), so
     // that the lists and the index do not grow entry by entry.
     void reserveAdded(qsizetype entries);
@@ -93,19 +90,11 @@ private:
         QStringView entry;
         qsizetype sameFirstPart;
     };
-    // The added entry of a row: where it stands in m_added (-1 for none) and
-    // in m_indexed (-1 when it has no "|" and is not indexed).
-    struct AddedAt {
-        qsizetype added = -1;
-        qsizetype indexed = -1;
-    };
-
     // textOver with batchNum, or none (the minimum) to keep the entries as made.
     QString joinedOver(const QString &storedText, qint64 batchNum) const;
     // A copy of entry in the added entries' texts.
     QStringView store(QStringView entry);
-    qsizetype index(QStringView entry);
-    void unindex(qsizetype at);
+    void index(QStringView entry);
     // The rest after the first "|" of every indexed entry whose first part is
     // key's, until check says true; whether it did.
     template <typename Check> bool anyWithFirstPart(QStringView firstPart, Check check) const;
@@ -116,10 +105,8 @@ private:
     // made with, and never while it is shared with a copy of the history.
     QString m_storedText;
     QList<QString> m_blocks;
-    QVector<QStringView> m_added;  // oldest first; empty once withdrawn
-    QVector<qsizetype> m_batchAt;  // where each added entry's batch number starts (-1: not known)
-    QVector<AddedAt> m_addedByRow; // by report row
-    qsizetype m_liveAdded = 0;
+    QVector<QStringView> m_added; // oldest first
+    QVector<qsizetype> m_batchAt; // where each added entry's batch number starts (-1: not known)
     QVector<Indexed> m_indexed;
     // First part of an entry -> the last entry indexed with it.
     QHash<QStringView, qsizetype> m_lastByFirstPart;

@@ -6,8 +6,8 @@
 //   reviewRows = QVector<ReviewRow>(reportTable.rowCount() + 1);
 // then, per row: recordInclusion(row, reviewRows) for a check it wrote, or
 // recordExclusionReason(row, reviewRows, result, ...) with an empty reason for
-// a row isCheckIncluded refused, or with its own reason and comment for a
-// check it dropped itself (after withdrawCheck).
+// a row checkVerdict left out, or with its own reason and comment for a
+// check it dropped itself.
 
 #include "intake/exportresult.h"
 
@@ -31,7 +31,7 @@ inline const QString kInvalidAddressReason = QStringLiteral("Invalid Address");
 inline const QString kAmountTooLargeReason = QStringLiteral("Amount Too Large");
 inline const QString kAmountTooLargeComment
     = QStringLiteral("The check amount does not fit the amount field of this bank file.");
-// Rows that isCheckIncluded leaves out without a reason of the report's own:
+// Rows that checkVerdict leaves out without a reason of the report's own:
 // money coming in, and a date that is no date.
 inline const QString kNotACheckReason = QStringLiteral("Not a Check");
 inline const QString kNotACheckComment = QStringLiteral("Deposits and other credits are not checks.");

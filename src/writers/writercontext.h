@@ -42,10 +42,10 @@ struct WriterContext {
     QString arpCountry;        // set by the registry row ("USA" or "CANADA")
 
     bool skipPriorChecks = false;
-    // The account's export history; isCheckIncluded adds every new check.
+    // The account's export history; the writer adds every new check it wrote.
     ExportHistory exportedTransactions;
     int batchNum = 0;
-    // The run's sent list; isCheckIncluded adds every accepted check.
+    // The run's sent list; the writer adds every check it wrote.
     RunCheckList runCheckList;
     // One entry per report row (entry n for row n); writers that keep
     // reasons size it to the report. The run starts it with one empty entry.

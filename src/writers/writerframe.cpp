@@ -15,20 +15,14 @@
 
 namespace {
 
-struct Columns {
-    int number = 0;
-    int name = 0;
-    int date = 0;
-    int amount = 0;
-    int cleared = 0;
-    int description = 0;
-
-    bool allFound() const { return number > 0 && name > 0 && date > 0 && amount > 0 && cleared > 0 && description > 0; }
-};
-
-Columns findColumns(const ReportTable &table)
+bool allColumnsFound(const CheckColumns &c)
 {
-    Columns c;
+    return c.number > 0 && c.name > 0 && c.date > 0 && c.amount > 0 && c.cleared > 0 && c.description > 0;
+}
+
+CheckColumns findColumns(const ReportTable &table)
+{
+    CheckColumns c;
     c.number = getColumnIndex(QStringLiteral("Document Number"), table);
     c.name = getColumnIndex(QStringLiteral("Name"), table);
     c.date = getColumnIndex(QStringLiteral("Date"), table);
@@ -58,7 +52,7 @@ bool isBlankLine(const ExclusionCells &cells)
     return cells.date.isEmpty() && cells.amount.isEmpty();
 }
 
-// Money coming in, or a date that is no date: left out by isCheckIncluded,
+// Money coming in, or a date that is no date: left out by checkVerdict,
 // counted under other reasons when no test of the writer took the row.
 std::optional<Refusal> otherReason(const ExclusionCells &cells)
 {
@@ -136,7 +130,7 @@ int ExportResult::*countingChainCounter(const QVector<CountStep> &chain, bool le
 }
 
 // The review-row writers' own reasons, in their order; then the rows that
-// isCheckIncluded left out as no check or for their date.
+// checkVerdict left out as no check or for their date.
 std::optional<Refusal> reviewTableReason(const ExclusionCells &cells, bool skipPriorChecks, bool previouslySent)
 {
     if (skipPriorChecks && previouslySent)
@@ -265,7 +259,7 @@ private:
 // One call of runWriter once the file is open and the columns are found.
 class WriterRun {
 public:
-    WriterRun(WriterContext &context, const WriterPlan &plan, ExportResult &result, const Columns &columns)
+    WriterRun(WriterContext &context, const WriterPlan &plan, ExportResult &result, const CheckColumns &columns)
         : m_context(context)
         , m_plan(plan)
         , m_result(result)
@@ -285,6 +279,8 @@ public:
         m_lines.reserve(lastRow);
         if (m_plan.groupKey)
             m_groupKeys.reserve(lastRow);
+        const InclusionRules rules{true, m_plan.includeAll, m_plan.includeVoids, m_context.skipPriorChecks};
+        m_numbers = RunNumbers(table, m_columns);
         for (int row = 2; row <= lastRow; ++row) {
             if (m_plan.screenRow) {
                 if (const std::optional<Refusal> refusal = m_plan.screenRow(m_context, row)) {
@@ -292,24 +288,30 @@ public:
                     continue;
                 }
             }
-            bool isVoid = false;
-            bool previouslySent = false;
-            const bool included
-                = isCheckIncluded(table, row, m_columns.number, m_columns.cleared, m_columns.amount,
-                                  m_columns.description, true, m_plan.includeAll, m_plan.includeVoids, isVoid,
-                                  m_context.skipPriorChecks, previouslySent, m_context.exportedTransactions,
-                                  m_columns.date, m_columns.name, m_context.batchNum, false, m_context.runCheckList);
-            if (included)
-                acceptCheck(row, isVoid, previouslySent);
-            else if (m_context.runCheckList.duplicateRow(row))
+            const CheckVerdict verdict
+                = checkVerdict(table, row, m_columns, rules, m_context.exportedTransactions, m_numbers);
+            switch (verdict.outcome) {
+            case CheckVerdict::Outcome::Taken:
+                acceptCheck(row, verdict);
+                break;
+            case CheckVerdict::Outcome::DuplicateNumber:
+                m_context.runCheckList.addDuplicate(row);
                 record(row, duplicateCheckNumber());
-            else
-                countExclusion(row, isVoid, previouslySent);
+                break;
+            case CheckVerdict::Outcome::SentBefore:
+                m_context.runCheckList.addPrior(row, table.cell(row, m_columns.number));
+                countExclusion(row, verdict.isVoid, verdict.previouslySent);
+                break;
+            case CheckVerdict::Outcome::LeftOut:
+                countExclusion(row, verdict.isVoid, verdict.previouslySent);
+                break;
+            }
         }
     }
 
     // Header, details (each group's record after its last check) and
-    // trailer, with totals of exactly the checks written.
+    // trailer, with totals of exactly the checks written; then the checks
+    // written go into the run's books.
     void writeFile(int fileNumber)
     {
         QStringList header;
@@ -324,6 +326,10 @@ public:
         }
         for (const QString &line : trailer)
             writeOutputLine(fileNumber, line);
+        for (const CheckValues &check : std::as_const(m_written))
+            enterWrittenCheck(m_context.reportTable, check.row, m_columns,
+                              CheckVerdict{CheckVerdict::Outcome::Taken, check.isVoid, check.previouslySent},
+                              m_context.batchNum, m_context.exportedTransactions, m_context.runCheckList);
     }
 
 private:
@@ -336,13 +342,14 @@ private:
 
     bool keepsReviewRows() const { return m_plan.exclusions != ExclusionPolicy::CountingChain; }
 
-    void acceptCheck(int row, bool isVoid, bool previouslySent)
+    void acceptCheck(int row, const CheckVerdict &verdict)
     {
         const ReportTable &t = m_context.reportTable;
+        const bool isVoid = verdict.isVoid;
         CheckValues values;
         values.row = row;
         values.isVoid = isVoid;
-        values.previouslySent = previouslySent;
+        values.previouslySent = verdict.previouslySent;
         values.payeeName = getPayeeName(t.cell(row, m_columns.name), t);
         values.memo = t.cell(row, m_columns.description);
         values.clearedStatus = t.cell(row, m_columns.cleared);
@@ -356,7 +363,7 @@ private:
         const std::optional<Cents> reportCents = t.cellCents(row, m_columns.amount);
         const std::optional<Cents> cents = isVoid ? voidedCents(values.memo) : reportCents;
         if (!cents || !reportCents) {
-            refuse(row, amountTooLarge());
+            record(row, amountTooLarge());
             return;
         }
         values.cents = isVoid ? cents->value() : cents->negated().value();
@@ -366,13 +373,13 @@ private:
         const RecordInput input(m_context, &values, m_totals, m_written, m_now);
         if (m_plan.refuseCheck) {
             if (const std::optional<Refusal> refusal = m_plan.refuseCheck(input)) {
-                refuse(row, *refusal);
+                record(row, *refusal);
                 return;
             }
         }
         std::optional<QStringList> lines = m_plan.detail.make(input);
         if (!lines) {
-            refuse(row, amountTooLarge());
+            record(row, amountTooLarge());
             return;
         }
         const QString key = m_plan.groupKey ? m_plan.groupKey(input) : QString();
@@ -389,7 +396,7 @@ private:
             std::optional<QStringList> groupEnd = groupRecords(group, groupTotals);
             if (!groupEnd) {
                 group.removeLast();
-                refuse(row, amountTooLarge());
+                record(row, amountTooLarge());
                 return;
             }
             if (joins)
@@ -400,6 +407,7 @@ private:
             m_groupEnds.append(std::move(*groupEnd));
         }
         ++m_result.exportedCount;
+        m_numbers.take(t.cell(row, m_columns.number));
         if (keepsReviewRows())
             recordInclusion(row, m_context.reviewRows);
         m_totals.add(values);
@@ -439,7 +447,7 @@ private:
             if (!m_groupEnds.isEmpty())
                 m_groupEnds.removeLast();
             --m_result.exportedCount;
-            refuse(last.row, amountTooLarge());
+            record(last.row, amountTooLarge());
             m_totals = totalsBefore.at(m_written.size());
         } while (!recordsFit(header, trailer) && !m_written.isEmpty());
     }
@@ -484,12 +492,6 @@ private:
         return true;
     }
 
-    void refuse(int row, const Refusal &refusal)
-    {
-        withdrawCheck(row, m_context.exportedTransactions, m_context.runCheckList);
-        record(row, refusal);
-    }
-
     void record(int row, const Refusal &refusal)
     {
         if (refusal.counter)
@@ -524,8 +526,9 @@ private:
     WriterContext &m_context;
     const WriterPlan &m_plan;
     ExportResult &m_result;
-    Columns m_columns;
+    CheckColumns m_columns;
     QDateTime m_now;
+    RunNumbers m_numbers; // the report's issued checks, and the checks written so far
     FileTotals m_totals;
     QVector<CheckValues> m_written;
     WrittenLines m_lines;    // the records of each check written
@@ -614,11 +617,11 @@ ExportResult runWriter(WriterContext &context, const WriterPlan &plan)
     const int fileNumber = createOutputFile(context.outputFileName);
     if (plan.exclusions != ExclusionPolicy::CountingChain)
         context.reviewRows = QVector<ReviewRow>(context.reportTable.rowCount() + 1);
-    const Columns columns = findColumns(context.reportTable);
-    const bool writesRecords = fileNumber > 0 && (columns.allFound() || plan.endsWithoutColumns);
+    const CheckColumns columns = findColumns(context.reportTable);
+    const bool writesRecords = fileNumber > 0 && (allColumnsFound(columns) || plan.endsWithoutColumns);
     if (writesRecords) {
         WriterRun run(context, plan, result, columns);
-        if (columns.allFound())
+        if (allColumnsFound(columns))
             run.walkRows();
         run.writeFile(fileNumber);
     }

@@ -19,16 +19,18 @@
 //  4. The columns "Document Number", "Name", "Date", "Amount", "Cleared" and
 //     "Description" are looked up; without the file or any of them no row is
 //     read and nothing is written (the file is left empty).
-//  5. Every row from 2 on is offered to isCheckIncluded (uncleared checks,
-//     plan.includeVoids, plan.includeAll). An accepted check gets its
+//  5. Every row from 2 on is judged by checkVerdict (uncleared checks,
+//     plan.includeVoids, plan.includeAll), against the history as stored and
+//     the numbers of the checks written so far. A taken check gets its
 //     CheckValues; the writer may still refuse it (plan.refuseCheck), and a
 //     record whose number does not fit its field refuses it as "Amount Too
-//     Large". A refused check is withdrawn from the history and the sent list
-//     and counted (and reviewed) as the refusal says; any other accepted
-//     check counts in exportedCount (and is reviewed "OK"). A row left out
-//     because an earlier row took its number is a "Duplicate Check Number"
-//     under otherReasonCount; any other row that was not accepted is counted
-//     by the exclusion policy.
+//     Large". A refused check is counted (and reviewed) as the refusal says;
+//     any other taken check counts in exportedCount (and is reviewed "OK").
+//     A row left out as a duplicate (an earlier row took its number, or a
+//     void of a number the report holds as issued) is a "Duplicate Check
+//     Number" under otherReasonCount and marked so in the sent list; a row
+//     sent before while prior checks are skipped is listed "Prior:"; any
+//     other row not taken is counted by the exclusion policy.
 //  6. The header and trailer are built from the totals of the checks
 //     actually written (when a total does not fit its field, the last
 //     checks are refused as "Amount Too Large" until it does); then header,
@@ -36,6 +38,8 @@
 //     With plan.groupKey, a group record (plan.groupTrailer) follows the
 //     last check of every run of checks written one after the other with
 //     the same key, built from exactly that run's checks.
+//     Only then do the checks written enter the run's books, in report
+//     order (enterWrittenCheck): a refused check never does.
 //  7. A describing writer describes its fields (also when step 4 stopped).
 //  8. The file is closed: only a complete file replaces the target; a
 //     failure is shown by closeOutputFile and leaves outputFileNumber at -1,
@@ -57,7 +61,7 @@
 // ---- Exclusion policies ----
 
 // Counting writers: the tests of the chain run in order for a row that
-// isCheckIncluded did not accept; the first that holds counts the row. Every
+// checkVerdict did not take; the first that holds counts the row. Every
 // chain begins with "the Date and Amount cells are both empty: nothing is
 // counted" (unless the plan turns it off: leadingBlankLineTest) and ends
 // with "the amount is above 0 (no check) or the date is no date:
@@ -82,7 +86,7 @@ enum class ExclusionPolicy {
     Reasons,       // recordExclusionReason, in reviewRows
 };
 
-// A check that isCheckIncluded accepted and the writer leaves out after all:
+// A check that checkVerdict took and the writer leaves out after all:
 // the counter it counts in and, for writers that keep reasons, its review
 // reason and comment.
 struct Refusal {
@@ -144,7 +148,7 @@ private:
 };
 
 struct WriterPlan {
-    // isCheckIncluded's flags (unclearedOnly is always set).
+    // checkVerdict's rules (unclearedOnly is always set).
     bool includeVoids = true;
     bool includeAll = false;
 
@@ -184,10 +188,10 @@ struct WriterPlan {
     // file is opened, no row is read, the target stays as it was and
     // outputFileNumber is -1, so the run keeps no history (refuseOutputFile).
     std::function<std::optional<QString>(const WriterContext &)> unwritable;
-    // A check the writer leaves out although isCheckIncluded accepted it.
+    // A check the writer leaves out although checkVerdict took it.
     std::function<std::optional<Refusal>(const RecordInput &)> refuseCheck;
-    // A row the writer leaves out before it is offered to isCheckIncluded
-    // (so it enters neither the history nor the sent list).
+    // A row the writer leaves out before checkVerdict judges it (so it
+    // enters neither the history nor the sent list).
     std::function<std::optional<Refusal>(const WriterContext &, int row)> screenRow;
     // The field descriptions, where they are not those of the (first)
     // detail layout: called with the result, adds them itself.

@@ -15,7 +15,6 @@ struct Options {
     bool includeAll = false;
     bool includeVoids = true;
     bool skipPriorChecks = true;
-    bool noHistory = false;
     int batchNum = 7;
 };
 
@@ -25,25 +24,33 @@ struct Outcome {
     bool previouslySent = false;
 };
 
+CheckPass passOver(const ReportTable &report, ExportHistory &history, RunCheckList &sent, const Options &o)
+{
+    return CheckPass(report, kCheckColumns,
+                     InclusionRules{o.unclearedOnly, o.includeAll, o.includeVoids, o.skipPriorChecks}, o.batchNum,
+                     history, sent);
+}
+
+Outcome outcomeOf(const CheckVerdict &verdict)
+{
+    return Outcome{verdict.taken(), verdict.isVoid, verdict.previouslySent};
+}
+
+// One row of the report, as a writer that writes every check taken.
 Outcome decide(const ReportTable &report, int row, ExportHistory &history, RunCheckList &sent,
                const Options &o = Options())
 {
-    Outcome out;
-    // Stale values from an earlier row must not survive the call.
-    out.isVoid = out.previouslySent = true;
-    out.included = isCheckIncluded(report, row, NumberCol, ClearedCol, AmountCol, DescriptionCol, o.unclearedOnly,
-                                   o.includeAll, o.includeVoids, out.isVoid, o.skipPriorChecks, out.previouslySent,
-                                   history, DateCol, NameCol, o.batchNum, o.noHistory, sent);
-    return out;
+    return outcomeOf(passOver(report, history, sent, o).offer(row));
 }
 
 // Every row of the report in order, as a writer's pass does it.
 QVector<bool> decideAll(const ReportTable &report, ExportHistory &history, RunCheckList &sent,
                         const Options &o = Options())
 {
+    CheckPass pass = passOver(report, history, sent, o);
     QVector<bool> included;
     for (int row = 2; row <= report.rowCount(); ++row)
-        included.append(decide(report, row, history, sent, o).included);
+        included.append(pass.offer(row).taken());
     return included;
 }
 
@@ -204,16 +211,16 @@ TEST_F(CheckInclusion, StoredHistoryIsKeptAndEmptyEntriesAreDroppedOnInsert)
     const QString stored = QStringLiteral(",,400|001|01/01/2024|Old,,, ,401|001|01/01/2024|Older");
     const ReportTable report = makeCheckReport({{"501"}});
 
+    // The verdict alone enters nothing: the history stays as stored, not
+    // even normalised.
     ExportHistory untouched(stored);
-    RunCheckList sent;
-    Options noHistory;
-    noHistory.noHistory = true;
-    EXPECT_TRUE(decide(report, 2, untouched, sent, noHistory).included);
-    EXPECT_EQ(untouched.text(), stored); // no entry added: not even normalised
-    EXPECT_EQ(sent.text(), QStringLiteral(",501"));
+    EXPECT_TRUE(checkVerdict(report, 2, kCheckColumns, InclusionRules(), untouched, RunNumbers()).taken());
+    EXPECT_EQ(untouched.text(), stored);
 
+    RunCheckList sent;
     ExportHistory grown(stored);
     EXPECT_TRUE(decide(report, 2, grown, sent).included);
+    EXPECT_EQ(sent.text(), QStringLiteral(",501"));
     EXPECT_EQ(grown.text(),
               QStringLiteral("501|007|01/05/2024|Acme Supply,400|001|01/01/2024|Old, ,401|001|01/01/2024|Older"));
 
@@ -265,8 +272,8 @@ TEST_F(CheckInclusion, PreviouslySentMeansTheWholeFirstPartOfAnEntry)
 // sent before: no "Prior:" item, not previously sent, with or without the
 // skip option, also when the stored history holds the number (option off)
 // and when the second row is a void. A row left out for its own reason
-// (cleared) keeps that reason, and a check the writer withdrew frees its
-// number.
+// (cleared) keeps that reason, and a check the writer refused leaves its
+// number free.
 TEST_F(CheckInclusion, ACheckNumberRepeatedInOneReportIsSentOnce)
 {
     const ReportTable report = makeCheckReport(
@@ -276,12 +283,10 @@ TEST_F(CheckInclusion, ACheckNumberRepeatedInOneReportIsSentOnce)
     for (const Options &options : {Options(), skipOff}) {
         ExportHistory history;
         RunCheckList sent;
+        CheckPass pass = passOver(report, history, sent, options);
         QVector<Outcome> outcomes;
-        for (int row = 2; row <= report.rowCount(); ++row) {
-            outcomes.append(decide(report, row, history, sent, options));
-            if (row == 6)
-                withdrawCheck(row, history, sent); // the writer drops the first 77
-        }
+        for (int row = 2; row <= report.rowCount(); ++row)
+            outcomes.append(outcomeOf(pass.offer(row, row == 6))); // the writer refuses the first 77
         EXPECT_EQ(sent.text(), QStringLiteral(",1,234,77"));
         EXPECT_EQ(history.text(), QStringLiteral("77|007|01/05/2024|Acme Supply,1 234|007|01/05/2024|Acme Supply,"));
         for (int row : {3, 4})
@@ -302,6 +307,58 @@ TEST_F(CheckInclusion, ACheckNumberRepeatedInOneReportIsSentOnce)
     EXPECT_TRUE(sent.duplicateRow(3));
 }
 
+// A number the report holds both as a void and as an issued check (voided
+// and issued again): the issued check goes in, whichever row comes first,
+// and the void is the duplicate, also when the issued check stays out itself.
+// Only an issued check counts, not a deposit of the number; a format without
+// voids leaves the void out as a void.
+TEST_F(CheckInclusion, AVoidOfANumberTheReportHoldsAsIssuedIsTheDuplicate)
+{
+    const CheckLine voided{"1002", "", "0.00", "Voided"};
+    const CheckLine reissued{"1002", "", "-20.00"};
+    const QString issuedBefore = QStringLiteral("1002|003|01/05/2024|Acme Supply,");
+    Options noVoids;
+    noVoids.includeVoids = false;
+    const struct {
+        const char *what;
+        QVector<CheckLine> lines;
+        QString stored;
+        Options options;
+        const char *sent;
+        QVector<int> duplicates;
+        const char *added; // in front of the stored history
+    } cases[] = {
+        {"void, then reissue", {voided, reissued}, {}, {}, ",1002", {2}, "1002|007|01/05/2024|Acme Supply,"},
+        {"reissue, then void", {reissued, voided}, {}, {}, ",1002", {3}, "1002|007|01/05/2024|Acme Supply,"},
+        {"issued before: the reissue is skipped, the void stays out",
+         {voided, reissued},
+         issuedBefore,
+         {},
+         ",Prior:1002",
+         {2},
+         ""},
+        {"a reissue that cleared", {voided, {"1002", "Cleared", "-20.00"}}, {}, {}, "", {2}, ""},
+        {"a deposit of the number is no issue",
+         {voided, {"1002", "", "20.00"}},
+         {},
+         {},
+         ",1002",
+         {},
+         "1002|007|01/05/2024|Acme Supply|VOID,"},
+        {"without voids", {voided, reissued}, {}, noVoids, ",1002", {}, "1002|007|01/05/2024|Acme Supply,"},
+    };
+    for (const auto &c : cases) {
+        const ReportTable report = makeCheckReport(c.lines);
+        ExportHistory history(c.stored);
+        RunCheckList sent;
+        decideAll(report, history, sent, c.options);
+        EXPECT_EQ(sent.text(), QLatin1String(c.sent)) << c.what;
+        for (int row = 2; row <= report.rowCount(); ++row)
+            EXPECT_EQ(sent.duplicateRow(row), c.duplicates.contains(row)) << c.what << ", row " << row;
+        EXPECT_EQ(history.text(), QLatin1String(c.added) + c.stored) << c.what;
+    }
+}
+
 TEST_F(CheckInclusion, ADepositRecordsNothingEvenWhenItsNumberWasSent)
 {
     const ReportTable report = makeCheckReport({{"501", "", "125.00"}});
@@ -315,53 +372,44 @@ TEST_F(CheckInclusion, ADepositRecordsNothingEvenWhenItsNumberWasSent)
     EXPECT_EQ(history.text(), stored);
 }
 
-TEST_F(CheckInclusion, AWithdrawnCheckLeavesNoTrace)
+TEST_F(CheckInclusion, ARefusedCheckLeavesNoTrace)
 {
     const QString stored = QStringLiteral("400|001|01/01/2024|Old,");
     const ReportTable report = makeCheckReport({{"501"}, {"502"}, {"400"}, {"501"}});
     ExportHistory history(stored);
     RunCheckList sent;
-
-    // A two-pass writer: a first pass that only totals, then the writing pass.
-    Options firstPass;
-    firstPass.noHistory = true;
-    decideAll(report, history, sent, firstPass);
+    CheckPass pass = passOver(report, history, sent, Options());
     for (int row = 2; row <= report.rowCount(); ++row) {
-        const bool included = decide(report, row, history, sent).included;
-        if (row == 2) {
-            ASSERT_TRUE(included);
-            withdrawCheck(row, history, sent); // dropped by the writer in both passes
-            withdrawCheck(row, history, sent); // a second call changes nothing
-        }
+        const bool taken = pass.offer(row, row == 2).taken(); // the writer refuses row 2
+        EXPECT_EQ(taken, row != 4) << row;
     }
-    // The repeated 501 on row 5 is not previously sent: row 2 left no entry.
-    // In the first pass row 2 still held the number (row 5 a duplicate);
-    // once withdrawn it no longer does.
+    // The repeated 501 on row 5 is neither a duplicate nor sent before: row 2
+    // left nothing behind.
     EXPECT_EQ(history.text(),
               QStringLiteral("501|007|01/05/2024|Acme Supply,502|007|01/05/2024|Acme Supply,") + stored);
-    EXPECT_EQ(sent.text(), QStringLiteral(",502,Prior:400,502,Prior:400,501"));
+    EXPECT_EQ(history.addedKeys(), (QStringList{"502", "501"}));
+    EXPECT_EQ(sent.text(), QStringLiteral(",502,Prior:400,501"));
+    EXPECT_FALSE(sent.sentRow(2));
     EXPECT_FALSE(sent.duplicateRow(5));
 
-    // Withdrawing every accepted check gives back the stored text unchanged.
+    // Refusing every check taken gives back the stored text unchanged.
     const QString odd = QStringLiteral(",,400|001|01/01/2024|Old");
     ExportHistory all(odd);
     RunCheckList list;
     const ReportTable two = makeCheckReport({{"601"}, {"602"}});
-    decideAll(two, all, list);
-    withdrawCheck(2, all, list);
-    withdrawCheck(3, all, list);
+    CheckPass refusing = passOver(two, all, list, Options());
+    for (int row : {2, 3})
+        EXPECT_TRUE(refusing.offer(row, true).taken());
     EXPECT_FALSE(all.contains(QStringLiteral("601")));
     EXPECT_EQ(all.text(), odd);
     EXPECT_EQ(list.text(), QString());
-    withdrawCheck(9, all, list); // a row never accepted
-    EXPECT_EQ(all.text(), odd);
 }
 
 TEST_F(CheckInclusion, TheLookupAnswersAsASearchOfTheText)
 {
     // Random histories with empty entries, repeated and look-alike numbers,
     // bars in names and blanks; every key is checked against the plain search
-    // of the text, also after entries were added and withdrawn.
+    // of the text, also after entries were added.
     QRandomGenerator random(20240105);
     const QStringList pieces = {"1", "12", "112", "|", " ", "A", "", "0"};
     auto randomText = [&](int parts) {
@@ -376,18 +424,16 @@ TEST_F(CheckInclusion, TheLookupAnswersAsASearchOfTheText)
             stored += randomText(random.bounded(6)) + (random.bounded(4) ? "," : ",,");
         // The index looks into the texts it was given: a copy of the
         // history answers alone once the original and its text are gone,
-        // and goes on adding and withdrawing.
+        // and goes on adding.
         auto original = std::make_unique<ExportHistory>(QString(stored.constData(), stored.size()));
-        for (int row = 0; row < 3; ++row)
-            original->add(row, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
+        for (int added = random.bounded(4); added > 0; --added)
+            original->add(randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
         ExportHistory history = *original;
         // The original adding after the copy was made changes nothing the
         // copy's index looks into.
-        original->add(4, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
+        original->add(randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
         original.reset();
-        history.withdraw(random.bounded(3));
-        history.add(3, randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
-        history.withdraw(random.bounded(4));
+        history.add(randomText(random.bounded(4)) + QLatin1Char('|') + randomText(random.bounded(4)));
         const QString text = QLatin1Char(',') + history.text();
         for (int k = 0; k < 40; ++k) {
             const QString key = historyKey(randomText(random.bounded(5)));
@@ -500,8 +546,8 @@ TEST_F(CheckInclusion, AVoidReachesTheBankOnceEvenWhenItsCheckWentOutAsAnIssue)
     // A check number holding "|" (an alphanumeric one): its void is found as
     // sent, in this run and from the stored text, and marks no other number.
     ExportHistory barred;
-    barred.add(2, makeVoidHistoryEntry(QStringLiteral("12|A"), 7, QDate(2024, 1, 5), QStringLiteral("X")));
-    barred.add(3, makeHistoryEntry(QStringLiteral("13|B"), 7, QDate(2024, 1, 5), QStringLiteral("Y")));
+    barred.add(makeVoidHistoryEntry(QStringLiteral("12|A"), 7, QDate(2024, 1, 5), QStringLiteral("X")));
+    barred.add(makeHistoryEntry(QStringLiteral("13|B"), 7, QDate(2024, 1, 5), QStringLiteral("Y")));
     for (const ExportHistory &history : {barred, ExportHistory(barred.text())}) {
         EXPECT_TRUE(history.containsVoid(historyKey(QStringLiteral("12|A"))));
         EXPECT_FALSE(history.containsVoid(QStringLiteral("12")));

@@ -1,5 +1,7 @@
 #include "intake/summaryreview.h"
 
+#include "checkreport.h"
+
 #include "fakemessagesink.h"
 #include "foundation/outputfile.h"
 #include "intake/columnlookup.h"
@@ -59,18 +61,23 @@ Export runWriter(const ReportTable &report, bool includeVoids = true)
     ExportHistory history(QStringLiteral("998|001|01/03/2024|Bad Payee,"));
     out.reviewRows = QVector<ReviewRow>(report.rowCount() + 1);
     const auto col = [&](const char *title) { return getColumnIndex(QString::fromLatin1(title), report); };
-    const int number = col("Document Number"), cleared = col("Cleared"), amount = col("Amount"),
-              memo = col("Description"), date = col("Date"), name = col("Name");
+    const CheckColumns columns{.number = col("Document Number"),
+                               .name = col("Name"),
+                               .date = col("Date"),
+                               .amount = col("Amount"),
+                               .cleared = col("Cleared"),
+                               .description = col("Description")};
+    CheckPass pass(report, columns, InclusionRules{true, false, includeVoids, true}, 7, history, out.runCheckList);
     for (int row = 2; row <= report.rowCount(); ++row) {
-        bool isVoid = false, previouslySent = false;
-        if (isCheckIncluded(report, row, number, cleared, amount, memo, true, false, includeVoids, isVoid, true,
-                            previouslySent, history, date, name, 7, false, out.runCheckList)) {
+        const CheckVerdict verdict = pass.offer(row);
+        if (verdict.taken()) {
             ++out.result.exportedCount;
             recordInclusion(row, out.reviewRows);
         } else {
-            recordExclusionReason(row, out.reviewRows, out.result, true, previouslySent, includeVoids, isVoid,
-                                  report.cell(row, number), false, report.cell(row, amount), report.cell(row, cleared),
-                                  report.cell(row, date), QString(), QString());
+            recordExclusionReason(row, out.reviewRows, out.result, true, verdict.previouslySent, includeVoids,
+                                  verdict.isVoid, report.cell(row, columns.number), false,
+                                  report.cell(row, columns.amount), report.cell(row, columns.cleared),
+                                  report.cell(row, columns.date), QString(), QString());
         }
     }
     return out;
@@ -404,7 +411,7 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
         {"506", "-6", "", "Uncleared", "No,Other,01/05/2024,506,P,6.00,Issue"},
         {"507", "0", "", "", "No,Zero Amount,01/05/2024,507,P,0.00,Issue"},
         {"508", "-12", "VOIDED - 12.00", "", "No,Other,01/05/2024,508,P,12.00,Issue"},
-        {"509", "-7", "", "", "No,Other,01/05/2024,509,P,7.00,Issue"}, // withdrawn by the writer
+        {"509", "-7", "", "", "No,Other,01/05/2024,509,P,7.00,Issue"}, // refused by the writer
         {"", "-8", "", "", "No,No Check Number,01/05/2024,,P,8.00,Issue"},
         {"To Print", "-1", "", "", "No,Check marked To Print,01/05/2024,To Print,P,1.00,Issue"},
         {"ABC", "-1", "", "", "No,Check Number not a number,01/05/2024,ABC,P,1.00,Issue"},
@@ -424,11 +431,9 @@ TEST_F(SummaryReview, SentListStatusesAndWholeKeys)
     sent.addSent(2, QStringLiteral("1,234"));
     sent.addSent(5, QStringLiteral("501"));
     sent.addDuplicate(6);
-    sent.addPrior(QStringLiteral("502"));
-    sent.addPrior(QStringLiteral("503"));
+    sent.addPrior(7, QStringLiteral("502"));
+    sent.addPrior(8, QStringLiteral("503"));
     sent.addSent(9, QStringLiteral("504"));
-    sent.addSent(14, QStringLiteral("509"));
-    sent.withdraw(14);
     sent.addSent(18, QStringLiteral("A1234"));
     ExportResult result;
     result.exportedCount = 4;

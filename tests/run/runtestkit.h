@@ -3,6 +3,7 @@
 // behaves as the window does where the run relies on it (the account switch,
 // the account list), a test writer, and a real report workbook.
 
+#include "../intake/checkreport.h"
 #include "checkreportworkbook.h"
 #include "fakemessagesink.h"
 #include "foundation/outputfile.h"
@@ -172,13 +173,16 @@ struct TestWriter {
                 const int number = column("Document Number");
                 if (fillReviewRows)
                     context.reviewRows = QVector<ReviewRow>(report.rowCount() + 1);
+                const CheckColumns columns{.number = number,
+                                           .name = column("Name"),
+                                           .date = column("Date"),
+                                           .amount = column("Amount"),
+                                           .cleared = column("Cleared"),
+                                           .description = column("Description")};
+                CheckPass pass(report, columns, InclusionRules{true, false, false, context.skipPriorChecks},
+                               context.batchNum, context.exportedTransactions, context.runCheckList);
                 for (int row = 2; row <= report.rowCount(); ++row) {
-                    bool isVoid = false;
-                    bool previouslySent = false;
-                    const bool included = isCheckIncluded(
-                        report, row, number, column("Cleared"), column("Amount"), column("Description"), true, false,
-                        false, isVoid, context.skipPriorChecks, previouslySent, context.exportedTransactions,
-                        column("Date"), column("Name"), context.batchNum, false, context.runCheckList);
+                    const bool included = pass.offer(row).taken();
                     if (included) {
                         ++result.exportedCount;
                         writeOutputLine(file, report.cell(row, number));

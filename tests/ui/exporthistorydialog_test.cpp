@@ -243,8 +243,8 @@ TEST(ExportHistoryDialog, WritesTheTextTheRunWritesForTheSameEntries)
         = {makeVoidHistoryEntry(QStringLiteral("1,002"), 7, QDate(2024, 1, 6), "Ward, Wide"),
            makeHistoryEntry(QStringLiteral(" 1001 "), 7, QDate(2024, 1, 5), "Acme | Tools"), kEntryB};
     ExportHistory run(kEntryB + ',');
-    run.add(0, entries.at(1));
-    run.add(1, entries.at(0));
+    run.add(entries.at(1));
+    run.add(entries.at(0));
     ASSERT_EQ(run.text(), ExportHistory::textOfEntries(entries));
     {
         OpenDialog open(qPrintable(run.text()));
@@ -255,8 +255,9 @@ TEST(ExportHistoryDialog, WritesTheTextTheRunWritesForTheSameEntries)
     open.dialog.priorList->setCurrentRow(0);
     open.dialog.deleteLine->click();
     open.dialog.okSave->click();
-    run.withdraw(1);
-    EXPECT_EQ(storedHistory(), run.text());
+    ExportHistory withoutTheNewest(kEntryB + ',');
+    withoutTheNewest.add(entries.at(1));
+    EXPECT_EQ(storedHistory(), withoutTheNewest.text());
 }
 
 // The entries and the heading are shown in a fixed-pitch font, so that the

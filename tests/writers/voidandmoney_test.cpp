@@ -86,17 +86,27 @@ QList<QByteArray> fileLines(const QString &path)
     return lines;
 }
 
+// The review file's rows, one line for each report row from row 2 on.
+QStringList reviewLines(const QString &bankFile)
+{
+    const QByteArray bytes = readFileBytes(summaryReviewPath(bankFile, QString()));
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines.at(i).startsWith(QLatin1String("Included?,"))) {
+            lines = lines.mid(i + 1);
+            lines.removeAll(QString());
+            return lines;
+        }
+    }
+    ADD_FAILURE() << "no review row";
+    return QStringList();
+}
+
 // The review file's row of report row 2, split into its cells.
 QStringList reviewRow(const QString &bankFile)
 {
-    const QByteArray bytes = readFileBytes(summaryReviewPath(bankFile, QString()));
-    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines.at(i).startsWith(QLatin1String("Included?,")))
-            return lines.at(i + 1).split(u',');
-    }
-    ADD_FAILURE() << "no review row";
-    return QStringList(12);
+    const QStringList lines = reviewLines(bankFile);
+    return lines.isEmpty() ? QStringList(12) : lines.first().split(u',');
 }
 
 struct Outcome {
@@ -106,25 +116,41 @@ struct Outcome {
     ExportResult result;
 };
 
-// One report row through the writer, and the review file the run writes
-// after it (from the writer's review rows, or else from its sent list).
-Outcome exportRow(const Format &format, const CheckLine &line, const QString &storedHistory = QString())
+struct ReportRun {
+    QString path; // the bank file
+    ExportResult result;
+    QString history;
+};
+
+// A report through the writer of bankFormatName, skipping checks sent before,
+// and the review file the run writes after it (from the writer's review rows,
+// or else from its sent list).
+ReportRun exportReport(const QString &bankFormatName, const ReportTable &report, const QString &storedHistory)
 {
-    const QString path = bankFilePath(QStringLiteral("void-and-money.txt"));
-    const ReportTable report = makeCheckReport({line});
-    WriterContext context = makeWriterContext(report, path);
+    ReportRun run;
+    run.path = bankFilePath(QStringLiteral("void-and-money.txt"));
+    WriterContext context = makeWriterContext(report, run.path);
     context.skipPriorChecks = true;
     context.exportedTransactions = ExportHistory(storedHistory);
-    Outcome out;
-    out.result = runBankFormat(QLatin1String(format.name), context);
-    out.bank = format.read(fileLines(path));
-    const ReviewFileDetails details{path, QStringLiteral("Main"), QLatin1String(format.name), {}, QString()};
+    run.result = runBankFormat(bankFormatName, context);
+    const ReviewFileDetails details{run.path, QStringLiteral("Main"), bankFormatName, {}, QString()};
     if (context.reviewRows.size() == report.rowCount() + 1)
-        EXPECT_TRUE(writeSummaryReview(report, details, out.result, context.reviewRows, currentProduct));
+        EXPECT_TRUE(writeSummaryReview(report, details, run.result, context.reviewRows, currentProduct));
     else
-        EXPECT_TRUE(writeSummaryReviewFromSentList(report, details, out.result, context.runCheckList));
-    out.review = reviewRow(path);
-    out.history = context.exportedTransactions.text();
+        EXPECT_TRUE(writeSummaryReviewFromSentList(report, details, run.result, context.runCheckList));
+    run.history = context.exportedTransactions.text();
+    return run;
+}
+
+// One report row through the writer.
+Outcome exportRow(const Format &format, const CheckLine &line, const QString &storedHistory = QString())
+{
+    const ReportRun run = exportReport(QLatin1String(format.name), makeCheckReport({line}), storedHistory);
+    Outcome out;
+    out.result = run.result;
+    out.bank = format.read(fileLines(run.path));
+    out.review = reviewRow(run.path);
+    out.history = run.history;
     return out;
 }
 
@@ -174,6 +200,110 @@ TEST_F(VoidAndMoney, AVoidIsAMarkedMemoOnAZeroAmountInTheBankFileTheHistoryAndTh
             } else {
                 EXPECT_EQ(out.result.voidedCount, 1);
             }
+        }
+    }
+}
+
+// A check voided and issued again under its number, in one report: the bank
+// gets the issued check, whichever row comes first, and never the void, which
+// would make it refuse the reissued check; the void is the duplicate. The
+// bank file, the history marks and the review rows agree, in formats without
+// and with a trailer total.
+TEST_F(VoidAndMoney, AReissuedNumberGoesAsItsIssueAndItsVoidIsTheDuplicate)
+{
+    // The detail records of a bank file as "number type amount" ("1002 V 0.00").
+    const struct {
+        const char *name;
+        std::function<QStringList(const QList<QByteArray> &lines)> details;
+    } formats[] = {
+        {"Regions Bank",
+         [](const QList<QByteArray> &lines) {
+             QStringList details;
+             for (const QByteArray &line : lines)
+                 details << QStringLiteral("%1 %2 %3")
+                                .arg(line.mid(10, 10).toLongLong())
+                                .arg(line.endsWith('V') ? QStringLiteral("V") : QStringLiteral("I"))
+                                .arg(centsField(line.mid(20, 10)));
+             return details;
+         }},
+        {"Chase - CSV",
+         [](const QList<QByteArray> &lines) {
+             QStringList details;
+             for (const QByteArray &line : lines) {
+                 const QList<QByteArray> f = line.split(',');
+                 details << QStringLiteral("%1 %2 %3")
+                                .arg(QString::fromLatin1(f[2]), f[0] == "C" ? QStringLiteral("V") : QStringLiteral("I"),
+                                     QString::fromLatin1(f[4]));
+             }
+             return details;
+         }},
+        // A header, the details and a trailer with their count and the total
+        // of their report amounts.
+        {"TD Bank Canada CFP - 80 Byte",
+         [](const QList<QByteArray> &lines) {
+             QStringList details;
+             qint64 issued = 0;
+             for (const QByteArray &line : lines.mid(1, lines.size() - 2)) {
+                 const qint64 cents = line.mid(11, 12).toLongLong();
+                 issued += line.startsWith('I') ? cents : 0;
+                 details << QStringLiteral("%1 %2 %3")
+                                .arg(line.mid(1, 10).toLongLong())
+                                .arg(QString(QLatin1Char(line.at(0))))
+                                .arg(Cents(cents).amountText());
+             }
+             EXPECT_EQ(lines.last().mid(1, 9).toLongLong(), details.size());
+             EXPECT_EQ(lines.last().mid(10, 13).toLongLong(), issued);
+             return details;
+         }},
+    };
+    const CheckLine voided{"1002", "", "0.00", "Voided", "7/1/2024"};
+    const CheckLine reissued{"1002", "", "-20.00", "", "7/2/2024"};
+    const QString voidLine = QStringLiteral("07/01/2024,1002,Acme Supply,0.00,Void");
+    const QString issueLine = QStringLiteral("07/02/2024,1002,Acme Supply,20.00,Issue");
+    const QString issuedBefore = QStringLiteral("1002|003|06/20/2024|Acme Supply,");
+    const QString reissueEntry = QStringLiteral("1002|007|07/02/2024|Acme Supply,");
+    const struct {
+        const char *what;
+        QVector<CheckLine> lines;
+        QString stored;
+        QStringList bank;
+        QString history; // after the run
+        QStringList review;
+        const char *counters;
+    } cases[] = {
+        {"void, then reissue",
+         {voided, reissued},
+         {},
+         {"1002 I 20.00"},
+         reissueEntry,
+         {"No,Duplicate Check Number," + voidLine, "Yes,OK," + issueLine},
+         "exported=1 other=1"},
+        {"reissue, then void",
+         {reissued, voided},
+         {},
+         {"1002 I 20.00"},
+         reissueEntry,
+         {"Yes,OK," + issueLine, "No,Duplicate Check Number," + voidLine},
+         "exported=1 other=1"},
+        // The history holds the number as issued: the reissue is skipped as
+        // sent before, and the void still stays out.
+        {"void of a number sent as issued, with its reissue",
+         {voided, reissued},
+         issuedBefore,
+         {},
+         issuedBefore,
+         {"No,Duplicate Check Number," + voidLine, "No,Prior Export," + issueLine},
+         "prior=1 other=1"},
+    };
+    for (const auto &format : formats) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(format.name) + " / " + c.what);
+            const ReportRun run = exportReport(QLatin1String(format.name), makeCheckReport(c.lines), c.stored);
+            EXPECT_EQ(format.details(fileLines(run.path)), c.bank);
+            EXPECT_EQ(run.history, c.history);
+            EXPECT_FALSE(run.history.contains(QLatin1String("|VOID")));
+            EXPECT_EQ(reviewLines(run.path), c.review);
+            EXPECT_EQ(nonZeroCounters(run.result), QLatin1String(c.counters));
         }
     }
 }
