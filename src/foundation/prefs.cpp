@@ -209,7 +209,9 @@ bool commitLocked(const QList<SettingPair> &writes, const QStringList &removals)
     return true;
 }
 
-bool commit(const QList<SettingPair> &writes, const QStringList &removals)
+// Does work (a read and a commit) under the store's lock, as one step no
+// other writer comes between.
+bool underTheLock(const std::function<bool()> &work)
 {
     g_error.clear();
     g_partlyStored = false;
@@ -218,7 +220,12 @@ bool commit(const QList<SettingPair> &writes, const QStringList &removals)
         g_error = lock.errorText();
         return false;
     }
-    return commitLocked(writes, removals);
+    return work();
+}
+
+bool commit(const QList<SettingPair> &writes, const QStringList &removals)
+{
+    return underTheLock([&] { return commitLocked(writes, removals); });
 }
 
 } // namespace
@@ -287,18 +294,13 @@ bool updatePrefs(const QStringList &keys, const PrefsMerge &merge, bool joinBatc
         g_batch->updates.append({keys, merge});
         return true;
     }
-    g_error.clear();
-    g_partlyStored = false;
-    const SettingsLock lock(appName());
-    if (!lock.isHeld()) {
-        g_error = lock.errorText();
-        return false;
-    }
-    const std::optional<QHash<QString, QString>> stored = readStoredPrefs(keys);
-    if (!stored)
-        return false;
-    const std::optional<QList<SettingPair>> pairs = merge(*stored);
-    return pairs && commitLocked(*pairs, {});
+    return underTheLock([&] {
+        const std::optional<QHash<QString, QString>> stored = readStoredPrefs(keys);
+        if (!stored)
+            return false;
+        const std::optional<QList<SettingPair>> pairs = merge(*stored);
+        return pairs && commitLocked(*pairs, {});
+    });
 }
 
 std::optional<QHash<QString, QString>> readStoredPrefs(const QStringList &keys)

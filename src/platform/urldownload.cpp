@@ -1,30 +1,14 @@
 #include "platform/urldownload.h"
 
+#include "platform/wholefile.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
-namespace {
-
-bool saveAtomically(const QString &localPath, const QByteArray &body)
-{
-    QSaveFile file(localPath);
-    // Unbuffered: QSaveFile::commit does not see a failed flush of its
-    // buffer, and would put a cut-off file in place of the old copy.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(body) != body.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-} // namespace
 
 DownloadOutcome downloadToFile(const QString &url, const QString &localPath, const DownloadLimits &limits)
 {
@@ -93,5 +77,6 @@ DownloadOutcome downloadToFile(const QString &url, const QString &localPath, con
         return DownloadOutcome::BadStatus;
     if (error != QNetworkReply::NoError || status != 200)
         return DownloadOutcome::Failed;
-    return saveAtomically(localPath, body) ? DownloadOutcome::Saved : DownloadOutcome::SaveFailed;
+    FileFailure failure;
+    return writeWholeFile(localPath, body, failure) ? DownloadOutcome::Saved : DownloadOutcome::SaveFailed;
 }
