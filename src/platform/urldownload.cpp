@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QUrl>
 
-
 DownloadOutcome downloadToFile(const QString &url, const QString &localPath, const DownloadLimits &limits)
 {
     const QUrl address(url, QUrl::StrictMode);
