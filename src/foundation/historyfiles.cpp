@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -35,6 +36,14 @@ QString fileNameOfKey(const QString &key)
         + QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
+// UTF-8 as text, a byte-order mark at its start kept as the character it is
+// (part of the history or key, not a mark).
+QString utf8Text(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 // The next line of bytes from at: up to a line feed, without it and a
 // carriage return before it; false when no line feed follows.
 bool takeLine(QByteArrayView bytes, qsizetype &at, QByteArrayView &line)
@@ -61,7 +70,7 @@ std::optional<QString> parseExactly(QByteArrayView bytes, const QString &key, QS
         problem = QStringLiteral("it is not an export history file");
         return std::nullopt;
     }
-    const QString named = QString::fromUtf8(QByteArray::fromPercentEncoding(keyLine.toByteArray()));
+    const QString named = utf8Text(QByteArray::fromPercentEncoding(keyLine.toByteArray()));
     if (!key.isEmpty() && named != key) {
         problem = QStringLiteral("it holds the history of another account (\"") + named + QStringLiteral("\")");
         return std::nullopt;
@@ -82,7 +91,7 @@ std::optional<QString> parseExactly(QByteArrayView bytes, const QString &key, QS
     }
     if (foundKey)
         *foundKey = named;
-    return QString::fromUtf8(rest);
+    return utf8Text(rest);
 }
 
 QString failureText(const QString &path, const QString &problem)
@@ -187,7 +196,7 @@ bool listHistoryFiles(const std::function<bool(const QString &key)> &wanted, QLi
         if (name.contains(QLatin1Char('.')))
             continue;
         // A name that is a key's whole name tells the key without a read.
-        const QString named = QString::fromUtf8(QByteArray::fromPercentEncoding(name.toLatin1()));
+        const QString named = utf8Text(QByteArray::fromPercentEncoding(name.toLatin1()));
         const bool nameIsKey = fileNameOfKey(named) == name;
         if (nameIsKey && !wanted(named))
             continue;

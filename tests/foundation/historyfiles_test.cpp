@@ -321,6 +321,12 @@ TEST(HistoryFiles, OnlyAnAccountsHistoryKeyIsKeptInAFileOfItsOwn)
     EXPECT_FALSE(QFileInfo::exists(historyFilePath(marker)));
     EXPECT_EQ(readFileBytes(historyFilePath("Pay/roll \u00E9exportedTransactions")),
               historyFileBytes("Pay/roll \u00E9exportedTransactions", "1|001|x|y,"));
+    // A key and a history that start with the character of a byte-order
+    // mark keep it.
+    const QString odd = QStringLiteral("\uFEFFOddexportedTransactions");
+    ASSERT_TRUE(savePref(odd, QStringLiteral("\uFEFF1|001|x|y,")));
+    EXPECT_EQ(getPref(odd, "").toText(), QStringLiteral("\uFEFF1|001|x|y,"));
+    deletePref(odd);
     // A long name has a file of its own too, and removing the key removes it.
     const QString longKey = QString(300, QChar(0x00E9)) + QStringLiteral("exportedTransactions");
     ASSERT_TRUE(savePref(longKey, "x,"));

@@ -584,3 +584,44 @@ TEST_F(RunBooksTest, TheJournalsSettledAtOneStartGiveOneMessageOfReadableSize)
     EXPECT_TRUE(text.contains("Its checks 5001 are no longer recorded as sent"));
     expectBooksAsBefore();
 }
+
+// The run's own files when the disk refuses them: a history file of another
+// account stops the run before anything is written, naming the file; a
+// journal that does not fit stops it before the books, naming the journal;
+// neither leaves a file behind.
+TEST_F(RunBooksTest, AHistoryFileOrAJournalThatFailsStopsTheRunNamingTheFile)
+{
+    setSettingsStore(nullptr);
+    const QString history = historyFilePath("MainexportedTransactions");
+    const QByteArray historyBytes = readFileBytes(history);
+    ASSERT_FALSE(historyBytes.isEmpty());
+
+    ASSERT_TRUE(writeFileBytes(history, historyFileBytes("PayrollexportedTransactions", "1|001|01/01/2024|X,")));
+    messages.clear();
+    EXPECT_FALSE(run());
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.last().text,
+              "The export history could not be read.\r\n\r\nError: The export history file " + history
+                  + " cannot be read: it holds the history of another account "
+                    "(\"PayrollexportedTransactions\").\r\n\r\nA positive pay file will not be "
+                    "created.");
+    EXPECT_EQ(writer.calls, 0);
+    ASSERT_TRUE(writeFileBytes(history, historyBytes));
+
+    const QString folder = QFileInfo(settingsFilePath(currentProduct.settingsAppName)).absolutePath();
+    setFileFaults([](const QString &at, FileStep step) {
+        return at.endsWith(".journal") && step == FileStep::Write ? ENOSPC : 0;
+    });
+    messages.clear();
+    EXPECT_FALSE(run());
+    setFileFaults(nullptr);
+    ASSERT_GE(messages.count(), 1);
+    EXPECT_TRUE(messages.last().text.contains("Error: The journal of the export " + folder))
+        << messages.last().text.toStdString();
+    EXPECT_TRUE(messages.last().text.contains(
+        " cannot be written: there is no room for it (the disk is full, or a size limit or quota is reached)."));
+    EXPECT_EQ(readFileBytes(bank), "the file not uploaded yet\r\n");
+    EXPECT_TRUE(QDir(folder).entryList({"*journal*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(QFileInfo(bank).absolutePath()).entryList({".*.tmp"}, QDir::Files | QDir::Hidden).isEmpty());
+    expectBooksAsBefore();
+}
