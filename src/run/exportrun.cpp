@@ -359,7 +359,9 @@ bool booksNotKept(const QString &why)
 bool keepTheBooksAndPlaceTheFile(const QString &accountKey, const WriterContext &context, PrefBatch &windowValues)
 {
     RunJournal journal;
-    BooksOfARun run{accountKey, context.outputFileName};
+    BooksOfARun run;
+    run.accountKey = accountKey;
+    run.target = context.outputFileName;
     run.checks = context.exportedTransactions.addedKeys();
     heldFileDigest(context.outputFileName, run.fileLength, run.fileSha256);
     {

@@ -177,8 +177,9 @@ TEST(HistoryFiles, WhereverAHistoryStandsTheStartLeavesItsMergeInItsFileAndNoneI
         if (c.settings)
             stored.append({kMain, inSettings});
         ASSERT_TRUE(writeFileBytes(settingsPath(), settingsFileOf(stored)));
-        if (c.file)
+        if (c.file) {
             ASSERT_TRUE(writeFileBytes(historyFilePath(kMain), historyFileBytes(kMain, inFile)));
+        }
         EXPECT_EQ(getPref(kMain, "<absent>").toText(), c.expected);
 
         ASSERT_TRUE(openSettingsAtStart());
@@ -253,8 +254,9 @@ TEST(HistoryFiles, AFileIsReadWholeOrAsAFailureThatNamesItNeverAsNoHistory)
         EXPECT_FALSE(updatePrefs({kMain}, [](const QHash<QString, QString> &stored) {
             return std::optional<QList<SettingPair>>({{kMain, "9|009|07/09/2026|New," + stored.value(kMain)}});
         }));
-        if (!folder && !pipe)
+        if (!folder && !pipe) {
             EXPECT_EQ(readFileBytes(path), c.bytes);
+        }
     }
 }
 

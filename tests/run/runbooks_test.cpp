@@ -372,8 +372,9 @@ TEST_F(RunBooksTest, ARunCutOffBetweenTheBooksAndTheFileIsSettledAtTheNextStart)
         EXPECT_EQ(stored(QStringLiteral("MainbatchNum")), c.kept ? "4" : "3");
         EXPECT_EQ(stored(QStringLiteral("exportCount")), c.kept ? "6" : "5");
         EXPECT_EQ(messages.count(), c.undoneMessage ? 1 : 0) << messages.texts().join('|').toStdString();
-        if (c.undoneMessage && messages.count() == 1)
+        if (c.undoneMessage && messages.count() == 1) {
             EXPECT_EQ(messages.last().text, undone);
+        }
         EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.journal*")}, QDir::Files | QDir::Hidden).isEmpty())
             << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
     }
@@ -554,7 +555,9 @@ TEST_F(RunBooksTest, TheJournalsSettledAtOneStartGiveOneMessageOfReadableSize)
                            {"exportCount", "7"}}));
     const auto journal = [&](const QString &name, const QString &entries, const QStringList &checks,
                              const QString &batch, const QString &former, const QString &count) {
-        BooksOfARun books{"Main", scratchPath("out/" + name + ".txt")};
+        BooksOfARun books;
+        books.accountKey = "Main";
+        books.target = scratchPath("out/" + name + ".txt");
         books.fileLength = 10;
         books.fileSha256 = QString(64, QLatin1Char('0'));
         books.entries = entries;
