@@ -19,10 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-
-#include <algorithm>
-#include <limits>
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -20,10 +19,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {

@@ -129,11 +129,6 @@ QString testDataPath(const QString &relative)
     return QStringLiteral(VORLITH_TEST_DATA_DIR) + QLatin1Char('/') + relative;
 }
 
-QString fuzzSeedPath(const QString &relative)
-{
-    return QStringLiteral(VORLITH_TEST_DATA_DIR) + QStringLiteral("/../fuzz/seeds/") + relative;
-}
-
 void resetPeakMemory()
 {
     // Writing 5 to clear_refs sets the peak back to the memory in use now.

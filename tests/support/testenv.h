@@ -19,8 +19,6 @@ QByteArray readFileBytes(const QString &path);
 bool writeFileBytes(const QString &path, const QByteArray &bytes);
 // Path of a file under tests/data.
 QString testDataPath(const QString &relative);
-// Path of a fuzz seed under tests/fuzz/seeds ("workbook/x.xlsx").
-QString fuzzSeedPath(const QString &relative);
 
 // The process's peak resident memory: resetPeakMemory starts a new
 // measurement, peakMemoryBytes gives the peak since then (-1 when the system
